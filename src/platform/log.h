@@ -1,0 +1,28 @@
+#pragma once
+// Log and warning lines: to stderr and, once OpenFile is called (the game does), to a log file.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace Log {
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
+
+// Appends every later line to this file as well (the game uses "<data dir>/crate-duel.log").
+// A file that cannot be opened gives one warning on stderr; logging goes on to stderr.
+void OpenFile(const std::filesystem::path& file);
+void CloseFile();
+
+// Tests and tools may watch the lines. An empty function removes the sink.
+void SetSink(std::function<void(LogLevel, std::string_view)> sink);
+// Silences stderr (tools that print machine-readable output on stdout keep stderr for errors).
+void SetQuiet(bool quiet);
+}  // namespace Log
+
+}  // namespace eng
