@@ -1,0 +1,146 @@
+#include "platform/settings_json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace eng::settings_json {
+
+namespace {
+
+bool InRange(unsigned char c, unsigned char low, unsigned char high) {
+    return c >= low && c <= high;
+}
+
+void AppendString(std::string_view text, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(ch);
+        } else if (c < 0x20) {
+            out.append("\\u00");
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+        } else {
+            out.push_back(ch);
+        }
+    }
+    out.push_back('"');
+}
+
+void AppendFloat(float value, std::string& out) {
+    char text[32];
+    // Shortest text that reads back as the same float: "0.1", not "0.100000001490116".
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    std::string_view written(text, ec == std::errc() ? end - text : 0);
+    out.append(written);
+    if (written.find_first_of(".e") == std::string_view::npos) {
+        out.append(".0");  // keeps 12.0f a float in the file, not the integer 12
+    }
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    size_t i = 0;
+    while (i < n) {
+        unsigned char c = s[i];
+        size_t extra;
+        unsigned char low = 0x80, high = 0xBF;  // range of the first continuation byte
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (InRange(c, 0xC2, 0xDF)) {
+            extra = 1;
+        } else if (InRange(c, 0xE0, 0xEF)) {
+            extra = 2;
+            if (c == 0xE0) low = 0xA0;   // overlong
+            if (c == 0xED) high = 0x9F;  // surrogates
+        } else if (InRange(c, 0xF0, 0xF4)) {
+            extra = 3;
+            if (c == 0xF0) low = 0x90;   // overlong
+            if (c == 0xF4) high = 0x8F;  // beyond U+10FFFF
+        } else {
+            return false;
+        }
+        if (n - i <= extra || !InRange(s[i + 1], low, high)) {
+            return false;
+        }
+        for (size_t k = 2; k <= extra; ++k) {
+            if (!InRange(s[i + k], 0x80, 0xBF)) {
+                return false;
+            }
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+void AppendObject(const Values& values, std::string& out) {
+    out.push_back('{');
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        out.append(first ? "\n  " : ",\n  ");
+        first = false;
+        AppendString(key, out);
+        out.append(": ");
+        if (const int* i = std::get_if<int>(&value)) {
+            char text[16];
+            auto [end, ec] = std::to_chars(text, text + sizeof text, *i);
+            out.append(text, ec == std::errc() ? end : text);
+        } else {
+            AppendFloat(std::get<float>(value), out);
+        }
+    }
+    out.append(first ? "}\n" : "\n}\n");
+}
+
+std::optional<Values> Parse(std::string_view text, std::string& error) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!json.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& [key, item] : json.items()) {
+        if (item.is_number_unsigned()) {
+            auto v = item.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+                error = "the value of \"" + key + "\" is out of the int range";
+                return std::nullopt;
+            }
+            values.emplace(key, static_cast<int>(v));
+        } else if (item.is_number_integer()) {
+            auto v = item.get<std::int64_t>();
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+                error = "the value of \"" + key + "\" is out of the int range";
+                return std::nullopt;
+            }
+            values.emplace(key, static_cast<int>(v));
+        } else if (item.is_number_float()) {
+            auto v = static_cast<float>(item.get<double>());
+            if (!std::isfinite(v)) {
+                error = "the value of \"" + key + "\" is out of the float range";
+                return std::nullopt;
+            }
+            values.emplace(key, v);
+        } else {
+            error = "the value of \"" + key + "\" is not a number";
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+}  // namespace eng::settings_json
