@@ -1,0 +1,117 @@
+#include "platform/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+using ::testing::SizeIs;
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "crate-duel-log-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        Log::SetSink([this](LogLevel level, std::string_view line) {
+            seen.emplace_back(level, std::string(line));
+        });
+    }
+
+    void TearDown() override {
+        Log::CloseFile();
+        Log::SetSink({});
+        Log::SetQuiet(false);
+        fs::remove_all(dir);
+    }
+
+    fs::path dir;
+    std::vector<std::pair<LogLevel, std::string>> seen;
+};
+
+TEST_F(LogTest, LinesGoToStderrWithTheirLevelAndToTheSink) {
+    ::testing::internal::CaptureStderr();
+    Log::Info("loaded 3 scenes");
+    Log::Warning("no audio device");
+    Log::Error("font missing");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "info: loaded 3 scenes\nwarning: no audio device\nerror: font missing\n");
+    EXPECT_THAT(seen, ElementsAre(Pair(LogLevel::Info, "loaded 3 scenes"),
+                                  Pair(LogLevel::Warning, "no audio device"),
+                                  Pair(LogLevel::Error, "font missing")));
+}
+
+TEST_F(LogTest, QuietSilencesStderrButNotTheSinkOrFile) {
+    Log::OpenFile(dir / "game.log");
+    Log::SetQuiet(true);
+    ::testing::internal::CaptureStderr();
+    Log::Warning("hidden");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(seen, SizeIs(1));
+    EXPECT_THAT(Lines(dir / "game.log"), ElementsAre(EndsWith("warning: hidden")));
+
+    Log::SetSink({});  // an empty function removes the sink
+    Log::Info("unseen");
+    EXPECT_THAT(seen, SizeIs(1));
+}
+
+TEST_F(LogTest, FileIsAppendedToAcrossRuns) {
+    const fs::path file = dir / "sub" / "crate-duel.log";
+    Log::SetQuiet(true);
+    Log::OpenFile(file);
+    Log::Info("first run");
+    Log::CloseFile();
+    Log::OpenFile(file);
+    Log::Error("second run");
+    Log::CloseFile();
+    Log::Info("after close");
+    EXPECT_THAT(Lines(file), ElementsAre(EndsWith("info: first run"), EndsWith("error: second run")));
+}
+
+TEST_F(LogTest, LinesBeforeACrashAreOnDisk) {
+    const fs::path file = dir / "crate-duel.log";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        Log::SetQuiet(true);
+        Log::OpenFile(file);
+        Log::Warning("about to crash");
+        ::_exit(3);  // no stdio flush, no destructors
+    }
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_THAT(Lines(file), ElementsAre(EndsWith("warning: about to crash")));
+}
+
+TEST_F(LogTest, UnopenableFileWarnsOnceAndLoggingGoesOn) {
+    std::ofstream(dir / "plain") << "x";
+    Log::SetQuiet(true);
+    Log::OpenFile(dir / "plain" / "crate-duel.log");
+    Log::Info("still here");
+    ASSERT_THAT(seen, SizeIs(2));
+    EXPECT_EQ(seen[0].first, LogLevel::Warning);
+    EXPECT_THAT(seen[0].second, HasSubstr("crate-duel.log"));
+    EXPECT_EQ(seen[1].second, "still here");
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,451 @@
+#include "platform/settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::SizeIs;
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& file, std::string_view text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// Names in the directory that start with the prefix.
+std::vector<std::string> Entries(const fs::path& dir, std::string_view prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) == 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// A fresh directory, a clean store and captured warnings for every test.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "crate-duel-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        dir = root / "data";
+        Log::SetQuiet(true);
+        Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) warnings.emplace_back(line);
+        });
+        Settings::Instance().Reset();
+    }
+
+    void TearDown() override {
+        Settings::Instance().Reset();
+        Log::SetSink({});
+        Log::SetQuiet(false);
+        std::error_code ignored;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(root, ignored);
+    }
+
+    Settings& store() { return Settings::Instance(); }
+    fs::path file() const { return dir / Settings::kFileName; }
+
+    fs::path root;
+    fs::path dir;
+    std::vector<std::string> warnings;
+};
+
+TEST_F(SettingsTest, MissingFileGivesDefaultsAndCreatesTheDirectory) {
+    store().Open(dir);
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(store().FilePath(), file());
+    EXPECT_EQ(store().GetInt("Kid_isUnlocked", 1), 1);
+    EXPECT_EQ(store().GetFloat("coins-amount", 12.0f), 12.0f);
+    EXPECT_FALSE(store().HasKey("coins-amount"));
+    EXPECT_FALSE(fs::exists(file()));
+    EXPECT_THAT(warnings, SizeIs(0));
+}
+
+TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
+    store().Open(dir);
+    store().SetFloat("coins-amount", 12.0f);
+    store().SetFloat("coins-amount", 7.25f);
+    store().SetInt("Kid_isUnlocked", 1);
+    store().SetInt("perk_amount", -3);
+    store().SetFloat("whole", 12.0f);
+    store().SetInt("gone", 5);
+    store().DeleteKey("gone");
+    // Keys are the game's own strings: any UTF-8, including JSON's special characters.
+    const std::vector<std::string> oddKeys = {"монеты", "コイン", "코인", "q\"uo\\te", "tab\tnl\n",
+                                              std::string("nul\0byte", 8)};
+    for (size_t i = 0; i < oddKeys.size(); ++i) {
+        store().SetInt(oddKeys[i], static_cast<int>(i) + 100);
+    }
+
+    store().Open(dir);
+
+    EXPECT_EQ(store().GetFloat("coins-amount"), 7.25f);
+    EXPECT_EQ(store().GetInt("Kid_isUnlocked"), 1);
+    EXPECT_EQ(store().GetInt("perk_amount"), -3);
+    EXPECT_FALSE(store().HasKey("gone"));
+    for (size_t i = 0; i < oddKeys.size(); ++i) {
+        EXPECT_EQ(store().GetInt(oddKeys[i]), static_cast<int>(i) + 100) << i;
+    }
+    // The file itself keeps ints as JSON integers and floats as JSON floats, 12.0 included.
+    nlohmann::json json = nlohmann::json::parse(ReadText(file()));
+    EXPECT_TRUE(json["Kid_isUnlocked"].is_number_integer());
+    EXPECT_TRUE(json["coins-amount"].is_number_float());
+    EXPECT_TRUE(json["whole"].is_number_float());
+    EXPECT_THAT(warnings, SizeIs(0));
+}
+
+TEST_F(SettingsTest, FloatsRoundTripBitForBit) {
+    store().Open(dir);
+    std::mt19937 random(7);
+    std::vector<float> floats = {0.1f, -0.0f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, 16777217.0f};
+    while (floats.size() < 2000) {
+        float f = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (std::isfinite(f)) floats.push_back(f);
+    }
+    for (size_t i = 0; i < floats.size(); ++i) {
+        store().SetFloat("f" + std::to_string(i), floats[i]);
+    }
+    store().Open(dir);
+    for (size_t i = 0; i < floats.size(); ++i) {
+        float back = store().GetFloat("f" + std::to_string(i), NAN);
+        ASSERT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(floats[i])) << floats[i];
+    }
+}
+
+TEST_F(SettingsTest, ReadingTheOtherTypeConverts) {
+    struct Case {
+        float stored;
+        int asInt;
+    };
+    for (Case c : {Case{3.9f, 3}, Case{-3.9f, -3}, Case{3e9f, INT_MAX}, Case{-3e9f, INT_MIN},
+                   Case{-2147483648.0f, INT_MIN}}) {
+        store().SetFloat("f", c.stored);
+        EXPECT_EQ(store().GetInt("f"), c.asInt) << c.stored;
+    }
+    store().SetInt("i", 16777217);
+    EXPECT_EQ(store().GetFloat("i"), 16777216.0f);
+    store().SetInt("i", -5);
+    EXPECT_EQ(store().GetFloat("i"), -5.0f);
+}
+
+TEST_F(SettingsTest, ValuesJsonCannotHoldAreRefusedAndTheFileStaysReadable) {
+    store().Open(dir);
+    store().SetFloat("coins-amount", 3.0f);
+    store().SetFloat("coins-amount", NAN);
+    store().SetFloat("coins-amount", INFINITY);
+    store().SetInt("bad\xC3(key", 1);     // a broken two-byte sequence
+    store().SetInt("sur\xED\xA0\x80", 1);  // an encoded surrogate
+    store().SetInt("end\xE2\x82", 1);      // cut short
+    EXPECT_THAT(warnings, SizeIs(5));
+    EXPECT_EQ(store().GetFloat("coins-amount"), 3.0f);
+
+    warnings.clear();
+    store().Open(dir);
+    EXPECT_EQ(store().GetFloat("coins-amount"), 3.0f);
+    EXPECT_THAT(warnings, SizeIs(0));
+}
+
+TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsAreUsed) {
+    const std::vector<std::string> contents = {
+        "",                        // empty
+        "{\"coins-amount\": 1",    // cut short
+        "[1, 2, 3]",               // not an object
+        "{\"a\": \"text\"}",       // wrong value types
+        "{\"a\": true}",
+        "{\"a\": null}",
+        "{\"a\": [1]}",
+        "{\"a\": 99999999999}",    // beyond an int
+        "{\"a\": 1e300}",          // beyond a float
+        "{\"a\": 1, \"b\": \"x\"}",
+        "\xFF\xFE garbage",
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteText(file(), content);
+        warnings.clear();
+
+        store().Open(dir);
+
+        EXPECT_EQ(store().GetInt("a", 42), 42);
+        EXPECT_FALSE(fs::exists(file()));
+        ASSERT_THAT(warnings, SizeIs(1));
+        EXPECT_THAT(warnings[0], HasSubstr("settings.json"));
+        std::vector<std::string> aside = Entries(dir, "settings.json.corrupt-");
+        ASSERT_THAT(aside, SizeIs(1));
+        EXPECT_EQ(ReadText(dir / aside[0]), content);
+
+        // The game goes on: the next Set writes a fresh file that loads.
+        store().SetInt("a", 7);
+        store().Open(dir);
+        EXPECT_EQ(store().GetInt("a"), 7);
+    }
+}
+
+TEST_F(SettingsTest, UnreadableFileIsKeptAsideToo) {
+    // A directory where the file should be cannot be read, even by root.
+    fs::create_directories(file() / "inside");
+    store().Open(dir);
+    ASSERT_THAT(warnings, SizeIs(1));
+    std::vector<std::string> aside = Entries(dir, "settings.json.corrupt-");
+    ASSERT_THAT(aside, SizeIs(1));
+    EXPECT_TRUE(fs::exists(dir / aside[0] / "inside"));
+    store().SetInt("a", 1);
+    store().Open(dir);
+    EXPECT_EQ(store().GetInt("a"), 1);
+}
+
+TEST_F(SettingsTest, EarlierCorruptCopiesAreNeverOverwritten) {
+    fs::create_directories(dir);
+    for (const char* content : {"first", "second", "third"}) {
+        WriteText(file(), content);
+        store().Open(dir);  // the same second each time, so the names must not collide
+    }
+    std::vector<std::string> kept;
+    for (const std::string& name : Entries(dir, "settings.json.corrupt-")) {
+        kept.push_back(ReadText(dir / name));
+    }
+    EXPECT_THAT(kept, ::testing::UnorderedElementsAre("first", "second", "third"));
+}
+
+TEST_F(SettingsTest, ReadOnlyDirectoryWarnsOnceAndKeepsValuesInMemory) {
+    store().Open(dir);
+    store().SetInt("a", 1);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(dir / "probe")) {
+        GTEST_SKIP() << "running as a user that chmod does not stop (root); the other "
+                        "unwritable-location tests cover this";
+    }
+    for (int i = 2; i < 50; ++i) store().SetInt("a", i);
+    EXPECT_EQ(store().GetInt("a"), 49);
+    EXPECT_THAT(warnings, SizeIs(1));
+    EXPECT_EQ(nlohmann::json::parse(ReadText(file()))["a"], 1);
+}
+
+TEST_F(SettingsTest, DirectoryThatCannotBeCreatedWarnsOnce) {
+    // A path under a regular file fails for every user, root included.
+    WriteText(root / "plain-file", "x");
+    store().Open(root / "plain-file" / "data");
+    for (int i = 0; i < 50; ++i) store().SetFloat("coins-amount", static_cast<float>(i));
+    store().SetInt("Kid_isUnlocked", 1);
+    EXPECT_EQ(store().GetFloat("coins-amount"), 49.0f);
+    EXPECT_EQ(store().GetInt("Kid_isUnlocked"), 1);
+    EXPECT_THAT(warnings, SizeIs(1));
+}
+
+TEST_F(SettingsTest, FailedWritesWarnOnceKeepTheOldFileAndResumeWhenPossible) {
+    store().Open(dir);
+    store().SetInt("a", 1);
+    // A non-empty directory in the file's place makes the rename fail, even for root.
+    fs::remove(file());
+    fs::create_directories(file() / "blocker");
+    for (int i = 2; i <= 5; ++i) store().SetInt("a", i);
+    EXPECT_EQ(store().GetInt("a"), 5);
+    EXPECT_THAT(warnings, SizeIs(1));
+    EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
+
+    // Once the way is clear, even re-setting the same value must reach the file.
+    fs::remove_all(file());
+    store().SetInt("a", 5);
+    store().Open(dir);
+    EXPECT_EQ(store().GetInt("a"), 5);
+    EXPECT_THAT(warnings, SizeIs(1));
+}
+
+// Runs body in a child process and returns its exit status (body returns the exit code).
+template <typename Body>
+int InChild(Body body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(SettingsTest, FullDiskWarnsOnceAndKeepsTheOldFile) {
+    store().Open(dir);
+    store().SetFloat("coins-amount", 12.0f);
+    const std::string before = ReadText(file());
+    store().Reset();
+
+    // A file size limit of zero fails every write like a full disk; in a child so the test
+    // runner keeps its own limits.
+    int code = InChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        int warned = 0;
+        Log::SetSink([&](LogLevel level, std::string_view) { warned += level == LogLevel::Warning; });
+        Settings& s = Settings::Instance();
+        s.Open(dir);
+        for (int i = 0; i < 20; ++i) s.SetFloat("coins-amount", 13.0f + static_cast<float>(i));
+        if (warned != 1) return 10 + warned;
+        return s.GetFloat("coins-amount") == 32.0f ? 0 : 2;
+    });
+    EXPECT_EQ(code, 0) << "10 + n: n warnings; 2: value lost in memory";
+    EXPECT_EQ(ReadText(file()), before);
+    EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
+}
+
+TEST_F(SettingsTest, TempFilesOfDeadProcessesAreRemovedOnOpen) {
+    fs::create_directories(dir);
+    pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    const std::string deadTemp = "settings.json.tmp-" + std::to_string(dead);
+    const std::string liveTemp = "settings.json.tmp-" + std::to_string(::getppid());
+    WriteText(dir / deadTemp, "{\"half");
+    WriteText(dir / liveTemp, "{\"half");
+    store().Open(dir);
+    EXPECT_FALSE(fs::exists(dir / deadTemp));
+    EXPECT_TRUE(fs::exists(dir / liveTemp)) << "another running game may be writing it";
+}
+
+// A writer killed at random instants, many times over, never leaves a torn or older file.
+TEST_F(SettingsTest, KilledWriterLeavesAWholeFileThatNeverGoesBack) {
+    store().Open(dir);
+    store().SetInt("counter", 0);
+    store().Reset();
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 2000);
+    int last = 0;
+    int lastEcho = 0;
+    int kills = 0;
+    for (int round = 0; round < 150; ++round) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log::SetSink({});
+            Settings& s = Settings::Instance();
+            s.Open(dir);
+            // Padding makes each write span more bytes, so a torn one would be likelier.
+            for (int k = 0; k < 40; ++k) s.SetInt("padding-" + std::to_string(k), k);
+            for (int i = s.GetInt("counter", -1000000) + 1;; ++i) {
+                s.SetInt("counter", i);
+                s.SetFloat("coins-amount", static_cast<float>(i) * 0.5f);
+                s.SetInt("echo", i);
+            }
+        }
+        // Wait for this writer's first step, reading alongside it as another process would,
+        // then let it run on for a random while.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            nlohmann::json json = nlohmann::json::parse(ReadText(file()), nullptr, false);
+            ASSERT_TRUE(json.is_object()) << "read while writing, round " << round;
+            if (json.value("counter", -1) > last) break;
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the writer never wrote";
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
+        kills += WTERMSIG(status) == SIGKILL;
+
+        nlohmann::json json = nlohmann::json::parse(ReadText(file()), nullptr, false);
+        ASSERT_TRUE(json.is_object()) << "round " << round << ": " << ReadText(file());
+        int counter = json.value("counter", -1);
+        ASSERT_GT(counter, last) << "round " << round;
+        if (json.contains("echo")) {
+            // Written after counter in each step: never ahead of it, never going back either.
+            int echo = json["echo"];
+            ASSERT_LE(echo, counter) << json.dump();
+            ASSERT_GE(echo, lastEcho) << json.dump();
+            ASSERT_LE(json["coins-amount"].get<float>(), static_cast<float>(counter) * 0.5f);
+            lastEcho = echo;
+        }
+        last = counter;
+    }
+    EXPECT_EQ(kills, 150);
+    store().Open(dir);
+    EXPECT_EQ(store().GetInt("counter"), last);
+    EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
+    EXPECT_THAT(warnings, SizeIs(0));
+}
+
+// Sets or clears the environment variables for one test, and puts them back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDirectoryTest, EnvironmentPrecedence) {
+    struct Case {
+        std::optional<std::string> game, xdg, home;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/tmp/game", "/xdg", "/home/p", "/tmp/game"},
+        {"", "/xdg", "/home/p", "/xdg/crate-duel"},
+        {std::nullopt, "/xdg", "/home/p", "/xdg/crate-duel"},
+        {std::nullopt, "relative/xdg", "/home/p", "/home/p/.local/share/crate-duel"},
+        {std::nullopt, "", "/home/p", "/home/p/.local/share/crate-duel"},
+        {std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/crate-duel"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv game("CRATE_DUEL_HOME", c.game);
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(DataDirectory(), fs::path(c.expected));
+    }
+}
+
+}  // namespace
+}  // namespace eng
