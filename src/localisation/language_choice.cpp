@@ -1,0 +1,59 @@
+#include "localisation/language_choice.h"
+
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace cd {
+
+using Language = LocalizationSystem::Language;
+
+bool IsLanguageInitialized() {
+    return eng::Settings::Instance().GetInt(kIsLanguageInitializedKey, 0) == 1;
+}
+
+void SetLanguageInitialized(bool initialized) {
+    eng::Settings::Instance().SetInt(kIsLanguageInitializedKey, initialized ? 1 : 0);
+}
+
+std::optional<Language> LanguageFromSystemName(std::string_view name) {
+    for (int i = 0; i < LocalizationSystem::kLanguageCount; ++i) {
+        const auto language = static_cast<Language>(i);
+        if (LocalizationSystem::MemberName(language) == name) return language;
+    }
+    return std::nullopt;
+}
+
+void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage) {
+    if (IsLanguageInitialized()) return;
+    LocalizationSystem::SetLanguage(Language::English);
+    if (systemLanguage) {
+        if (const auto mapped = LanguageFromSystemName(systemLanguage())) {
+            LocalizationSystem::SetLanguage(*mapped);
+        }
+    }
+    SetLanguageInitialized(true);
+}
+
+int NextLanguageIndex(int index) {
+    if (index < 0 || index + 1 >= LocalizationSystem::kLanguageCount) return 0;
+    return index + 1;
+}
+
+namespace {
+std::string IndexName(int index) {
+    const std::string_view name = LocalizationSystem::MemberName(static_cast<Language>(index));
+    return name.empty() ? std::to_string(index) : std::string(name);
+}
+}  // namespace
+
+void SwitchLanguageToNext() {
+    const int current = LocalizationSystem::CurrentLanguageIndex();
+    eng::Log::Info("current language index " + std::to_string(current) + " lang " +
+                   IndexName(current));
+    const int next = NextLanguageIndex(current);
+    eng::Log::Info("increased language index " + std::to_string(next) + " lang " + IndexName(next));
+    LocalizationSystem::SetLanguage(static_cast<Language>(next));
+    eng::Log::Info("Current language " + LocalizationSystem::LanguageName());
+}
+
+}  // namespace cd
