@@ -26,7 +26,9 @@ namespace {
 
 constexpr std::string_view kTempInfix = ".tmp-";
 
-std::string ErrnoText(int error) { return std::strerror(error); }
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
 
 // Per process, so two running games never write into each other's temp file.
 fs::path TempPath(const fs::path& file) {
@@ -83,7 +85,8 @@ void RemoveStaleTemps(const fs::path& file) {
         if (pid <= 0 || *rest != '\0') {
             continue;
         }
-        bool alive = pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
+        bool alive =
+            pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH);
         if (!alive) {
             std::error_code ignored;
             fs::remove(it->path(), ignored);
@@ -166,7 +169,8 @@ bool SameValue(const settings_json::Value& a, const settings_json::Value& b) {
     if (const int* i = std::get_if<int>(&a)) {
         return *i == std::get<int>(b);
     }
-    return std::bit_cast<uint32_t>(std::get<float>(a)) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return std::bit_cast<uint32_t>(std::get<float>(a)) ==
+           std::bit_cast<uint32_t>(std::get<float>(b));
 }
 
 }  // namespace
@@ -318,7 +322,9 @@ float Settings::GetFloat(std::string_view key, float defaultValue) const {
     return static_cast<float>(std::get<int>(it->second));
 }
 
-void Settings::SetInt(std::string_view key, int value) { Store(key, value); }
+void Settings::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
 
 void Settings::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
@@ -328,7 +334,9 @@ void Settings::SetFloat(std::string_view key, float value) {
     Store(key, value);
 }
 
-bool Settings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void Settings::DeleteKey(std::string_view key) {
     auto it = values_.find(key);

@@ -29,7 +29,7 @@ std::vector<std::string> Lines(const fs::path& file) {
 }
 
 class LogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "crate-duel-log-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -86,7 +86,8 @@ TEST_F(LogTest, FileIsAppendedToAcrossRuns) {
     Log::Error("second run");
     Log::CloseFile();
     Log::Info("after close");
-    EXPECT_THAT(Lines(file), ElementsAre(EndsWith("info: first run"), EndsWith("error: second run")));
+    EXPECT_THAT(Lines(file),
+                ElementsAre(EndsWith("info: first run"), EndsWith("error: second run")));
 }
 
 TEST_F(LogTest, LinesBeforeACrashAreOnDisk) {

@@ -56,7 +56,7 @@ std::vector<std::string> Entries(const fs::path& dir, std::string_view prefix) {
 
 // A fresh directory, a clean store and captured warnings for every test.
 class SettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "crate-duel-settings-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -107,8 +107,8 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     store().SetInt("gone", 5);
     store().DeleteKey("gone");
     // Keys are the game's own strings: any UTF-8, including JSON's special characters.
-    const std::vector<std::string> oddKeys = {"монеты", "コイン", "코인", "q\"uo\\te", "tab\tnl\n",
-                                              std::string("nul\0byte", 8)};
+    const std::vector<std::string> oddKeys = {
+        "монеты", "コイン", "코인", "q\"uo\\te", "tab\tnl\n", std::string("nul\0byte", 8)};
     for (size_t i = 0; i < oddKeys.size(); ++i) {
         store().SetInt(oddKeys[i], static_cast<int>(i) + 100);
     }
@@ -169,7 +169,7 @@ TEST_F(SettingsTest, ValuesJsonCannotHoldAreRefusedAndTheFileStaysReadable) {
     store().SetFloat("coins-amount", 3.0f);
     store().SetFloat("coins-amount", NAN);
     store().SetFloat("coins-amount", INFINITY);
-    store().SetInt("bad\xC3(key", 1);     // a broken two-byte sequence
+    store().SetInt("bad\xC3(key", 1);      // a broken two-byte sequence
     store().SetInt("sur\xED\xA0\x80", 1);  // an encoded surrogate
     store().SetInt("end\xE2\x82", 1);      // cut short
     EXPECT_THAT(warnings, SizeIs(5));
@@ -183,15 +183,15 @@ TEST_F(SettingsTest, ValuesJsonCannotHoldAreRefusedAndTheFileStaysReadable) {
 
 TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsAreUsed) {
     const std::vector<std::string> contents = {
-        "",                        // empty
-        "{\"coins-amount\": 1",    // cut short
-        "[1, 2, 3]",               // not an object
-        "{\"a\": \"text\"}",       // wrong value types
+        "",                      // empty
+        "{\"coins-amount\": 1",  // cut short
+        "[1, 2, 3]",             // not an object
+        "{\"a\": \"text\"}",     // wrong value types
         "{\"a\": true}",
         "{\"a\": null}",
         "{\"a\": [1]}",
-        "{\"a\": 99999999999}",    // beyond an int
-        "{\"a\": 1e300}",          // beyond a float
+        "{\"a\": 99999999999}",  // beyond an int
+        "{\"a\": 1e300}",        // beyond a float
         "{\"a\": 1, \"b\": \"x\"}",
         "\xFF\xFE garbage",
     };
@@ -314,7 +314,8 @@ TEST_F(SettingsTest, FullDiskWarnsOnceAndKeepsTheOldFile) {
         rlimit limit{0, 0};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         int warned = 0;
-        Log::SetSink([&](LogLevel level, std::string_view) { warned += level == LogLevel::Warning; });
+        Log::SetSink(
+            [&](LogLevel level, std::string_view) { warned += level == LogLevel::Warning; });
         Settings& s = Settings::Instance();
         s.Open(dir);
         for (int i = 0; i < 20; ++i) s.SetFloat("coins-amount", 13.0f + static_cast<float>(i));
@@ -404,7 +405,7 @@ TEST_F(SettingsTest, KilledWriterLeavesAWholeFileThatNeverGoesBack) {
 
 // Sets or clears the environment variables for one test, and puts them back afterwards.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value) {
@@ -421,7 +422,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
