@@ -33,6 +33,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     // A key must be valid UTF-8 and a float finite (JSON holds nothing else); anything else is
     // refused with a warning, so one bad call cannot make the whole file unreadable.
+    // Setting the value a key already holds skips the write when the file is known to hold it.
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     bool HasKey(std::string_view key) const;
