@@ -1,0 +1,87 @@
+#pragma once
+// The base of every behaviour. The engine calls the hooks in the order of lifecycle.h.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/entity.h"
+#include "platform/event.h"
+#include "platform/routine.h"
+
+namespace eng {
+
+class Collider;
+struct Contact;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    Entity& entity() const { return *entity_; }
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroying() const { return destroying_; }
+    // Frees the component (not its entity) at the end of the frame.
+    void Destroy();
+
+    template <class T>
+    T* GetComponent() const { return entity_->GetComponent<T>(); }
+
+    // Subscribes for as long as this component stays enabled: the subscription ends on disable.
+    // Call it from OnEnable (or later).
+    template <class... Args, class F>
+    void Listen(Event<Args...>& event, F&& callback) {
+        listens_.push_back(event.Subscribe(std::forward<F>(callback)));
+    }
+
+    // Runs a routine owned by this component; it stops when the component is disabled or
+    // destroyed. Ignored (with a warning) on a component that is not active and enabled.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Calls fn after `delay` game seconds (or real seconds), on the routine machinery.
+    RoutineId Invoke(std::function<void()> fn, float delay, bool realTime = false);
+
+protected:
+    Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnContactBegin(const Contact&) {}
+    virtual void OnContactEnd(const Contact&) {}
+    virtual void OnTriggerBegin(Collider&) {}
+    virtual void OnTriggerEnd(Collider&) {}
+    virtual void OnGui() {}
+
+private:
+    friend class Entity;
+    friend class Scene;
+    friend class Runtime;
+    friend class ContactDispatch;
+
+    void DoCreate();
+    void DoEnable();
+    void DoDisable();
+    void DoDestroy();
+
+    Entity* entity_ = nullptr;
+    bool enabled_ = true;     // the authored flag
+    bool created_ = false;    // OnCreate has run
+    bool live_ = false;       // OnEnable has run and OnDisable has not
+    bool started_ = false;
+    bool destroying_ = false;
+    bool destroyed_ = false;  // OnDestroy has run
+    std::vector<Subscription> listens_;
+};
+
+
+}  // namespace eng

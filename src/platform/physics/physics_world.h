@@ -1,0 +1,88 @@
+#pragma once
+// 2D physics over Box2D. Game code reaches it through Rigidbody, the colliders and the
+// Physics queries; it never sees Box2D. Contact and trigger callbacks are queued during the
+// step and delivered after it, so handlers may destroy anything.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/math.h"
+
+class b2World;
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+
+using LayerMask = std::uint16_t;
+constexpr LayerMask kAllLayers = 0xffff;
+constexpr int kLayerCount = 16;
+
+// What a component hears about a touching pair (not for triggers).
+struct Contact {
+    Collider* self = nullptr;   // the collider of the receiving entity
+    Collider* other = nullptr;  // the collider it touches
+    Vec2 points[2];
+    int pointCount = 0;
+    Vec2 normal;  // unit, from `other` towards `self`: the way `self` is pushed
+    Vec2 relativeVelocity;  // other's velocity minus self's
+};
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // (0, -1) unless changed: the jump model sets gravity scales against it.
+    Vec2 gravity() const;
+    void SetGravity(Vec2 g);
+
+    void Step(float dt);
+    void DeliverCallbacks();
+
+    // Contacts between exactly this pair are ignored (or allowed again).
+    void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    bool IsIgnored(const Collider& a, const Collider& b) const;
+    // Whether colliders on these two layers touch (all do by default).
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
+
+    RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers,
+                       bool includeTriggers = true) const;
+    std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers,
+                                         bool includeTriggers = true) const;
+    std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0,
+                                      LayerMask mask = kAllLayers,
+                                      bool includeTriggers = true) const;
+
+    std::size_t BodyCount() const;
+
+    // --- for the physics components
+    b2World& native();
+    void Register(Rigidbody* body);
+    void Unregister(Rigidbody* body);
+    void RegisterStatic(Collider* collider);  // a collider with a static body of its own
+    void UnregisterStatic(Collider* collider);
+    void Forget(const Collider* collider);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The current runtime's world, for game code.
+PhysicsWorld& Physics();
+
+}  // namespace eng

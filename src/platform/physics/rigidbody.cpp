@@ -1,0 +1,207 @@
+#include "platform/physics/rigidbody.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/time.h"
+
+namespace eng {
+
+namespace {
+b2BodyType ToB2(BodyType t) {
+    switch (t) {
+        case BodyType::Static: return b2_staticBody;
+        case BodyType::Kinematic: return b2_kinematicBody;
+        default: return b2_dynamicBody;
+    }
+}
+bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
+}  // namespace
+
+void Rigidbody::OnCreate() {
+    b2BodyDef def;
+    def.type = ToB2(bodyType);
+    Vec2 p = entity().Position();
+    def.position.Set(p.x, p.y);
+    def.angle = entity().Rotation() * kDeg2Rad;
+    def.gravityScale = gravityScale;
+    def.linearDamping = linearDrag;
+    def.angularDamping = angularDrag;
+    def.fixedRotation = freezeRotation;
+    def.bullet = continuous;
+    def.enabled = false;  // enabled with the component
+    body_ = Physics().native().CreateBody(&def);
+    lastPosition_ = p;
+    lastRotation_ = entity().Rotation();
+    Physics().Register(this);
+    // Colliders that came before this body move onto it.
+    for (Collider* c : entity().GetComponentsInChildren<Collider>(true))
+        if (c->IsActiveAndEnabled() && c->entity().GetComponentInParent<Rigidbody>() == this)
+            c->Refresh();
+}
+
+void Rigidbody::OnEnable() {
+    PullFromEntity();
+    body_->SetEnabled(true);
+}
+
+void Rigidbody::OnDisable() {
+    if (body_) body_->SetEnabled(false);
+}
+
+void Rigidbody::OnDestroy() {
+    if (!body_) return;
+    for (Collider* c : entity().GetComponentsInChildren<Collider>(true))
+        if (c->body_ == this) c->Release();
+    Physics().Unregister(this);
+    Physics().native().DestroyBody(body_);
+    body_ = nullptr;
+}
+
+Vec2 Rigidbody::velocity() const {
+    if (!body_) return {};
+    b2Vec2 v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody::SetVelocity(Vec2 v) {
+    if (!body_) return;
+    if (freezeX) v.x = 0;
+    if (freezeY) v.y = 0;
+    body_->SetLinearVelocity({v.x, v.y});
+    if (v.SqrLength() > 0) body_->SetAwake(true);
+}
+
+float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0; }
+
+void Rigidbody::SetAngularVelocity(float dps) {
+    if (body_ && !freezeRotation) body_->SetAngularVelocity(dps * kDeg2Rad);
+}
+
+void Rigidbody::SetGravityScale(float scale) {
+    gravityScale = scale;
+    if (body_) {
+        body_->SetGravityScale(scale);
+        body_->SetAwake(true);
+    }
+}
+
+void Rigidbody::SetBodyType(BodyType type) {
+    bodyType = type;
+    if (body_) body_->SetType(ToB2(type));
+}
+
+void Rigidbody::SetFreezeRotation(bool freeze) {
+    freezeRotation = freeze;
+    if (body_) body_->SetFixedRotation(freeze);
+}
+
+void Rigidbody::AddForce(Vec2 f, ForceMode mode) {
+    if (!body_) return;
+    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulseToCenter({f.x, f.y}, true);
+    else body_->ApplyForceToCenter({f.x, f.y}, true);
+}
+
+void Rigidbody::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode mode) {
+    if (!body_) return;
+    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulse({f.x, f.y}, {p.x, p.y}, true);
+    else body_->ApplyForce({f.x, f.y}, {p.x, p.y}, true);
+}
+
+void Rigidbody::AddTorque(float torque, ForceMode mode) {
+    if (!body_) return;
+    if (mode == ForceMode::Impulse) body_->ApplyAngularImpulse(torque, true);
+    else body_->ApplyTorque(torque, true);
+}
+
+void Rigidbody::MovePosition(Vec2 target) {
+    hasDriveTarget_ = true;
+    driveTarget_ = target;
+}
+
+void Rigidbody::MoveRotation(float degrees) {
+    hasDriveRotation_ = true;
+    driveRotation_ = degrees;
+}
+
+Vec2 Rigidbody::position() const {
+    if (!body_) return entity().Position();
+    b2Vec2 p = body_->GetPosition();
+    return {p.x, p.y};
+}
+
+float Rigidbody::Mass() const { return body_ ? body_->GetMass() : 0; }
+bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }
+void Rigidbody::WakeUp() {
+    if (body_) body_->SetAwake(true);
+}
+
+void Rigidbody::PullFromEntity() {
+    if (!body_) return;
+    Vec2 p = entity().Position();
+    float r = entity().Rotation();
+    if (!Near(p, lastPosition_) || std::fabs(r - lastRotation_) > 1e-4f) {
+        body_->SetTransform({p.x, p.y}, r * kDeg2Rad);
+        body_->SetAwake(true);
+        lastPosition_ = p;
+        lastRotation_ = r;
+    }
+}
+
+void Rigidbody::BeforeStep(float dt) {
+    if (!body_ || !IsActiveAndEnabled()) return;
+    PullFromEntity();
+    if (mass > 0 && std::fabs(body_->GetMass() - mass) > 1e-6f && bodyType == BodyType::Dynamic) {
+        b2MassData md;
+        body_->GetMassData(&md);
+        md.mass = mass;
+        md.I = md.I > 0 ? md.I : mass * 0.1f;
+        body_->SetMassData(&md);
+    }
+    if (hasDriveTarget_) {
+        // Kinematic driving: the velocity that lands exactly on the target after this step.
+        b2Vec2 p = body_->GetPosition();
+        body_->SetLinearVelocity({(driveTarget_.x - p.x) / dt, (driveTarget_.y - p.y) / dt});
+        body_->SetAwake(true);
+    }
+    if (hasDriveRotation_) {
+        float current = body_->GetAngle() * kRad2Deg;
+        body_->SetAngularVelocity((driveRotation_ - current) * kDeg2Rad / dt);
+    }
+    b2Vec2 v = body_->GetLinearVelocity();
+    if (freezeX) v.x = 0;
+    if (freezeY) v.y = 0;
+    body_->SetLinearVelocity(v);
+    frozenPosition_ = {body_->GetPosition().x, body_->GetPosition().y};
+}
+
+void Rigidbody::AfterStep() {
+    if (!body_ || !IsActiveAndEnabled()) return;
+    if (hasDriveTarget_) {
+        body_->SetLinearVelocity({0, 0});
+        hasDriveTarget_ = false;
+    }
+    if (hasDriveRotation_) {
+        body_->SetAngularVelocity(0);
+        hasDriveRotation_ = false;
+    }
+    if (freezeX || freezeY) {
+        b2Vec2 p = body_->GetPosition();
+        if (freezeX) p.x = frozenPosition_.x;
+        if (freezeY) p.y = frozenPosition_.y;
+        body_->SetTransform(p, body_->GetAngle());
+    }
+    if (bodyType == BodyType::Static) return;
+    b2Vec2 p = body_->GetPosition();
+    Vec2 pos{p.x, p.y};
+    entity().SetPosition(pos);
+    if (!freezeRotation) entity().SetRotation(body_->GetAngle() * kRad2Deg);
+    // Compare later against what the entity really holds (parents may round it).
+    lastPosition_ = entity().Position();
+    lastRotation_ = entity().Rotation();
+}
+
+}  // namespace eng

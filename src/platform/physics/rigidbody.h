@@ -1,0 +1,69 @@
+#pragma once
+// A physics body for its entity. The entity follows the body after each step; when code
+// moves the entity, the body follows it before the next step.
+#include "platform/component.h"
+#include "platform/math.h"
+
+class b2Body;
+
+namespace eng {
+
+enum class BodyType { Static, Kinematic, Dynamic };
+enum class ForceMode { Force, Impulse };
+
+class Rigidbody : public Component {
+public:
+    // Authored values (read when the body is made).
+    BodyType bodyType = BodyType::Dynamic;
+    float gravityScale = 1;
+    float linearDrag = 0;
+    float angularDrag = 0.05f;
+    float mass = 0;  // > 0 overrides the mass the colliders' densities give
+    bool freezeRotation = false;
+    bool freezeX = false;
+    bool freezeY = false;
+    bool continuous = false;  // fast movers: no tunnelling through thin platforms
+
+    Vec2 velocity() const;
+    void SetVelocity(Vec2 v);
+    float angularVelocity() const;  // degrees per second
+    void SetAngularVelocity(float degreesPerSecond);
+    void SetGravityScale(float scale);
+    void SetBodyType(BodyType type);
+    void SetFreezeRotation(bool freeze);
+    void AddForce(Vec2 force, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
+    void AddTorque(float torque, ForceMode mode = ForceMode::Force);
+    // Drives the body to this position over the next step, carrying what stands on it.
+    void MovePosition(Vec2 target);
+    void MoveRotation(float degrees);
+    Vec2 position() const;
+    float Mass() const;
+    bool IsAwake() const;
+    void WakeUp();
+
+    b2Body* native() const { return body_; }
+    // Syncing with the entity, called by the world around each step.
+    void PullFromEntity();
+    void BeforeStep(float dt);
+    void AfterStep();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ApplyFixedRotation();
+    b2Body* body_ = nullptr;
+    Vec2 lastPosition_;
+    float lastRotation_ = 0;
+    bool hasDriveTarget_ = false;
+    Vec2 driveTarget_;
+    bool hasDriveRotation_ = false;
+    float driveRotation_ = 0;
+    Vec2 frozenPosition_;
+};
+
+}  // namespace eng

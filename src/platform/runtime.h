@@ -1,0 +1,87 @@
+#pragma once
+// The engine runtime: the current scene, the clocks, the routines and the frame loop
+// (see lifecycle.h for the order). One Runtime exists at a time; the game, the tools and each
+// test make their own.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/event.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+namespace eng {
+
+class Component;
+class PhysicsWorld;
+
+class Runtime {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // --- scenes
+    static void RegisterScene(const std::string& name, SceneBuilder build);
+    static bool HasScene(std::string_view name);
+    // Loads between frames. An unknown name logs an error and keeps the current scene.
+    void LoadScene(std::string_view name);
+    // Loads at once (start-up, tools, tests). Returns false for an unknown name.
+    bool LoadSceneNow(std::string_view name);
+    Scene& scene() { return *scene_; }
+    // Raised after a scene has been built and loaded.
+    Event<const std::string&> sceneLoadedEvent;
+
+    // --- frames
+    void Frame(float realDeltaSeconds);
+    // Hooks of the presentation layer: device events before the frame's logic, drawing after.
+    std::function<void()> pollInput;
+    std::function<void()> draw;
+    // The GUI pass; the drawing hook calls it once the scene is drawn.
+    void CallGui();
+
+    PhysicsWorld& physics() { return *physics_; }
+
+    // --- routines (components call these through StartRoutine / StopRoutine)
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    std::size_t RoutineCount() const;
+
+    // --- used by components
+    void QueueStart(Component* c) { startQueue_.push_back(c); }
+    void Forget(const Component* c);
+
+private:
+    struct RunningRoutine {
+        RoutineId id;
+        const Component* owner;
+        Routine routine;
+        bool stopped = false;
+    };
+    void RunStarts();
+    void RunPhysicsSteps();
+    void ForEachLive(void (*call)(Component&));
+    void StepRoutines();
+    void PurgeStopped();
+    void DoLoad(const std::string& name);
+
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<Component*> startQueue_;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    RoutineId nextRoutineId_ = 0;
+    int resuming_ = 0;  // > 0 while routine code runs
+    float physicsAccumulator_ = 0;
+    std::string pendingLoad_;
+};
+
+}  // namespace eng
