@@ -1,7 +1,7 @@
-// libFuzzer target for the localisation table reader; CMake skips it (the guard), build it with:
-// clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DCRATE_DUEL_FUZZ -Isrc
-// tests/fuzz/localisation_csv_fuzz.cpp src/localisation/csv_loader.cpp src/platform/log.cpp
-// src/platform/resources.cpp -o localisation_csv_fuzz && ./localisation_csv_fuzz -max_total_time=60
+// libFuzzer target for the localisation table reader, kept out of the CMake build by its guard.
+// clang-format off
+// Build from the repo root: clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DCRATE_DUEL_FUZZ -Isrc tests/fuzz/localisation_csv_fuzz.cpp src/localisation/csv_loader.cpp src/platform/log.cpp src/platform/resources.cpp -o localisation_csv_fuzz
+// clang-format on
 #ifdef CRATE_DUEL_FUZZ
 
 #include <cstddef>
