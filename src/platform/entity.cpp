@@ -9,13 +9,6 @@
 
 namespace eng {
 
-Affine Affine::Inverse() const {
-    float det = Determinant();
-    if (std::fabs(det) < 1e-12f) return {};
-    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
-
 namespace {
 struct Decomposed {
     Vec2 position;

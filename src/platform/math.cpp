@@ -1,5 +1,16 @@
 #include "platform/math.h"
 
+namespace eng {
+
+Affine Affine::Inverse() const {
+    float det = Determinant();
+    if (std::fabs(det) < 1e-12f) return {};
+    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+}  // namespace eng
+
 namespace eng::Mathf {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
