@@ -1,0 +1,13 @@
+#pragma once
+// The size of the drawable window in pixels, kept up to date by the backend. Headless runs
+// keep the default (or what a test sets), so layout and cameras behave the same.
+namespace eng {
+
+struct Screen {
+    static inline int width = 1280;
+    static inline int height = 720;
+    static inline float dpiScale = 1;  // drawable pixels per window point (HiDPI)
+    static float Aspect() { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
+};
+
+}  // namespace eng
