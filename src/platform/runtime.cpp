@@ -59,7 +59,7 @@ bool Runtime::LoadSceneNow(std::string_view name) {
     return true;
 }
 
-void Runtime::DoLoad(const std::string& name) {
+void Runtime::DoLoad(std::string name) {
     pendingLoad_.clear();
     std::unique_ptr<Scene> old = std::move(scene_);
     scene_ = std::make_unique<Scene>(name);
@@ -87,7 +87,7 @@ void Runtime::Frame(float realDelta) {
     if (draw) draw();
     else CallGui();
     scene_->FlushDestroys();
-    if (!pendingLoad_.empty()) DoLoad(pendingLoad_);
+    if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
 }
 
 void Runtime::CallGui() {

@@ -72,7 +72,7 @@ private:
     void ForEachLive(void (*call)(Component&));
     void StepRoutines();
     void PurgeStopped();
-    void DoLoad(const std::string& name);
+    void DoLoad(std::string name);
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<PhysicsWorld> physics_;
