@@ -60,7 +60,11 @@ std::vector<std::unique_ptr<b2Shape>> One(std::unique_ptr<T> s) {
 }
 }  // namespace
 
-void Collider::OnEnable() { Build(); }
+void Collider::OnEnable() { Physics().QueueBuild(this); }
+
+void Collider::BuildNow() {
+    if (IsActiveAndEnabled() && fixtures_.empty() && !ownBody_) Build();
+}
 void Collider::OnDisable() { Release(); }
 
 void Collider::OnDestroy() {
@@ -71,7 +75,7 @@ void Collider::OnDestroy() {
 void Collider::Refresh() {
     if (!IsActiveAndEnabled()) return;
     Release();
-    Build();
+    Physics().QueueBuild(this);
 }
 
 void Collider::Build() {
@@ -109,6 +113,7 @@ void Collider::Build() {
 
 void Collider::Release() {
     PhysicsWorld& world = Physics();
+    world.CancelBuild(this);
     if (!fixtures_.empty()) {
         b2Body* body = ownBody_ ? ownBody_ : (body_ ? body_->native() : nullptr);
         if (body)

@@ -1,7 +1,8 @@
 #pragma once
 // Colliders: boxes, circles, polygons and capsules. A collider joins the Rigidbody on its
 // entity or nearest ancestor; without one it is static. Geometry is in the entity's local
-// space, so scale and mirroring apply.
+// space, so scale and mirroring apply. The shape is built before the next physics step or
+// query, so fields set right after AddComponent count; later changes need Refresh().
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     const std::vector<b2Fixture*>& native() const { return fixtures_; }
     // Moves a body-less (static) collider with its entity.
     void SyncStaticBody();
+    void BuildNow();
 
 protected:
     void OnEnable() override;

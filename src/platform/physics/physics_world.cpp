@@ -22,6 +22,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     b2World world{b2Vec2(0, -1)};
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> statics;
+    std::vector<Collider*> pendingBuilds;
+    std::vector<Rigidbody*> pendingConfigs;
     std::vector<std::pair<int, Rigidbody*>> byDepth;
     std::set<std::pair<const Collider*, const Collider*>> ignored;
     std::uint16_t layerMatrix[kLayerCount];
@@ -79,6 +81,7 @@ Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(ToB2(g)); }
 
 void PhysicsWorld::Step(float dt) {
+    FlushPending();
     // Bodies follow entities that code moved.
     for (Collider* c : impl_->statics) c->SyncStaticBody();
     for (Rigidbody* rb : impl_->bodies) rb->BeforeStep(dt);
@@ -186,6 +189,7 @@ std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, const
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                  bool includeTriggers) const {
+    FlushPending();
     Vec2 dir = direction.Normalized();
     if (dir.SqrLength() == 0 || distance <= 0) return {};
     ClosestRay cb;
@@ -198,6 +202,7 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, La
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask,
                                                    bool includeTriggers) const {
+    FlushPending();
     b2CircleShape circle;
     circle.m_radius = radius;
     b2Transform xf(ToB2(center), b2Rot(0));
@@ -206,6 +211,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, La
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle,
                                                 LayerMask mask, bool includeTriggers) const {
+    FlushPending();
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2);
     b2Transform xf(ToB2(center), b2Rot(angle * kDeg2Rad));
@@ -221,6 +227,30 @@ void PhysicsWorld::Register(Rigidbody* body) { impl_->bodies.push_back(body); }
 void PhysicsWorld::Unregister(Rigidbody* body) { std::erase(impl_->bodies, body); }
 
 void PhysicsWorld::RegisterStatic(Collider* c) { impl_->statics.push_back(c); }
+
+void PhysicsWorld::QueueBuild(Collider* c) {
+    if (std::find(impl_->pendingBuilds.begin(), impl_->pendingBuilds.end(), c) ==
+        impl_->pendingBuilds.end())
+        impl_->pendingBuilds.push_back(c);
+}
+
+void PhysicsWorld::CancelBuild(const Collider* c) { std::erase(impl_->pendingBuilds, c); }
+
+void PhysicsWorld::QueueConfigure(Rigidbody* rb) { impl_->pendingConfigs.push_back(rb); }
+
+void PhysicsWorld::CancelConfigure(const Rigidbody* rb) { std::erase(impl_->pendingConfigs, rb); }
+
+void PhysicsWorld::FlushPending() const {
+    // Bodies first, so the colliders built next land on bodies with their final settings.
+    while (!impl_->pendingConfigs.empty() || !impl_->pendingBuilds.empty()) {
+        auto configs = std::move(impl_->pendingConfigs);
+        impl_->pendingConfigs.clear();
+        for (Rigidbody* rb : configs) rb->ApplySettings();
+        auto builds = std::move(impl_->pendingBuilds);
+        impl_->pendingBuilds.clear();
+        for (Collider* c : builds) c->BuildNow();
+    }
+}
 
 void PhysicsWorld::UnregisterStatic(Collider* c) { std::erase(impl_->statics, c); }
 

@@ -75,6 +75,13 @@ public:
     void Unregister(Rigidbody* body);
     void RegisterStatic(Collider* collider);  // a collider with a static body of its own
     void UnregisterStatic(Collider* collider);
+    // Shapes and body settings are applied lazily, before the next step or query, so values
+    // set right after AddComponent take effect.
+    void QueueBuild(Collider* collider);
+    void CancelBuild(const Collider* collider);
+    void QueueConfigure(Rigidbody* body);
+    void CancelConfigure(const Rigidbody* body);
+    void FlushPending() const;
     void Forget(const Collider* collider);
 
 private:

@@ -37,10 +37,22 @@ void Rigidbody::OnCreate() {
     lastPosition_ = p;
     lastRotation_ = entity().Rotation();
     Physics().Register(this);
+    Physics().QueueConfigure(this);
     // Colliders that came before this body move onto it.
     for (Collider* c : entity().GetComponentsInChildren<Collider>(true))
         if (c->IsActiveAndEnabled() && c->entity().GetComponentInParent<Rigidbody>() == this)
             c->Refresh();
+}
+
+void Rigidbody::ApplySettings() {
+    if (!body_) return;
+    body_->SetType(ToB2(bodyType));
+    body_->SetGravityScale(gravityScale);
+    body_->SetLinearDamping(linearDrag);
+    body_->SetAngularDamping(angularDrag);
+    body_->SetFixedRotation(freezeRotation);
+    body_->SetBullet(continuous);
+    PullFromEntity();
 }
 
 void Rigidbody::OnEnable() {
@@ -57,6 +69,7 @@ void Rigidbody::OnDestroy() {
     for (Collider* c : entity().GetComponentsInChildren<Collider>(true))
         if (c->body_ == this) c->Release();
     Physics().Unregister(this);
+    Physics().CancelConfigure(this);
     Physics().native().DestroyBody(body_);
     body_ = nullptr;
 }

@@ -47,6 +47,8 @@ public:
     void PullFromEntity();
     void BeforeStep(float dt);
     void AfterStep();
+    // Applies the authored fields to the body (they may be set right after AddComponent).
+    void ApplySettings();
 
 protected:
     void OnCreate() override;
