@@ -65,13 +65,3 @@ void SetFloatInMemory(benchmark::State& state) {
 BENCHMARK(SetFloatInMemory);
 
 }  // namespace
-
-// Weak, so that a shared benchmark main elsewhere in bench/ takes over without a clash.
-__attribute__((weak)) int main(int argc, char** argv) {
-    eng::Log::SetQuiet(true);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
