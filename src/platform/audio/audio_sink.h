@@ -1,0 +1,60 @@
+#pragma once
+// Where the sound manager sends what it decided to play. The SDL backend installs a mixer
+// sink; headless runs keep the silent one, and tests record the calls.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/sound_buffer.h"
+
+namespace eng {
+
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+    // Buffers live for the process, so a sink may cache by their address.
+    virtual void PlaySound(const SoundBuffer& sound, std::string_view group, int variation) = 0;
+    virtual void StopSounds() = 0;
+    virtual void PlayMusic(const SoundBuffer& music, std::string_view name, bool loop,
+                           float fadeInSeconds) = 0;
+    virtual void StopMusic(float fadeOutSeconds) = 0;
+};
+
+class SilentAudioSink : public AudioSink {
+public:
+    void PlaySound(const SoundBuffer&, std::string_view, int) override {}
+    void StopSounds() override {}
+    void PlayMusic(const SoundBuffer&, std::string_view, bool, float) override {}
+    void StopMusic(float) override {}
+};
+
+// Remembers every call, for tests of what the game asked to hear.
+class RecordingAudioSink : public AudioSink {
+public:
+    struct Played {
+        std::string group;
+        int variation;
+        const SoundBuffer* sound;
+    };
+    std::vector<Played> sounds;
+    std::string music;  // the music now playing, empty when none
+    bool musicLoops = false;
+    int musicStarts = 0, musicStops = 0, soundStops = 0;
+
+    void PlaySound(const SoundBuffer& s, std::string_view group, int variation) override {
+        sounds.push_back({std::string(group), variation, &s});
+    }
+    void StopSounds() override { ++soundStops; }
+    void PlayMusic(const SoundBuffer&, std::string_view name, bool loop, float) override {
+        music = name;
+        musicLoops = loop;
+        ++musicStarts;
+    }
+    void StopMusic(float) override {
+        music.clear();
+        ++musicStops;
+    }
+};
+
+}  // namespace eng

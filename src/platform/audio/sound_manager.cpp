@@ -1,0 +1,135 @@
+#include "platform/audio/sound_manager.h"
+
+#include "platform/audio/synth.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+
+namespace eng {
+
+SoundManager& SoundManager::Instance() {
+    static SoundManager instance;
+    return instance;
+}
+
+void SoundManager::RegisterGroup(std::string name, std::vector<SynthParams> variations) {
+    Group g;
+    g.params = std::move(variations);
+    g.buffers.resize(g.params.size());
+    groups_.insert_or_assign(std::move(name), std::move(g));
+}
+
+void SoundManager::RegisterMusic(MusicScore score) {
+    std::string name = score.name;
+    tracks_.insert_or_assign(std::move(name), Track{std::move(score), nullptr});
+}
+
+bool SoundManager::HasGroup(std::string_view name) const { return groups_.contains(name); }
+bool SoundManager::HasMusic(std::string_view name) const { return tracks_.contains(name); }
+
+int SoundManager::VariationCount(std::string_view group) const {
+    auto it = groups_.find(group);
+    return it == groups_.end() ? 0 : static_cast<int>(it->second.params.size());
+}
+
+SoundManager::Group* SoundManager::FindGroup(std::string_view name) {
+    auto it = groups_.find(name);
+    return it == groups_.end() ? nullptr : &it->second;
+}
+
+const SoundBuffer* SoundManager::Sound(std::string_view group, int variation) {
+    Group* g = FindGroup(group);
+    if (!g || variation < 0 || variation >= static_cast<int>(g->params.size())) return nullptr;
+    auto& buffer = g->buffers[variation];
+    if (!buffer) buffer = std::make_unique<SoundBuffer>(Synthesize(g->params[variation]));
+    return buffer.get();
+}
+
+const SoundBuffer* SoundManager::Music(std::string_view name) {
+    auto it = tracks_.find(name);
+    if (it == tracks_.end()) return nullptr;
+    if (!it->second.buffer)
+        it->second.buffer = std::make_unique<SoundBuffer>(RenderMusic(it->second.score));
+    return it->second.buffer.get();
+}
+
+void SoundManager::Prepare() {
+    for (auto& [name, g] : groups_)
+        for (int i = 0; i < static_cast<int>(g.params.size()); ++i) Sound(name, i);
+    for (auto& [name, t] : tracks_) Music(name);
+}
+
+void SoundManager::Play(std::string_view group) {
+    Group* g = FindGroup(group);
+    if (!g || g->params.empty()) {
+        if (warned_.insert(std::string(group)).second)
+            Log::Warning("No sound group \"" + std::string(group) + "\"");
+        return;
+    }
+    if (IsSoundsMuted()) return;
+    // Only draw from the random source when there is a choice, so adding a sound to the
+    // content does not shift every later random draw of a single-variation group.
+    int variation = g->params.size() > 1 ? Random::Range(0, static_cast<int>(g->params.size()))
+                                         : 0;
+    sink_->PlaySound(*Sound(group, variation), group, variation);
+}
+
+void SoundManager::PlayMusic(std::string_view name, bool loop, float fadeIn) {
+    if (!tracks_.contains(name)) {
+        if (warned_.insert(std::string(name)).second)
+            Log::Warning("No music \"" + std::string(name) + "\"");
+        return;
+    }
+    if (music_ == name && musicLoops_ == loop) return;
+    music_ = name;
+    musicLoops_ = loop;
+    StartMusicOnSink(fadeIn);
+}
+
+void SoundManager::StartMusicOnSink(float fadeIn) {
+    if (music_.empty() || IsMusicMuted()) return;
+    sink_->PlayMusic(*Music(music_), music_, musicLoops_, fadeIn);
+}
+
+void SoundManager::StopMusic(float fadeOut) {
+    if (music_.empty()) return;
+    music_.clear();
+    if (!IsMusicMuted()) sink_->StopMusic(fadeOut);
+}
+
+bool SoundManager::IsMusicMuted() const {
+    return Settings::Instance().GetInt(kMusicMutedKey, 0) == 1;
+}
+bool SoundManager::IsSoundsMuted() const {
+    return Settings::Instance().GetInt(kSoundsMutedKey, 0) == 1;
+}
+
+void SoundManager::SetMusicMuted(bool muted) {
+    bool was = IsMusicMuted();
+    Settings::Instance().SetInt(kMusicMutedKey, muted ? 1 : 0);
+    if (was == muted || music_.empty()) return;
+    if (muted) sink_->StopMusic(0.0f);
+    else StartMusicOnSink(0.5f);
+}
+
+void SoundManager::SetSoundsMuted(bool muted) {
+    bool was = IsSoundsMuted();
+    Settings::Instance().SetInt(kSoundsMutedKey, muted ? 1 : 0);
+    if (muted && !was) sink_->StopSounds();
+}
+
+void SoundManager::SetSink(AudioSink* sink) {
+    sink_ = sink ? sink : &silent_;
+    StartMusicOnSink(0.0f);
+}
+
+void SoundManager::Reset() {
+    groups_.clear();
+    tracks_.clear();
+    warned_.clear();
+    music_.clear();
+    musicLoops_ = true;
+    sink_ = &silent_;
+}
+
+}  // namespace eng

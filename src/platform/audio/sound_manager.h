@@ -1,0 +1,84 @@
+#pragma once
+// The sound manager: named sound groups (each with one or more variations, one chosen at
+// random when played), one music channel, and the persistent music-muted and effects-muted
+// flags ("isMusicMuted", "isSoundsMuted" in the stored settings).
+//
+// Sounds are registered as parameters and synthesized on first use, so start-up stays fast;
+// Prepare() synthesizes everything ahead (a loading screen may call it).
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_sink.h"
+#include "platform/audio/music.h"
+#include "platform/audio/synth_params.h"
+
+namespace eng {
+
+class SoundManager {
+public:
+    static constexpr const char* kMusicMutedKey = "isMusicMuted";
+    static constexpr const char* kSoundsMutedKey = "isSoundsMuted";
+
+    static SoundManager& Instance();
+
+    // --- content
+    void RegisterGroup(std::string name, std::vector<SynthParams> variations);
+    void RegisterMusic(MusicScore score);
+    bool HasGroup(std::string_view name) const;
+    bool HasMusic(std::string_view name) const;
+    int VariationCount(std::string_view group) const;
+    // The samples of one variation (synthesized now if needed); null for an unknown one.
+    const SoundBuffer* Sound(std::string_view group, int variation);
+    const SoundBuffer* Music(std::string_view name);
+    void Prepare();
+
+    // --- playing
+    // Plays one variation picked with the game's random source. Ignored while effects are
+    // muted; an unknown group gives one warning per name.
+    void Play(std::string_view group);
+    // Starts music on its channel (looping by default). The same music already playing goes
+    // on undisturbed. While music is muted nothing is heard, but the choice is kept and heard
+    // on unmuting.
+    void PlayMusic(std::string_view name, bool loop = true, float fadeInSeconds = 0.5f);
+    void StopMusic(float fadeOutSeconds = 0.5f);
+    const std::string& CurrentMusic() const { return music_; }
+
+    // --- persistent flags: read from and written to the stored settings each time
+    bool IsMusicMuted() const;
+    bool IsSoundsMuted() const;
+    void SetMusicMuted(bool muted);
+    void SetSoundsMuted(bool muted);
+
+    // --- backend
+    // Not owned; null restores the silent sink. The current music restarts on the new sink.
+    void SetSink(AudioSink* sink);
+    AudioSink& sink() const { return *sink_; }
+    // Forgets the content and the music (tests).
+    void Reset();
+
+private:
+    struct Group {
+        std::vector<SynthParams> params;
+        std::vector<std::unique_ptr<SoundBuffer>> buffers;  // null until synthesized
+    };
+    struct Track {
+        MusicScore score;
+        std::unique_ptr<SoundBuffer> buffer;
+    };
+    Group* FindGroup(std::string_view name);
+    void StartMusicOnSink(float fadeIn);
+
+    std::map<std::string, Group, std::less<>> groups_;
+    std::map<std::string, Track, std::less<>> tracks_;
+    std::set<std::string, std::less<>> warned_;
+    std::string music_;
+    bool musicLoops_ = true;
+    SilentAudioSink silent_;
+    AudioSink* sink_ = &silent_;
+};
+
+}  // namespace eng

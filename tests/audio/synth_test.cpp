@@ -1,0 +1,125 @@
+#include "platform/audio/synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "content/sounds/sound_library.h"
+#include "platform/audio/music.h"
+#include "platform/audio/sound_manager.h"
+
+namespace eng {
+namespace {
+
+int Peak(const SoundBuffer& b) {
+    int peak = 0;
+    for (auto s : b.samples) peak = std::max(peak, std::abs(int(s)));
+    return peak;
+}
+
+TEST(SynthTest, LengthFollowsTheEnvelopeForEveryWave) {
+    for (Wave w : {Wave::Square, Wave::Saw, Wave::Sine, Wave::Triangle, Wave::Noise}) {
+        SynthParams p;
+        p.wave = w;
+        p.attack = 0.01f;
+        p.sustain = 0.1f;
+        p.decay = 0.2f;
+        SoundBuffer b = Synthesize(p);
+        EXPECT_NEAR(b.samples.size(), 0.31 * SoundBuffer::kSampleRate, 2) << int(w);
+        EXPECT_GT(Peak(b), 3000) << int(w);
+    }
+}
+
+TEST(SynthTest, FallingSweepEndsAtTheFrequencyFloor) {
+    SynthParams p;
+    p.frequency = 800;
+    p.slide = -10;  // ten octaves a second: 800 Hz falls below 100 Hz after 0.3 s
+    p.minFrequency = 100;
+    p.sustain = 1;
+    p.decay = 0;
+    SoundBuffer b = Synthesize(p);
+    EXPECT_NEAR(b.Seconds(), 0.3f, 0.01f);
+}
+
+TEST(SynthTest, LoudSettingsAreScaledBelowClipping) {
+    SynthParams p;
+    p.wave = Wave::Saw;
+    p.volume = 1;
+    p.punch = 1;
+    SoundBuffer b = Synthesize(p);
+    EXPECT_LE(Peak(b), 32000);
+    EXPECT_GT(Peak(b), 25000);
+}
+
+TEST(SynthTest, NoteNames) {
+    EXPECT_FLOAT_EQ(NoteFrequency("A4"), 440);
+    EXPECT_NEAR(NoteFrequency("C4"), 261.63f, 0.01f);
+    EXPECT_NEAR(NoteFrequency("C#5"), 554.37f, 0.01f);
+    EXPECT_NEAR(NoteFrequency("Bb3"), 233.08f, 0.01f);
+    for (const char* bad : {"", "H4", "A", "A9", "A#", "A44", "a4"})
+        EXPECT_EQ(NoteFrequency(bad), 0) << bad;
+}
+
+TEST(SynthTest, MusicLastsItsStepsAndReadsHoldsAndRests) {
+    MusicScore s;
+    s.name = "t";
+    s.bpm = 120;
+    s.stepsPerBeat = 2;  // 0.25 s a step
+    s.voices = {{Wave::Sine, 0.5f, 0.5f, 0.01f, 0, "A4 - . ."}, {Wave::Square, 0.2f, 0.5f, 0.01f, 0, "C4 - - - . C5"}};
+    SoundBuffer b = RenderMusic(s);
+    ASSERT_EQ(b.samples.size(), std::size_t(6 * 0.25f * SoundBuffer::kSampleRate));
+    auto energy = [&](float from, float to) {
+        double e = 0;
+        for (int i = int(from * b.sampleRate); i < int(to * b.sampleRate); ++i)
+            e += std::abs(b.samples[i]);
+        return e;
+    };
+    EXPECT_GT(energy(0.3f, 0.45f), energy(0.6f, 0.75f));  // the hold sounds, then one voice
+    EXPECT_EQ(energy(1.02f, 1.23f), 0);                    // both rest
+    EXPECT_GT(energy(1.3f, 1.45f), 0);
+}
+
+// The shipped content: every group sounds, sounds different from every other, stays clear of
+// clipping, and synthesizes the same way twice.
+TEST(SoundContentTest, EveryGroupHasItsOwnCleanDeterministicSound) {
+    std::map<std::vector<std::int16_t>, std::string> seen;
+    for (const auto& group : content::SoundGroups()) {
+        ASSERT_FALSE(group.variations.empty()) << group.name;
+        for (const SynthParams& p : group.variations) {
+            SoundBuffer b = Synthesize(p);
+            EXPECT_GT(b.Seconds(), 0.03f) << group.name;
+            EXPECT_LT(b.Seconds(), 2.0f) << group.name;
+            EXPECT_GT(Peak(b), 2000) << group.name;
+            EXPECT_LT(Peak(b), 32000) << group.name;
+            EXPECT_EQ(b.samples, Synthesize(p).samples) << group.name;
+            auto [it, fresh] = seen.emplace(b.samples, group.name);
+            EXPECT_TRUE(fresh) << group.name << " sounds like " << it->second;
+        }
+    }
+}
+
+TEST(SoundContentTest, EverySoundTheGameAsksForIsThere) {
+    SoundManager& m = SoundManager::Instance();
+    m.Reset();
+    content::RegisterSounds(m);
+    for (const char* name :
+         {"SFX_Jump", "SFX_Land", "shoot", "shoot sniper", "reload", "hit rock", "hit fighter",
+          "die", "explosion", "crate destroy", "intro crate brake 1", "intro crate brake 2",
+          "heal", "received supershot", "use supershot", "switch supershot", "shield out",
+          "teleport in", "teleport out", "spawn", "lose perk", "win", "game over"})
+        EXPECT_TRUE(m.HasGroup(name)) << name;
+    for (const char* music : {content::kMenuMusic, content::kMatchMusic}) {
+        const SoundBuffer* b = m.Music(music);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->Seconds(), 4.0f);
+        EXPECT_GT(Peak(*b), 4000);
+        EXPECT_LT(Peak(*b), 32000);
+    }
+    m.Reset();
+}
+
+}  // namespace
+}  // namespace eng
