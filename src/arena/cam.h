@@ -1,0 +1,64 @@
+#pragma once
+// The arena camera: a fixed half height, a half width that follows the screen's aspect, a
+// smooth follow of a published position, shakes, and a low-resolution shadow layer.
+#include "core/variables.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace cd {
+
+class Cam : public eng::Component {
+public:
+    // The camera's orthographic size: the view's half height. The drawing camera reads it.
+    float orthographicSize = 5;
+    float defSmoothTime = 0.1f;
+    bool horzFollow = true;
+    bool vertFollow = true;
+    Vector3Variable* camPos = nullptr;
+    bool isMovable = true;
+    // The quad that shows the shadow layer; scaled to cover the view.
+    eng::Entity* shadowRendQuad = nullptr;
+
+    float smoothTime = 0.1f;
+    bool shaking = false;
+    eng::Vec3 shakeDir;
+    float shakeForce = 0;
+    eng::Vec3 savedShakePos;
+    eng::Vec3 velocity;
+    bool canMove = false;
+
+    // The shadow layer's render target: a third of the screen resolution, point filtered.
+    // The drawing camera renders the shadow pass into a texture of this size.
+    int shadowTextureWidth = 0;
+    int shadowTextureHeight = 0;
+
+    // The camera most recently created.
+    static inline eng::Handle<Cam> inst;
+
+    float Height() const { return orthographicSize; }
+    void SetHeight(float h) { orthographicSize = h; }
+    float Width() const;
+    float BottomPos() const;
+    float TopPos() const;
+    eng::Vec2 Position() const;
+    // Screen pixels (from the top-left, y down) to world units.
+    eng::Vec2 getWorldPoint(eng::Vec2 screenPoint) const;
+
+    // Whether a point lies more than `margin` beyond the view on any side.
+    bool IsBeyondView(eng::Vec2 p, float margin) const;
+
+    void Shake(float force, float duration, eng::Vec3 dir);
+
+    static int ShadowSize(int screenPixels) { return screenPixels / 3; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnLateFrame() override;
+
+private:
+    eng::Routine ShakeRoutine(float duration);
+};
+
+}  // namespace cd

@@ -1,0 +1,20 @@
+#pragma once
+// The screen-side flash of a hurt side: shown for a few frames on each hit.
+#include "core/side.h"
+#include "platform/component.h"
+
+namespace cd {
+
+class DamageFlash : public eng::Component {
+public:
+    Side side = Side::left;
+    eng::Entity* flashDamageTr = nullptr;
+
+protected:
+    void OnEnable() override;
+
+private:
+    eng::Routine FlashRoutine();
+};
+
+}  // namespace cd

@@ -1,0 +1,23 @@
+#pragma once
+// The small heart that pops over a hurt fighter: half for a graze, full for a real hit.
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/graphics/image.h"
+
+namespace cd {
+
+class DamageHeart : public eng::Component {
+public:
+    static constexpr std::string_view kDoTrigger = "do";
+
+    const eng::Sprite* sprFull = nullptr;
+    const eng::Sprite* sprHalf = nullptr;
+    // The picture it shows now (the sprite renderer on its entity draws it).
+    const eng::Sprite* spr = nullptr;
+    bool triggered = false;  // the "do" trigger has been fired
+
+    void Init(float damageAmount);
+};
+
+}  // namespace cd

@@ -1,0 +1,23 @@
+#pragma once
+// A body that hits may knock sideways, with a capped impulse.
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+class Rigidbody;
+}
+
+namespace cd {
+
+class Pushable : public eng::Component {
+public:
+    eng::Rigidbody* rbody = nullptr;
+    float maxPushForce = 6;
+
+    void Push(eng::Vec2 force);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace cd
