@@ -1,8 +1,4 @@
-// libFuzzer target for the localisation table reader, kept out of the CMake build by its guard.
-// clang-format off
-// Build from the repo root: clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -DCRATE_DUEL_FUZZ -Isrc tests/fuzz/localisation_csv_fuzz.cpp src/localisation/csv_loader.cpp src/platform/log.cpp src/platform/resources.cpp -o localisation_csv_fuzz
-// clang-format on
-#ifdef CRATE_DUEL_FUZZ
+// libFuzzer target for the localisation table reader (the "fuzz" preset builds it).
 
 #include <cstddef>
 #include <cstdint>
@@ -13,15 +9,7 @@
 #include <vector>
 
 #include "localisation/csv_loader.h"
-#include "platform/resources_table.h"
 
-// The reader never loads the packaged table here, so the build needs no embedded assets.
-namespace eng::Resources::detail {
-const std::vector<std::pair<std::string_view, std::string_view>>& Embedded() {
-    static const std::vector<std::pair<std::string_view, std::string_view>> none;
-    return none;
-}
-}  // namespace eng::Resources::detail
 
 namespace {
 
@@ -82,5 +70,3 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
-
-#endif  // CRATE_DUEL_FUZZ
