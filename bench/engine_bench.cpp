@@ -97,6 +97,10 @@ void FrameVersusRawBox2D(benchmark::State& state) {
         auto t0 = Clock::now();
         runtime.Frame(kStep);
         auto t1 = Clock::now();
+        // The same nudge the Wanderers give, so both worlds keep the same bodies awake.
+        for (b2Body* b = raw.GetBodyList(); b; b = b->GetNext())
+            if (b->GetType() == b2_dynamicBody && b->GetPosition().y < 1)
+                b->ApplyForceToCenter({0, 2}, true);
         raw.Step(kStep, 8, 3);
         auto t2 = Clock::now();
         double engine = std::chrono::duration<double>(t1 - t0).count();
