@@ -1,0 +1,73 @@
+#include "platform/graphics/ui/ui_button.h"
+
+#include <algorithm>
+
+#include "platform/graphics/ui/canvas.h"
+
+namespace eng {
+
+bool UIButton::IsInteractable() const {
+    return interactable && UIGroup::AllowsInteraction(entity());
+}
+
+UIButton::State UIButton::CurrentState() const {
+    if (!IsInteractable()) return State::Disabled;
+    return IsPressed() ? State::Pressed : State::Normal;
+}
+
+void UIButton::Click() {
+    if (IsActiveAndEnabled() && IsInteractable()) clickEvent.Raise();
+}
+
+void UIButton::OnCreate() {
+    if (!targetGraphic) targetGraphic = GetComponent<UIImage>();
+}
+
+void UIButton::OnPointerDown(const PointerEventData& data) {
+    if (!IsInteractable()) return;
+    if (std::find(fingers_.begin(), fingers_.end(), data.finger) != fingers_.end()) return;
+    fingers_.push_back(data.finger);
+    ApplyLook();
+    if (fingers_.size() == 1) pressedEvent.Raise();
+}
+
+void UIButton::OnPointerUp(const PointerEventData& data) {
+    auto it = std::find(fingers_.begin(), fingers_.end(), data.finger);
+    if (it == fingers_.end()) return;
+    fingers_.erase(it);
+    ApplyLook();
+    if (fingers_.empty()) releasedEvent.Raise();
+}
+
+void UIButton::OnPointerClick(const PointerEventData&) {
+    // Only a press that this button took counts (not one made while it was disabled).
+    if (IsInteractable()) clickEvent.Raise();
+}
+
+void UIButton::OnDisable() {
+    // Fingers on a button that goes away never lift on it: release now so nothing sticks.
+    bool wasPressed = IsPressed();
+    fingers_.clear();
+    ApplyLook();
+    if (wasPressed) releasedEvent.Raise();
+}
+
+void UIButton::ApplyLook() {
+    if (!targetGraphic) return;
+    switch (CurrentState()) {
+        case State::Normal:
+            targetGraphic->tint = normalColor;
+            targetGraphic->overrideSprite = nullptr;
+            break;
+        case State::Pressed:
+            targetGraphic->tint = pressedColor;
+            targetGraphic->overrideSprite = pressedSprite;
+            break;
+        case State::Disabled:
+            targetGraphic->tint = disabledColor;
+            targetGraphic->overrideSprite = disabledSprite;
+            break;
+    }
+}
+
+}  // namespace eng
