@@ -1,0 +1,14 @@
+#pragma once
+// Frames with the input phase installed and fresh devices, as the game loop runs them.
+#include "platform/input/devices.h"
+#include "platform/input/input.h"
+#include "support/harness.h"
+
+class InputTest : public testing_support::Harness {
+protected:
+    InputTest() {
+        eng::Devices::Reset();
+        eng::Input::InstallInto(runtime());
+    }
+    ~InputTest() override { eng::Devices::Reset(); }
+};

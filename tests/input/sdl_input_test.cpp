@@ -1,0 +1,77 @@
+#include "platform/sdl/sdl_input.h"
+
+#include <vector>
+
+#include "input_fixture.h"
+#include "platform/graphics/screen.h"
+
+using namespace eng;
+
+using SdlInputTest = InputTest;
+
+namespace {
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    return e;
+}
+}  // namespace
+
+TEST(SdlInputTables, KeysByPositionAndPadButtons) {
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_X), Key::X);
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_0), Key::Digit0);
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_9), Key::Digit9);
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_F12), Key::F12);
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_SLASH), Key::Slash);
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_LSHIFT), Key::LeftShift);
+    EXPECT_EQ(sdl::KeyFromScancode(SDL_SCANCODE_CAPSLOCK), Key::Unknown);
+    GamepadButton b{};
+    ASSERT_TRUE(sdl::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_A, b));
+    EXPECT_EQ(b, GamepadButton::South);
+    ASSERT_TRUE(sdl::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_X, b));
+    EXPECT_EQ(b, GamepadButton::West);
+    EXPECT_FALSE(sdl::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_INVALID, b));
+}
+
+TEST_F(SdlInputTest, EventsBecomeDeviceEventsWithoutRepeatsOrDoubledTouches) {
+    sdl::Module& m = sdl::InputModule();
+    m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));
+    m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N, 1));  // auto-repeat
+    EXPECT_EQ(Devices::PendingCount(), 1u);
+
+    Screen::dpiScale = 2;
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.x = 10, mouse.button.y = 20;
+    m.HandleEvent(mouse);
+    mouse.button.which = SDL_TOUCH_MOUSEID;  // a touch SDL turned into a click: not doubled
+    m.HandleEvent(mouse);
+    SDL_Event touch{};
+    touch.type = SDL_FINGERDOWN;
+    touch.tfinger.fingerId = 4;
+    touch.tfinger.x = 0.5f, touch.tfinger.y = 0.25f;
+    m.HandleEvent(touch);
+
+    std::vector<PointerEvent> pointers;
+    auto sub = Devices::pointerEvent.Subscribe([&](const PointerEvent& e) { pointers.push_back(e); });
+    Step();
+    sub.Reset();
+    Screen::dpiScale = 1;
+    EXPECT_TRUE(Keyboard::IsHeld(Key::N));
+    ASSERT_EQ(pointers.size(), 2u);
+    EXPECT_EQ(pointers[0].finger, kMouseFinger);
+    EXPECT_EQ(pointers[0].position, Vec2(20, 40));
+    EXPECT_EQ(pointers[1].finger, 4);
+    EXPECT_EQ(pointers[1].position, Vec2(Screen::width * 0.5f, Screen::height * 0.25f));
+
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    m.HandleEvent(focus);
+    Step();
+    EXPECT_FALSE(Keyboard::IsHeld(Key::N));
+    EXPECT_TRUE(Pointers::Down().empty());
+}
