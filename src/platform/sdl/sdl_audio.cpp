@@ -38,9 +38,10 @@ std::vector<Uint8> WavBytes(const SoundBuffer& sound) {
     return out;
 }
 
+// Lives in a static; it holds mixer objects only between Init and Shutdown, so nothing is
+// left for static destruction to free after SDL has gone.
 class MixerSink : public AudioSink {
 public:
-    ~MixerSink() override { Release(); }
 
     void PlaySound(const SoundBuffer& sound, std::string_view, int) override {
         if (Mix_Chunk* chunk = ChunkFor(sound)) Mix_PlayChannel(-1, chunk, 0);
