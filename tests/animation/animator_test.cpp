@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/bindings.h"
+#include "platform/animation/ui_bindings.h"
+#include "platform/graphics/ui/ui_image.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "support/harness.h"
@@ -21,7 +23,7 @@ std::shared_ptr<AnimationClip> MoveClip(std::string name, float length, bool loo
 
 // An entity with a "view" child and an animator, plus a log of the events it received.
 class AnimatorTest : public testing_support::Harness {
-protected:
+  protected:
     AnimatorTest() {
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Warning) warnings.emplace_back(line);
@@ -38,7 +40,9 @@ protected:
     // Binds each name to a logger that records it with the frame it came on.
     void Log(Animator& a, std::initializer_list<const char*> names) {
         for (const char* n : names)
-            a.BindEvent(n, [this, n] { events.push_back(std::string(n) + "@" + std::to_string(Time::frameCount)); });
+            a.BindEvent(n, [this, n] {
+                events.push_back(std::string(n) + "@" + std::to_string(Time::frameCount));
+            });
     }
 
     Entity* view = nullptr;
@@ -115,7 +119,7 @@ TEST_F(AnimatorTest, TriggersAndClipEndsDriveTheStates) {
     EXPECT_FALSE(a.IsTriggerSet("open"));  // consumed by the transition
     a.SetTrigger("close");                 // not in Shown yet: waits
     StepSeconds(0.5f);
-    EXPECT_TRUE(a.IsInState("Close"));     // Open ended, Shown took the waiting trigger
+    EXPECT_TRUE(a.IsInState("Close"));  // Open ended, Shown took the waiting trigger
     EXPECT_TRUE(events.empty());
     StepSeconds(0.5f);
     ASSERT_EQ(events.size(), 1u);
@@ -220,7 +224,9 @@ TEST_F(AnimatorTest, ParametersAndAnyStateTransitions) {
 
 TEST_F(AnimatorTest, PlayOnALayerLeavesTheOtherLayersAlone) {
     auto c = std::make_shared<AnimatorController>();
-    c->Layer("Body").State("Idle", MoveClip("Idle", 1, true)).State("Fighter_Land", MoveClip("Land", 0.2f));
+    c->Layer("Body")
+        .State("Idle", MoveClip("Idle", 1, true))
+        .State("Fighter_Land", MoveClip("Land", 0.2f));
     auto face = std::make_shared<AnimationClip>("Blink");
     face->Add<float>("view", anim::PositionY(), {{0, 0}, {1, 5}});
     c->Layer("Face").State("Still", nullptr).State("Blink", face);
@@ -267,6 +273,23 @@ TEST_F(AnimatorTest, ReenablingStartsFromTheDefaultStateUnlessAskedToKeepIt) {
     a.entity().SetActive(false);
     a.entity().SetActive(true);
     EXPECT_TRUE(a.IsInState("Shown"));
+}
+
+TEST_F(AnimatorTest, FieldBindingsReachComponentsAndSkipEntitiesWithout) {
+    auto fade = std::make_shared<AnimationClip>("Fade");
+    fade->Add<float>("", anim::UIAlpha(), {{0, 1}, {1, 0}})
+        .Add<float>("view", anim::UIGroupAlpha(), {{0, 0}, {1, 1}});
+    auto c = std::make_shared<AnimatorController>();
+    c->Layer().State("Fade", fade);
+    Animator& a = Make(c);
+    auto& image = a.entity().AddComponent<UIImage>();
+    image.color = Color(1, 0, 0, 1);
+    a.Advance(0.25f);  // the view has no group: its track does nothing
+    EXPECT_NEAR(image.color.a, 0.75f, 1e-5f);
+    EXPECT_EQ(image.color.r, 1);  // the tint is kept
+    auto& group = view->AddComponent<UIGroup>();
+    a.Advance(0.25f);
+    EXPECT_NEAR(group.alpha, 0.5f, 1e-5f);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace eng::sdl {
 namespace {
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     SdlAudioTest() {
         const char* driver = std::getenv("SDL_AUDIODRIVER");
         saved = driver ? driver : "";

@@ -22,7 +22,7 @@ SynthParams Blip(float frequency) {
 }
 
 class SoundManagerTest : public testing_support::Harness {
-protected:
+  protected:
     SoundManagerTest() {
         manager.Reset();
         manager.SetSink(&sink);
@@ -84,8 +84,8 @@ TEST_F(SoundManagerTest, UnknownGroupWarnsOncePerNameAndPlaysNothing) {
     manager.Play("nope");
     manager.Play("other");
     EXPECT_TRUE(sink.sounds.empty());
-    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("nope"),
-                                               testing::HasSubstr("other")));
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(testing::HasSubstr("nope"), testing::HasSubstr("other")));
 }
 
 TEST_F(SoundManagerTest, MutedEffectsAreSilentAndTheFlagSurvivesARestart) {

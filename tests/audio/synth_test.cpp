@@ -68,7 +68,8 @@ TEST(SynthTest, MusicLastsItsStepsAndReadsHoldsAndRests) {
     s.name = "t";
     s.bpm = 120;
     s.stepsPerBeat = 2;  // 0.25 s a step
-    s.voices = {{Wave::Sine, 0.5f, 0.5f, 0.01f, 0, "A4 - . ."}, {Wave::Square, 0.2f, 0.5f, 0.01f, 0, "C4 - - - . C5"}};
+    s.voices = {{Wave::Sine, 0.5f, 0.5f, 0.01f, 0, "A4 - . ."},
+                {Wave::Square, 0.2f, 0.5f, 0.01f, 0, "C4 - - - . C5"}};
     SoundBuffer b = RenderMusic(s);
     ASSERT_EQ(b.samples.size(), std::size_t(6 * 0.25f * SoundBuffer::kSampleRate));
     auto energy = [&](float from, float to) {
@@ -78,7 +79,7 @@ TEST(SynthTest, MusicLastsItsStepsAndReadsHoldsAndRests) {
         return e;
     };
     EXPECT_GT(energy(0.3f, 0.45f), energy(0.6f, 0.75f));  // the hold sounds, then one voice
-    EXPECT_EQ(energy(1.02f, 1.23f), 0);                    // both rest
+    EXPECT_EQ(energy(1.02f, 1.23f), 0);                   // both rest
     EXPECT_GT(energy(1.3f, 1.45f), 0);
 }
 
@@ -105,11 +106,29 @@ TEST(SoundContentTest, EverySoundTheGameAsksForIsThere) {
     SoundManager& m = SoundManager::Instance();
     m.Reset();
     content::RegisterSounds(m);
-    for (const char* name :
-         {"SFX_Jump", "SFX_Land", "shoot", "shoot sniper", "reload", "hit rock", "hit fighter",
-          "die", "explosion", "crate destroy", "intro crate brake 1", "intro crate brake 2",
-          "heal", "received supershot", "use supershot", "switch supershot", "shield out",
-          "teleport in", "teleport out", "spawn", "lose perk", "win", "game over"})
+    for (const char* name : {"SFX_Jump",
+                             "SFX_Land",
+                             "shoot",
+                             "shoot sniper",
+                             "reload",
+                             "hit rock",
+                             "hit fighter",
+                             "die",
+                             "explosion",
+                             "crate destroy",
+                             "intro crate brake 1",
+                             "intro crate brake 2",
+                             "heal",
+                             "received supershot",
+                             "use supershot",
+                             "switch supershot",
+                             "shield out",
+                             "teleport in",
+                             "teleport out",
+                             "spawn",
+                             "lose perk",
+                             "win",
+                             "game over"})
         EXPECT_TRUE(m.HasGroup(name)) << name;
     for (const char* music : {content::kMenuMusic, content::kMatchMusic}) {
         const SoundBuffer* b = m.Music(music);

@@ -17,7 +17,7 @@ ParticleSettings Quiet() {
 }
 
 class ParticleTest : public testing_support::Harness {
-protected:
+  protected:
     ParticleSystem& Make(ParticleSettings s, Vec2 at = {}) {
         Entity& e = scene().CreateEntity("fx");
         e.localPosition = at;

@@ -35,7 +35,8 @@ MusicScore Match() {
          "A4 C5 E5 C5 A4 C5 E5 A5  F4 A4 C5 A4 F4 A4 C5 F5  "
          "C5 E5 G5 E5 C5 E5 G5 C6  B4 D5 G5 D5 B4 D5 G5 B5"},
         {Wave::Triangle, 0.32f, 0.5f, 0.03f, 0,
-         "A2 - A2 A3 A2 - A2 A3  F2 - F2 F3 F2 - F2 F3  C3 - C3 C4 C3 - C3 C4  G2 - G2 G3 G2 - G2 G3"},
+         "A2 - A2 A3 A2 - A2 A3  F2 - F2 F3 F2 - F2 F3  C3 - C3 C4 C3 - C3 C4  G2 - G2 G3 G2 - G2 "
+         "G3"},
         {Wave::Noise, 0.08f, 0.5f, 0.01f, 0.04f,
          "C4 . C8 . C4 . C8 C8  C4 . C8 . C4 . C8 C8  C4 . C8 . C4 . C8 C8  C4 . C8 . C4 C8 C8 C8"},
     };

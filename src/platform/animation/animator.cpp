@@ -15,22 +15,32 @@ constexpr int kMaxSwitchesPerUpdate = 8;
 constexpr float kReachSlack = 1e-4f;
 const std::string kNoState;
 
-float ClipLength(const AnimatorState* s) { return s && s->clip ? s->clip->Length() : 0.0f; }
+float ClipLength(const AnimatorState* s) {
+    return s && s->clip ? s->clip->Length() : 0.0f;
+}
 }  // namespace
 
 // --- parameters
 
-void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace(name);
+}
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
 }
-bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.contains(name); }
-void Animator::SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return triggers_.contains(name);
+}
+void Animator::SetBool(std::string_view name, bool value) {
+    bools_[std::string(name)] = value;
+}
 bool Animator::GetBool(std::string_view name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
-void Animator::SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+    floats_[std::string(name)] = value;
+}
 float Animator::GetFloat(std::string_view name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
@@ -89,8 +99,8 @@ void Animator::Rebind() {
     layers_.resize(controller->layers.size());
     for (int i = 0; i < int(layers_.size()); ++i) {
         const AnimatorLayer& l = controller->layers[i];
-        int state = l.defaultState.empty() ? (l.states.empty() ? -1 : 0)
-                                           : FindState(i, l.defaultState);
+        int state =
+            l.defaultState.empty() ? (l.states.empty() ? -1 : 0) : FindState(i, l.defaultState);
         if (state >= 0) Enter(i, state, 0);
         ApplyPose(i);
     }
@@ -191,7 +201,8 @@ void Animator::Advance(float seconds) {
                 if (!tr.atEnd || (tr.from.empty() ? tr.to == state->name : tr.from != state->name))
                     continue;
                 float at = tr.exitTime * len;
-                if (to + kReachSlack >= at && ConditionsHold(tr) && (exitIndex < 0 || at < exitAt)) {
+                if (to + kReachSlack >= at && ConditionsHold(tr) &&
+                    (exitIndex < 0 || at < exitAt)) {
                     exitIndex = t;
                     exitAt = at;
                 }

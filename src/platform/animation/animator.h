@@ -21,14 +21,14 @@
 namespace eng {
 
 class AnimationEventReceiver {
-public:
+  public:
     virtual ~AnimationEventReceiver() = default;
     // Returns whether it knew the event.
     virtual bool OnAnimationEvent(std::string_view name) = 0;
 };
 
 class Animator : public Component {
-public:
+  public:
     std::shared_ptr<const AnimatorController> controller;
     bool unscaledTime = false;
     float speed = 1;
@@ -54,7 +54,7 @@ public:
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);
     const std::string& CurrentState(int layer = 0) const;
     bool IsInState(std::string_view state, int layer = 0) const;
-    float StateTime(int layer = 0) const;        // seconds into the current state's clip
+    float StateTime(int layer = 0) const;       // seconds into the current state's clip
     float NormalizedTime(int layer = 0) const;  // 1 = the end of a non-looping clip
 
     // --- events
@@ -63,15 +63,15 @@ public:
     // Advances by `seconds` of the animator's clock (the late pass calls it with the frame's).
     void Advance(float seconds);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnLateFrame() override;
 
-private:
+  private:
     struct LayerState {
         int state = -1;
         float time = 0;
-        bool fresh = true;       // just entered: events at the very start are still due
+        bool fresh = true;        // just entered: events at the very start are still due
         unsigned generation = 0;  // bumps on every switch, so an event handler's Play is seen
     };
 

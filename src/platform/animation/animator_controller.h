@@ -44,8 +44,11 @@ struct AnimatorLayer {
     }
     // A transition taken when a trigger is set.
     AnimatorLayer& OnTrigger(std::string fromState, std::string trigger, std::string toState) {
-        transitions.push_back({std::move(fromState), std::move(toState),
-                               {{Condition::Kind::Trigger, std::move(trigger), 0}}, false, 1});
+        transitions.push_back({std::move(fromState),
+                               std::move(toState),
+                               {{Condition::Kind::Trigger, std::move(trigger), 0}},
+                               false,
+                               1});
         return *this;
     }
     // A transition taken when a state's clip ends.

@@ -15,7 +15,7 @@ struct AnimationEvent {
 };
 
 class AnimationClip {
-public:
+  public:
     std::string name;
     bool loop = false;
     float length = 0;  // 0: the time of the last key or event
@@ -26,9 +26,9 @@ public:
         : name(std::move(clipName)), loop(looping) {}
 
     template <class T>
-    AnimationClip& Add(std::string target, Binding<T> set, std::vector<Key<T>> keys) {
-        tracks.push_back(std::make_unique<KeyTrack<T>>(std::move(target), std::move(set),
-                                                       std::move(keys)));
+    AnimationClip& Add(std::string target, Binding<T> set, std::vector<Keyframe<T>> keys) {
+        tracks.push_back(
+            std::make_unique<KeyTrack<T>>(std::move(target), std::move(set), std::move(keys)));
         return *this;
     }
     AnimationClip& Event(float time, std::string eventName);

@@ -18,23 +18,33 @@ using Binding = std::function<void(Entity&, T)>;
 
 // `ease` shapes the segment from this key to the next one.
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;
     T value{};
     Ease ease = Ease::Linear;
 };
 
 namespace detail {
-inline float Blend(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 Blend(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline Color Blend(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+inline float Blend(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec2 Blend(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Color Blend(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
 // Values without an in-between (activity, pictures) hold until the next key.
-inline bool Blend(bool a, bool, float) { return a; }
-inline const Sprite* Blend(const Sprite* a, const Sprite*, float) { return a; }
+inline bool Blend(bool a, bool, float) {
+    return a;
+}
+inline const Sprite* Blend(const Sprite* a, const Sprite*, float) {
+    return a;
+}
 }  // namespace detail
 
 class Track {
-public:
+  public:
     virtual ~Track() = default;
     // The entity path from the animator's entity: "" for itself, "view" or "view/arm".
     std::string target;
@@ -44,21 +54,21 @@ public:
 
 template <class T>
 class KeyTrack : public Track {
-public:
-    KeyTrack(std::string targetPath, Binding<T> setter, std::vector<Key<T>> keyframes)
+  public:
+    KeyTrack(std::string targetPath, Binding<T> setter, std::vector<Keyframe<T>> keyframes)
         : set(std::move(setter)), keys(std::move(keyframes)) {
         target = std::move(targetPath);
     }
 
     Binding<T> set;
-    std::vector<Key<T>> keys;  // in time order
+    std::vector<Keyframe<T>> keys;  // in time order
 
     T Evaluate(float time) const {
         if (keys.empty()) return T{};
         if (time <= keys.front().time) return keys.front().value;
         for (std::size_t i = 1; i < keys.size(); ++i) {
             if (time < keys[i].time) {
-                const Key<T>& a = keys[i - 1];
+                const Keyframe<T>& a = keys[i - 1];
                 float span = keys[i].time - a.time;
                 float t = span > 0 ? (time - a.time) / span : 1.0f;
                 return detail::Blend(a.value, keys[i].value, ApplyEase(a.ease, t));

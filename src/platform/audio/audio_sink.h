@@ -11,7 +11,7 @@
 namespace eng {
 
 class AudioSink {
-public:
+  public:
     virtual ~AudioSink() = default;
     // Buffers live for the process, so a sink may cache by their address.
     virtual void PlaySound(const SoundBuffer& sound, std::string_view group, int variation) = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class SilentAudioSink : public AudioSink {
-public:
+  public:
     void PlaySound(const SoundBuffer&, std::string_view, int) override {}
     void StopSounds() override {}
     void PlayMusic(const SoundBuffer&, std::string_view, bool, float) override {}
@@ -31,7 +31,7 @@ public:
 
 // Remembers every call, for tests of what the game asked to hear.
 class RecordingAudioSink : public AudioSink {
-public:
+  public:
     struct Played {
         std::string group;
         int variation;

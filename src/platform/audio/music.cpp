@@ -30,8 +30,10 @@ std::vector<Note> Parse(const MusicVoice& voice, bool& bad) {
     std::vector<Note> notes;
     for (std::string_view token : Tokens(voice.notes)) {
         if (token == "-") {
-            if (notes.empty()) notes.push_back({});
-            else ++notes.back().steps;
+            if (notes.empty())
+                notes.push_back({});
+            else
+                ++notes.back().steps;
             continue;
         }
         float f = token == "." ? 0.0f : NoteFrequency(token);
@@ -54,11 +56,16 @@ struct NoiseSource {
 
 float Oscillator(Wave wave, float phase, float duty, NoiseSource& noise) {
     switch (wave) {
-        case Wave::Square: return phase < duty ? 0.6f : -0.6f;
-        case Wave::Saw: return 1.0f - 2.0f * phase;
-        case Wave::Sine: return std::sin(2 * kPi * phase);
-        case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-        case Wave::Noise: return noise.Next();
+        case Wave::Square:
+            return phase < duty ? 0.6f : -0.6f;
+        case Wave::Saw:
+            return 1.0f - 2.0f * phase;
+        case Wave::Sine:
+            return std::sin(2 * kPi * phase);
+        case Wave::Triangle:
+            return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+        case Wave::Noise:
+            return noise.Next();
     }
     return 0;
 }
@@ -115,7 +122,8 @@ SoundBuffer RenderMusic(const MusicScore& score, int rate) {
             for (std::size_t s = begin; s < end; ++s) {
                 std::size_t k = s - begin, left = end - s;
                 float env = std::min({1.0f, float(k) / attack, float(left) / release});
-                mix[s] += Oscillator(voice.wave, phase, voice.duty, noise) * env * level * voice.volume;
+                mix[s] +=
+                    Oscillator(voice.wave, phase, voice.duty, noise) * env * level * voice.volume;
                 level *= decayPerSample;
                 phase += inc;
                 phase -= std::floor(phase);

@@ -24,8 +24,12 @@ void SoundManager::RegisterMusic(MusicScore score) {
     tracks_.insert_or_assign(std::move(name), Track{std::move(score), nullptr});
 }
 
-bool SoundManager::HasGroup(std::string_view name) const { return groups_.contains(name); }
-bool SoundManager::HasMusic(std::string_view name) const { return tracks_.contains(name); }
+bool SoundManager::HasGroup(std::string_view name) const {
+    return groups_.contains(name);
+}
+bool SoundManager::HasMusic(std::string_view name) const {
+    return tracks_.contains(name);
+}
 
 int SoundManager::VariationCount(std::string_view group) const {
     auto it = groups_.find(group);
@@ -69,8 +73,7 @@ void SoundManager::Play(std::string_view group) {
     if (IsSoundsMuted()) return;
     // Only draw from the random source when there is a choice, so adding a sound to the
     // content does not shift every later random draw of a single-variation group.
-    int variation = g->params.size() > 1 ? Random::Range(0, static_cast<int>(g->params.size()))
-                                         : 0;
+    int variation = g->params.size() > 1 ? Random::Range(0, static_cast<int>(g->params.size())) : 0;
     sink_->PlaySound(*Sound(group, variation), group, variation);
 }
 
@@ -108,8 +111,10 @@ void SoundManager::SetMusicMuted(bool muted) {
     bool was = IsMusicMuted();
     Settings::Instance().SetInt(kMusicMutedKey, muted ? 1 : 0);
     if (was == muted || music_.empty()) return;
-    if (muted) sink_->StopMusic(0.0f);
-    else StartMusicOnSink(0.5f);
+    if (muted)
+        sink_->StopMusic(0.0f);
+    else
+        StartMusicOnSink(0.5f);
 }
 
 void SoundManager::SetSoundsMuted(bool muted) {

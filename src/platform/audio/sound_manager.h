@@ -19,7 +19,7 @@
 namespace eng {
 
 class SoundManager {
-public:
+  public:
     static constexpr const char* kMusicMutedKey = "isMusicMuted";
     static constexpr const char* kSoundsMutedKey = "isSoundsMuted";
 
@@ -60,7 +60,7 @@ public:
     // Forgets the content and the music (tests).
     void Reset();
 
-private:
+  private:
     struct Group {
         std::vector<SynthParams> params;
         std::vector<std::unique_ptr<SoundBuffer>> buffers;  // null until synthesized

@@ -42,8 +42,8 @@ float Envelope(const SynthParams& p, float t) {
 SoundBuffer Synthesize(const SynthParams& p, int rate) {
     SoundBuffer out;
     out.sampleRate = rate;
-    const float total = std::max(0.0f, p.attack) + std::max(0.0f, p.sustain) +
-                        std::max(0.0f, p.decay);
+    const float total =
+        std::max(0.0f, p.attack) + std::max(0.0f, p.sustain) + std::max(0.0f, p.decay);
     const auto count = static_cast<std::size_t>(total * rate);
     out.samples.reserve(count);
 
@@ -79,10 +79,18 @@ SoundBuffer Synthesize(const SynthParams& p, int rate) {
         phase -= std::floor(phase);
         float v = 0;
         switch (p.wave) {
-            case Wave::Square: v = phase < duty ? 0.6f : -0.6f; break;
-            case Wave::Saw: v = 1.0f - 2.0f * phase; break;
-            case Wave::Sine: v = std::sin(2 * kPi * phase); break;
-            case Wave::Triangle: v = phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase; break;
+            case Wave::Square:
+                v = phase < duty ? 0.6f : -0.6f;
+                break;
+            case Wave::Saw:
+                v = 1.0f - 2.0f * phase;
+                break;
+            case Wave::Sine:
+                v = std::sin(2 * kPi * phase);
+                break;
+            case Wave::Triangle:
+                v = phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
+                break;
             case Wave::Noise:
                 // A new value twice per period, so pitch still shapes the noise.
                 if (std::floor(previous * 2) != std::floor(phase * 2) || phase < previous)

@@ -2,8 +2,12 @@
 
 namespace eng {
 namespace {
-inline float Mix(float a, float b, float t) { return a + (b - a) * t; }
-inline Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+inline float Mix(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Color Mix(Color a, Color b, float t) {
+    return Color::Lerp(a, b, t);
+}
 
 template <class T>
 T Sample(const std::vector<LifeKey<T>>& keys, float t, T none) {
@@ -19,7 +23,11 @@ T Sample(const std::vector<LifeKey<T>>& keys, float t, T none) {
 }
 }  // namespace
 
-Color ColorGradient::Evaluate(float t) const { return Sample(keys, t, Color::White()); }
-float FloatCurve::Evaluate(float t) const { return Sample(keys, t, 1.0f); }
+Color ColorGradient::Evaluate(float t) const {
+    return Sample(keys, t, Color::White());
+}
+float FloatCurve::Evaluate(float t) const {
+    return Sample(keys, t, 1.0f);
+}
 
 }  // namespace eng

@@ -50,7 +50,7 @@ struct ParticleSettings {
     float drag = 0;      // fraction of speed lost per second (exponential)
 
     Color startColor = Color::White();
-    ColorGradient colorOverLife;  // multiplies the start colour
+    ColorGradient colorOverLife;     // multiplies the start colour
     const Sprite* sprite = nullptr;  // null: plain squares
 
     SimulationSpace space = SimulationSpace::World;

@@ -62,7 +62,9 @@ void ParticleSystem::Stop(bool clear) {
     FinishIfDone();
 }
 
-void ParticleSystem::Clear() { alive_ = 0; }
+void ParticleSystem::Clear() {
+    alive_ = 0;
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();
@@ -151,9 +153,14 @@ void ParticleSystem::FinishIfDone() {
     stopPending_ = false;
     stoppedEvent.Raise();
     switch (settings.stopAction) {
-        case StopAction::None: break;
-        case StopAction::Disable: entity().SetActive(false); break;
-        case StopAction::Destroy: entity().Destroy(); break;
+        case StopAction::None:
+            break;
+        case StopAction::Disable:
+            entity().SetActive(false);
+            break;
+        case StopAction::Destroy:
+            entity().Destroy();
+            break;
     }
 }
 

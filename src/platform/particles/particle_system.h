@@ -13,7 +13,7 @@
 namespace eng {
 
 class ParticleSystem : public Component, public Drawable {
-public:
+  public:
     ParticleSettings settings;
     // Raised once each time the effect has stopped: emission over and the last particle gone.
     Event<> stoppedEvent;
@@ -40,13 +40,13 @@ public:
 
     void Collect(DrawList& list) const override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
-private:
+  private:
     struct Particle {
         Vec2 position, velocity;
         float age = 0, lifetime = 1;
@@ -62,9 +62,9 @@ private:
     std::vector<Particle> pool_;  // sized once; the first alive_ are live
     int alive_ = 0;
     bool emitting_ = false;
-    bool stopPending_ = false;  // a stop notification is owed once the last particle dies
-    float cycleTime_ = 0;       // seconds into the current emission cycle
-    float rateCarry_ = 0;       // fractional particles owed by the rate
+    bool stopPending_ = false;     // a stop notification is owed once the last particle dies
+    float cycleTime_ = 0;          // seconds into the current emission cycle
+    float rateCarry_ = 0;          // fractional particles owed by the rate
     std::vector<int> burstsDone_;  // cycles fired, per burst, this emission cycle
     std::uint32_t rng_ = 0x2545F491u;
 };

@@ -18,9 +18,17 @@ std::vector<Uint8> WavBytes(const SoundBuffer& sound) {
     const auto dataSize = static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t));
     std::vector<Uint8> out(44 + dataSize);
     Uint8* p = out.data();
-    auto put32 = [&p](Uint32 v) { for (int i = 0; i < 4; ++i) *p++ = Uint8(v >> (8 * i)); };
-    auto put16 = [&p](Uint16 v) { *p++ = Uint8(v); *p++ = Uint8(v >> 8); };
-    auto tag = [&p](const char* t) { std::memcpy(p, t, 4); p += 4; };
+    auto put32 = [&p](Uint32 v) {
+        for (int i = 0; i < 4; ++i) *p++ = Uint8(v >> (8 * i));
+    };
+    auto put16 = [&p](Uint16 v) {
+        *p++ = Uint8(v);
+        *p++ = Uint8(v >> 8);
+    };
+    auto tag = [&p](const char* t) {
+        std::memcpy(p, t, 4);
+        p += 4;
+    };
     tag("RIFF");
     put32(36 + dataSize);
     tag("WAVE");
@@ -41,8 +49,7 @@ std::vector<Uint8> WavBytes(const SoundBuffer& sound) {
 // Lives in a static; it holds mixer objects only between Init and Shutdown, so nothing is
 // left for static destruction to free after SDL has gone.
 class MixerSink : public AudioSink {
-public:
-
+  public:
     void PlaySound(const SoundBuffer& sound, std::string_view, int) override {
         if (Mix_Chunk* chunk = ChunkFor(sound)) Mix_PlayChannel(-1, chunk, 0);
     }
@@ -69,7 +76,7 @@ public:
         music_.clear();
     }
 
-private:
+  private:
     struct LoadedMusic {
         std::vector<Uint8> bytes;  // streamed from while it plays
         Mix_Music* music = nullptr;
@@ -87,9 +94,10 @@ private:
         if (auto it = music_.find(&sound); it != music_.end()) return it->second.music;
         LoadedMusic& loaded = music_[&sound];
         loaded.bytes = WavBytes(sound);
-        loaded.music = Mix_LoadMUS_RW(
-            SDL_RWFromConstMem(loaded.bytes.data(), int(loaded.bytes.size())), 1);
-        if (!loaded.music) Log::Warning(std::string("Music could not be loaded: ") + Mix_GetError());
+        loaded.music =
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(loaded.bytes.data(), int(loaded.bytes.size())), 1);
+        if (!loaded.music)
+            Log::Warning(std::string("Music could not be loaded: ") + Mix_GetError());
         return loaded.music;
     }
 
@@ -98,7 +106,7 @@ private:
 };
 
 class AudioBackend : public Module {
-public:
+  public:
     void Init() override {
         if (open_ || failed_) return;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(SDL_GetError());
@@ -121,7 +129,7 @@ public:
         open_ = false;
     }
 
-private:
+  private:
     void Fail(const std::string& why) {
         failed_ = true;
         Log::Warning("No audio device (" + why + "): the game runs silent.");
