@@ -1,6 +1,6 @@
 #pragma once
-// The headless scene harness: a fresh runtime, random seed and settings store per test, frames
-// stepped with a fixed delta. No window, audio or display.
+// The headless scene harness: a fresh runtime, random seed, device state and settings store per
+// test, frames stepped with a fixed delta. No window, audio or display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/input/devices.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
@@ -39,11 +41,15 @@ protected:
     Harness() {
         eng::Settings::Instance().Reset();
         eng::Random::Seed(12345);
+        eng::Devices::Reset();
         runtime_ = std::make_unique<eng::Runtime>();
+        // Tests play a person through the device layer: Devices::KeyDown(...), then Step().
+        eng::Input::InstallInto(*runtime_);
         runtime_->LoadSceneNow(EmptySceneName());
     }
     ~Harness() override {
         runtime_.reset();
+        eng::Devices::Reset();
         eng::Settings::Instance().Reset();
     }
 

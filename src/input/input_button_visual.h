@@ -1,0 +1,34 @@
+#pragma once
+// Swaps a button's pictures while it is pressed. A click shows the pressed pictures for a
+// moment even when down and up come in the same frame.
+#include "input/input_button.h"
+#include "platform/component.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/ui/ui_image.h"
+
+namespace cd {
+
+class InputButtonVisual : public eng::Component {
+public:
+    static constexpr float kClickShowSeconds = 0.06f;
+
+    eng::UIImage* bkgImg = nullptr;
+    const eng::Sprite* bkgIdleSprite = nullptr;
+    const eng::Sprite* bkgDownSprite = nullptr;
+    eng::UIImage* iconImg = nullptr;
+    const eng::Sprite* iconIdleSprite = nullptr;
+    const eng::Sprite* iconDownSprite = nullptr;
+    InputButton* inputButton = nullptr;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { makeIdle(); }
+    void OnDestroy() override;
+
+private:
+    void makeIdle();
+    void makeDown();
+    eng::Subscription up_, down_, click_;
+};
+
+}  // namespace cd

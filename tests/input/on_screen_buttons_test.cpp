@@ -1,0 +1,111 @@
+// The on-screen jump and shoot buttons, pressed with fingers through the device layer.
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "input/input_button.h"
+#include "input/input_button_visual.h"
+#include "input/side_buttons.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/ui/canvas.h"
+#include "platform/graphics/ui/ui_image.h"
+#include "platform/graphics/ui/ui_rect.h"
+#include "platform/input/devices.h"
+#include "platform/time.h"
+#include "support/harness.h"
+
+namespace {
+
+using cd::Side;
+
+class OnScreenButtons : public testing_support::Harness {
+protected:
+    OnScreenButtons() {
+        eng::Screen::width = 1280;
+        eng::Screen::height = 720;
+        canvas = &scene().CreateEntity("canvas");
+        auto& c = canvas->AddComponent<eng::Canvas>();
+        c.referenceResolution = {1280, 720};
+    }
+
+    // A button anchored to a corner, its centre `offset` canvas units from that corner.
+    template <class SideButton>
+    eng::Entity& Button(Side side, eng::Vec2 anchor, eng::Vec2 offset) {
+        eng::Entity& e = scene().Instantiate(
+            [&](eng::Entity& root) {
+                auto& rect = root.AddComponent<eng::UIRect>();
+                rect.SetAnchors(anchor, anchor);
+                rect.anchoredPosition = offset;
+                rect.sizeDelta = {150, 150};
+                root.AddComponent<eng::UIImage>();
+                root.AddComponent<cd::InputButton>();
+                root.AddComponent<SideButton>().side = side;
+            },
+            "button", {}, canvas);
+        return e;
+    }
+
+    // Window pixels (y down) of a point given in canvas units from the lower-left.
+    static eng::Vec2 Px(eng::Vec2 canvasPoint) { return {canvasPoint.x, 720 - canvasPoint.y}; }
+
+    eng::Entity* canvas;
+    std::vector<std::string> log;
+};
+
+TEST_F(OnScreenButtons, TwoFingersOnTheTwoSidesJumpButtonsDriveBothIndependently) {
+    Button<cd::JumpButton>(Side::left, {0, 0}, {120, 120});
+    Button<cd::JumpButton>(Side::right, {1, 0}, {-120, 120});
+    auto down = cd::JumpButton::downEvent.Subscribe(
+        [&](Side s) { log.push_back(s == Side::left ? "L down" : "R down"); });
+    auto up = cd::JumpButton::upEvent.Subscribe(
+        [&](Side s) { log.push_back(s == Side::left ? "L up" : "R up"); });
+    eng::Devices::PointerDown(1, Px({120, 120}));
+    Step();
+    eng::Devices::PointerDown(2, Px({1280 - 120, 120}));
+    Step();
+    eng::Devices::PointerUp(1, Px({120, 120}));
+    Step(10);  // the right finger still holds its jump
+    eng::Devices::PointerUp(2, Px({1280 - 120, 120}));
+    Step();
+    down.Reset();
+    up.Reset();
+    EXPECT_THAT(log, testing::ElementsAre("L down", "R down", "L up", "R up"));
+}
+
+TEST_F(OnScreenButtons, ShootFiresOncePerTouchAndMissesOutsideTheButton) {
+    Button<cd::ShootButton>(Side::right, {1, 0}, {-120, 120});
+    int shots = 0;
+    auto sub = cd::ShootButton::downEvent.Subscribe([&](Side s) { shots += s == Side::right; });
+    eng::Devices::PointerDown(1, Px({1280 - 120, 120}));
+    Step(30);  // holding does not repeat
+    eng::Devices::PointerUp(1, Px({1280 - 120, 120}));
+    eng::Devices::PointerDown(2, Px({640, 360}));  // nowhere near it
+    Step();
+    sub.Reset();
+    EXPECT_EQ(shots, 1);
+}
+
+TEST_F(OnScreenButtons, TapShowsThePressedPicturesForAMomentOfGameTime) {
+    eng::Sprite idle{"idle"}, pressed{"pressed"}, iconIdle{"icon"}, iconPressed{"icon-down"};
+    eng::Entity& button = Button<cd::JumpButton>(Side::left, {0, 0}, {120, 120});
+    auto* image = button.GetComponent<eng::UIImage>();
+    auto& visual = button.AddComponent<cd::InputButtonVisual>();
+    visual.bkgImg = image;
+    visual.bkgIdleSprite = &idle;
+    visual.bkgDownSprite = &pressed;
+    Step();
+    EXPECT_EQ(image->sprite, &idle);
+    // Down and up in one frame: a click, still visible.
+    eng::Devices::PointerDown(1, Px({120, 120}));
+    eng::Devices::PointerUp(1, Px({120, 120}));
+    Step();
+    EXPECT_EQ(image->sprite, &pressed);
+    eng::Time::timeScale = 0;  // paused: the delay counts game time
+    StepSeconds(0.2f);
+    EXPECT_EQ(image->sprite, &pressed);
+    eng::Time::timeScale = 1;
+    StepSeconds(0.07f);
+    EXPECT_EQ(image->sprite, &idle);
+}
+
+}  // namespace
