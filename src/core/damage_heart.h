@@ -2,6 +2,10 @@
 // The small heart that pops over a hurt fighter: half for a graze, full for a real hit.
 #include <string_view>
 
+namespace eng {
+class Animator;
+}
+
 #include "platform/component.h"
 #include "platform/graphics/image.h"
 
@@ -13,8 +17,9 @@ public:
 
     const eng::Sprite* sprFull = nullptr;
     const eng::Sprite* sprHalf = nullptr;
-    // The picture it shows now (the sprite renderer on its entity draws it).
+    // The picture it shows now (its sprite renderer draws what this holds).
     const eng::Sprite* spr = nullptr;
+    eng::Animator* anim = nullptr;
     bool triggered = false;  // the "do" trigger has been fired
 
     void Init(float damageAmount);

@@ -12,6 +12,7 @@
 #include "core/shooter_interface.h"
 #include "perks/perk_base.h"
 #include "perks/perk_slot_data.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
@@ -40,6 +41,7 @@ void Fighter::OnCreate() {
     shooter = GetComponent<IShooter>();
     if (shooter) shooter->InitStats(stats);
     if (!rbody) rbody = GetComponent<eng::Rigidbody>();
+    animator = GetComponent<eng::Animator>();
     myCollider = GetComponent<eng::Collider>();
     health = GetComponent<Health>();
     if (health) {
@@ -132,7 +134,10 @@ void Fighter::onShootButtonDown() {
     else Sfx::Play("reload");
 }
 
-void Fighter::SetAnimTrigger(std::string_view trigger) { lastTrigger_ = trigger; }
+void Fighter::SetAnimTrigger(std::string_view trigger) {
+    lastTrigger_ = trigger;
+    if (animator) animator->SetTrigger(trigger);
+}
 
 void Fighter::Spawn(const eng::Template* t, eng::Vec2 at, float rotation) const {
     if (!t) return;
@@ -184,6 +189,7 @@ void Fighter::OnContactBegin(const eng::Contact& contact) {
     jumpsRemaining = static_cast<std::int32_t>(std::trunc(stats->jumpsAmountData.Value));
     if (isJumpPerformedByPlayer) {
         lastTrigger_ = FighterAnim::kLandState;
+        if (animator) animator->Play(FighterAnim::kLandState, 0);
         Sfx::Play("SFX_Land");
         isJumpPerformedByPlayer = false;
         eng::Vec2 at = contact.pointCount > 0 ? contact.points[0] : entity().Position();

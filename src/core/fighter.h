@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 
 namespace eng {
+class Animator;
 class Rigidbody;
 class Collider;
 }  // namespace eng
@@ -40,6 +41,7 @@ public:
 
     eng::Entity* view = nullptr;
     eng::Rigidbody* rbody = nullptr;
+    eng::Animator* animator = nullptr;
     MatchSetup* matchSetup = nullptr;
     const eng::Template* damageVfx = nullptr;
     const eng::Template* heartDmgInst = nullptr;
@@ -95,7 +97,7 @@ public:
     void onJumpButtonUp();
     void OnCoinsCrateDestroyed(Side s);
 
-    // The last animator trigger fired (the animator plays it; tests read it).
+    // The last animator trigger fired or state played (tests read it).
     std::string_view LastAnimTrigger() const { return lastTrigger_; }
 
 protected:

@@ -1,7 +1,9 @@
 #pragma once
 // The shared description of the match being set up and played, and its result. One asset for
-// the whole run; never stored. The finishing operations come with the match flow.
+// the whole run; never stored. The menus fill it in, the match scene reads it and writes the
+// result back through the finishing operations.
 #include <cstdint>
+#include <string>
 
 #include "core/level_data.h"
 #include "core/side.h"
@@ -37,6 +39,18 @@ struct MatchSetup {
     PerkSlotData* cacheSlotDataRight1 = nullptr;
     PerkSlotData* cacheSlotDataRight2 = nullptr;
     PerkSlotData* cacheSlotDataRight3 = nullptr;
+
+    bool CanFight() const { return rightCanFight && leftCanFight; }
+    // The match scene of the mode, so the same mode can be replayed.
+    std::string SceneName() const;
+    bool IsPlayerWon() const { return isPlayerWon; }
+    Side VsWinner() const { return vsWinner; }
+
+    // The loser of a vs match loses every equipped perk; the cache keeps what was equipped so
+    // the result screen can show it.
+    void FinishVsMatch(Side whoWon);
+    // Only the person's (left) side is cached and, on a loss, emptied.
+    void FinishStoryMatch(bool isPlayerWon);
 };
 
 }  // namespace cd

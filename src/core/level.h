@@ -1,0 +1,29 @@
+#pragma once
+// The root of every arena template: its two spawn points. The arena announces itself on its
+// first frame, which lets the players spawn.
+#include "core/side.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace cd {
+
+class Level : public eng::Component {
+public:
+    eng::Entity* leftSpawnPosTr = nullptr;
+    eng::Entity* rightSpawnPosTr = nullptr;
+
+    // The arena most recently created.
+    static inline eng::Handle<Level> instance;
+    static inline eng::Event<> levelCreatedEvent;
+
+    // The origin for a side without a spawn point.
+    eng::Vec2 GetSpawnPos(Side side) const;
+
+protected:
+    void OnCreate() override { instance = this; }
+    void OnStart() override { levelCreatedEvent.Raise(); }
+};
+
+}  // namespace cd
