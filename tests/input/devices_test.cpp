@@ -64,8 +64,9 @@ TEST_F(DevicesTest, PadsAreIndexedInConnectionOrderAndUnpluggingReleasesTheirBut
     b.Reset();
     c.Reset();
     // The release comes with the pad's old index, before it goes away.
-    EXPECT_EQ(buttons, (std::vector<std::tuple<int, GamepadButton, bool>>{
-                           {0, GamepadButton::South, false}}));
+    EXPECT_EQ(
+        buttons,
+        (std::vector<std::tuple<int, GamepadButton, bool>>{{0, GamepadButton::South, false}}));
     EXPECT_EQ(connections, (std::vector<std::pair<int, bool>>{{0, false}}));
     ASSERT_EQ(Gamepads::Count(), 1);
     EXPECT_EQ(Gamepads::DeviceId(0), 42);  // the later pad moved down

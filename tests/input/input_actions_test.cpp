@@ -36,7 +36,7 @@ struct Recorder {
 };
 
 class InputActionsTest : public InputTest {
-protected:
+  protected:
     void Key(eng::Key k, bool down) {
         down ? Devices::KeyDown(k) : Devices::KeyUp(k);
         Step();
@@ -110,8 +110,9 @@ TEST_F(InputActionsTest, SpawnThenJumpWithTheSameKeyAcrossTwoCopies) {
         player.FindMap("Spawn")->Disable();
         fighter = std::make_unique<InputActions>(Description());
         fighter->Enable();
-        fighter->FindAction("Jump Left")->startedEvent.Subscribe(
-            [&](const ActionContext&) { ++jumps; });
+        fighter->FindAction("Jump Left")->startedEvent.Subscribe([&](const ActionContext&) {
+            ++jumps;
+        });
     });
     Key(Key::X, true);
     EXPECT_EQ(spawns, 1);

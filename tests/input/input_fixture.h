@@ -5,7 +5,7 @@
 #include "support/harness.h"
 
 class InputTest : public testing_support::Harness {
-protected:
+  protected:
     InputTest() {
         eng::Devices::Reset();
         eng::Input::InstallInto(runtime());

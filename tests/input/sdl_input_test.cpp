@@ -56,7 +56,8 @@ TEST_F(SdlInputTest, EventsBecomeDeviceEventsWithoutRepeatsOrDoubledTouches) {
     m.HandleEvent(touch);
 
     std::vector<PointerEvent> pointers;
-    auto sub = Devices::pointerEvent.Subscribe([&](const PointerEvent& e) { pointers.push_back(e); });
+    auto sub =
+        Devices::pointerEvent.Subscribe([&](const PointerEvent& e) { pointers.push_back(e); });
     Step();
     sub.Reset();
     Screen::dpiScale = 1;

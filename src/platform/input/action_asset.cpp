@@ -64,8 +64,8 @@ std::optional<InputActionAsset> InputActionAsset::FromJson(std::string_view text
             InputActionDesc& action = map.actions.emplace_back(InputActionDesc{*actionName, {}});
             if (const json* bindings = arr(a, "bindings")) {
                 for (const json& b : *bindings) {
-                    auto parsed = b.is_string() ? InputBinding::Parse(b.get<std::string>())
-                                                : std::nullopt;
+                    auto parsed =
+                        b.is_string() ? InputBinding::Parse(b.get<std::string>()) : std::nullopt;
                     if (!parsed) {
                         Log::Error("input actions: action \"" + action.name +
                                    "\" has an unknown control " + b.dump());

@@ -50,7 +50,7 @@ struct Finger {
 struct State {
     std::vector<Queued> queue;
     std::array<ButtonState, kKeyCount> keys{};
-    std::vector<Pad> pads;  // connection order
+    std::vector<Pad> pads;        // connection order
     std::vector<Finger> fingers;  // touch order; up fingers are removed
     std::map<FingerId, Vec2> lastPositions;
 };
@@ -60,7 +60,9 @@ State& S() {
     return state;
 }
 
-long Frame() { return Time::frameCount; }
+long Frame() {
+    return Time::frameCount;
+}
 
 Pad* FindPad(int deviceId) {
     for (Pad& p : S().pads)
@@ -194,9 +196,15 @@ std::vector<Queued> MergeMoves(std::vector<Queued> in) {
 }  // namespace
 
 namespace Devices {
-void KeyDown(Key key) { S().queue.push_back(KeyChange{key, true}); }
-void KeyUp(Key key) { S().queue.push_back(KeyChange{key, false}); }
-void PadConnected(int id) { S().queue.push_back(PadChange{id, PadChange::What::Connected}); }
+void KeyDown(Key key) {
+    S().queue.push_back(KeyChange{key, true});
+}
+void KeyUp(Key key) {
+    S().queue.push_back(KeyChange{key, false});
+}
+void PadConnected(int id) {
+    S().queue.push_back(PadChange{id, PadChange::What::Connected});
+}
 void PadDisconnected(int id) {
     S().queue.push_back(PadChange{id, PadChange::What::Disconnected});
 }
@@ -209,8 +217,12 @@ void PointerDown(FingerId f, Vec2 p) {
 void PointerMove(FingerId f, Vec2 p) {
     S().queue.push_back(PointerChange{f, PointerPhase::Move, p});
 }
-void PointerUp(FingerId f, Vec2 p) { S().queue.push_back(PointerChange{f, PointerPhase::Up, p}); }
-void ReleaseAll() { S().queue.push_back(ReleaseEverything{}); }
+void PointerUp(FingerId f, Vec2 p) {
+    S().queue.push_back(PointerChange{f, PointerPhase::Up, p});
+}
+void ReleaseAll() {
+    S().queue.push_back(ReleaseEverything{});
+}
 
 void Deliver() {
     // Handlers may queue more (a test pressing a key from a callback): that waits a frame.
@@ -219,18 +231,26 @@ void Deliver() {
         std::visit(
             [](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
-                if constexpr (std::is_same_v<T, KeyChange>) ApplyKey(c.key, c.down);
-                else if constexpr (std::is_same_v<T, PadChange>) ApplyPad(c);
-                else if constexpr (std::is_same_v<T, PointerChange>) ApplyPointer(c);
-                else ApplyReleaseAll();
+                if constexpr (std::is_same_v<T, KeyChange>)
+                    ApplyKey(c.key, c.down);
+                else if constexpr (std::is_same_v<T, PadChange>)
+                    ApplyPad(c);
+                else if constexpr (std::is_same_v<T, PointerChange>)
+                    ApplyPointer(c);
+                else
+                    ApplyReleaseAll();
             },
             q);
     }
 }
 
-std::size_t PendingCount() { return S().queue.size(); }
+std::size_t PendingCount() {
+    return S().queue.size();
+}
 
-void Reset() { S() = State{}; }
+void Reset() {
+    S() = State{};
+}
 
 void ResetState() {
     std::vector<Queued> queue = std::move(S().queue);
@@ -270,10 +290,18 @@ const ButtonState* Get(int index, GamepadButton button) {
     return &pads[index].buttons[b];
 }
 }  // namespace
-int Count() { return static_cast<int>(S().pads.size()); }
-bool IsConnected(int index) { return index >= 0 && index < Count(); }
-int DeviceId(int index) { return IsConnected(index) ? S().pads[index].deviceId : -1; }
-int IndexOf(int deviceId) { return PadIndex(deviceId); }
+int Count() {
+    return static_cast<int>(S().pads.size());
+}
+bool IsConnected(int index) {
+    return index >= 0 && index < Count();
+}
+int DeviceId(int index) {
+    return IsConnected(index) ? S().pads[index].deviceId : -1;
+}
+int IndexOf(int deviceId) {
+    return PadIndex(deviceId);
+}
 bool IsHeld(int index, GamepadButton button) {
     auto* b = Get(index, button);
     return b && b->held;
@@ -294,7 +322,9 @@ std::vector<FingerId> Down() {
     for (const Finger& f : S().fingers) out.push_back(f.id);
     return out;
 }
-bool IsDown(FingerId finger) { return FindFinger(finger) != nullptr; }
+bool IsDown(FingerId finger) {
+    return FindFinger(finger) != nullptr;
+}
 Vec2 Position(FingerId finger) {
     auto it = S().lastPositions.find(finger);
     return it == S().lastPositions.end() ? Vec2{} : it->second;

@@ -54,9 +54,9 @@ void ResetState();
 
 // Raised during Deliver. Key and pad-button events are raised only on a change of state, so
 // a repeated down or an up without a down is dropped.
-inline Event<Key, bool> keyEvent;                     // key, down
+inline Event<Key, bool> keyEvent;                       // key, down
 inline Event<int, GamepadButton, bool> padButtonEvent;  // pad index, button, down
-inline Event<int, bool> padConnectionEvent;            // pad index, connected
+inline Event<int, bool> padConnectionEvent;             // pad index, connected
 inline Event<const PointerEvent&> pointerEvent;
 }  // namespace Devices
 
@@ -71,7 +71,7 @@ bool WasReleased(Key key);  // released during this frame's input phase
 namespace Gamepads {
 int Count();
 bool IsConnected(int index);
-int DeviceId(int index);  // -1 when there is no such pad
+int DeviceId(int index);    // -1 when there is no such pad
 int IndexOf(int deviceId);  // -1 when not connected
 bool IsHeld(int index, GamepadButton button);
 bool WasPressed(int index, GamepadButton button);

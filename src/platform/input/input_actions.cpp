@@ -9,9 +9,15 @@ namespace eng {
 
 // --- InputAction
 
-bool InputAction::enabled() const { return map_->enabled(); }
-bool InputAction::WasPressedThisFrame() const { return pressedFrame_ == Time::frameCount; }
-bool InputAction::WasReleasedThisFrame() const { return releasedFrame_ == Time::frameCount; }
+bool InputAction::enabled() const {
+    return map_->enabled();
+}
+bool InputAction::WasPressedThisFrame() const {
+    return pressedFrame_ == Time::frameCount;
+}
+bool InputAction::WasReleasedThisFrame() const {
+    return releasedFrame_ == Time::frameCount;
+}
 
 void InputAction::SetBindings(std::vector<InputBinding> bindings) {
     CancelAll();
@@ -90,8 +96,7 @@ struct InputActions::State {
     }
 
     void OnPadButton(int index, GamepadButton button, bool down) {
-        const InputAction::Source source{InputBinding::OfButton(button),
-                                         Gamepads::DeviceId(index)};
+        const InputAction::Source source{InputBinding::OfButton(button), Gamepads::DeviceId(index)};
         ForEachAction([&](InputActionMap& map, InputAction& action) {
             if (down) {
                 if (map.enabled() && Accepts(index) && Binds(action, source.binding))
@@ -135,7 +140,9 @@ InputActions::InputActions(const InputActionAsset& asset) : state_(std::make_sha
     });
 }
 
-InputActions::~InputActions() { Dispose(); }
+InputActions::~InputActions() {
+    Dispose();
+}
 InputActions::InputActions(InputActions&&) noexcept = default;
 InputActions& InputActions::operator=(InputActions&& o) noexcept {
     if (this != &o) {
@@ -145,7 +152,9 @@ InputActions& InputActions::operator=(InputActions&& o) noexcept {
     return *this;
 }
 
-const std::string& InputActions::name() const { return state_->name; }
+const std::string& InputActions::name() const {
+    return state_->name;
+}
 
 InputActionMap* InputActions::FindMap(std::string_view name) const {
     for (auto& m : state_->maps)
@@ -190,7 +199,9 @@ void InputActions::SetGamepad(int index) {
     });
 }
 
-int InputActions::gamepad() const { return state_->gamepad; }
+int InputActions::gamepad() const {
+    return state_->gamepad;
+}
 
 void InputActions::Dispose() {
     if (!state_ || state_->disposed) return;
@@ -201,6 +212,8 @@ void InputActions::Dispose() {
     keep->pads.Reset();
 }
 
-bool InputActions::disposed() const { return !state_ || state_->disposed; }
+bool InputActions::disposed() const {
+    return !state_ || state_->disposed;
+}
 
 }  // namespace eng

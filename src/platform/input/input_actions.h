@@ -31,7 +31,7 @@ struct ActionContext {
 };
 
 class InputAction {
-public:
+  public:
     const std::string& name() const { return name_; }
     InputActionMap& map() const { return *map_; }
     bool enabled() const;  // its map is enabled
@@ -48,7 +48,7 @@ public:
     Event<const ActionContext&> performedEvent;
     Event<const ActionContext&> canceledEvent;
 
-private:
+  private:
     friend class InputActions;
     friend class InputActionMap;
     struct Source {
@@ -68,7 +68,7 @@ private:
 };
 
 class InputActionMap {
-public:
+  public:
     const std::string& name() const { return name_; }
     bool enabled() const { return enabled_; }
     void Enable() { enabled_ = true; }
@@ -77,7 +77,7 @@ public:
     InputAction* FindAction(std::string_view name) const;
     const std::vector<std::unique_ptr<InputAction>>& actions() const { return actions_; }
 
-private:
+  private:
     friend class InputActions;
     std::string name_;
     bool enabled_ = false;
@@ -85,7 +85,7 @@ private:
 };
 
 class InputActions {
-public:
+  public:
     static constexpr int kAnyGamepad = -1;
 
     explicit InputActions(const InputActionAsset& asset);
@@ -113,7 +113,7 @@ public:
     void Dispose();
     bool disposed() const;
 
-private:
+  private:
     struct State;
     std::shared_ptr<State> state_;
 };

@@ -7,18 +7,28 @@ namespace eng {
 namespace {
 
 constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
-    "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
-    "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7",
-    "8", "9", "Left", "Right", "Up", "Down", "Space", "Enter", "Escape", "Tab", "Backspace",
-    "Delete", "Insert", "Home", "End", "PageUp", "PageDown", "LeftShift", "RightShift",
-    "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
-    "F8", "F9", "F10", "F11", "F12", "Slash", "Backslash", "Comma", "Period", "Semicolon",
-    "Quote", "Minus", "Equals", "LeftBracket", "RightBracket", "Backquote"};
+    "Unknown",   "A",         "B",         "C",           "D",
+    "E",         "F",         "G",         "H",           "I",
+    "J",         "K",         "L",         "M",           "N",
+    "O",         "P",         "Q",         "R",           "S",
+    "T",         "U",         "V",         "W",           "X",
+    "Y",         "Z",         "0",         "1",           "2",
+    "3",         "4",         "5",         "6",           "7",
+    "8",         "9",         "Left",      "Right",       "Up",
+    "Down",      "Space",     "Enter",     "Escape",      "Tab",
+    "Backspace", "Delete",    "Insert",    "Home",        "End",
+    "PageUp",    "PageDown",  "LeftShift", "RightShift",  "LeftCtrl",
+    "RightCtrl", "LeftAlt",   "RightAlt",  "F1",          "F2",
+    "F3",        "F4",        "F5",        "F6",          "F7",
+    "F8",        "F9",        "F10",       "F11",         "F12",
+    "Slash",     "Backslash", "Comma",     "Period",      "Semicolon",
+    "Quote",     "Minus",     "Equals",    "LeftBracket", "RightBracket",
+    "Backquote"};
 
 constexpr std::array<std::string_view, kGamepadButtonCount> kButtonNames = {
-    "South",    "East",     "West",      "North",   "LeftShoulder", "RightShoulder",
-    "LeftTrigger", "RightTrigger", "DpadUp", "DpadDown", "DpadLeft", "DpadRight",
-    "Start",    "Back",     "LeftStick", "RightStick", "Guide"};
+    "South",       "East",         "West",      "North",      "LeftShoulder", "RightShoulder",
+    "LeftTrigger", "RightTrigger", "DpadUp",    "DpadDown",   "DpadLeft",     "DpadRight",
+    "Start",       "Back",         "LeftStick", "RightStick", "Guide"};
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -25,7 +25,9 @@ float Canvas::ScaleFactor() const {
     return std::exp2(logW + (logH - logW) * t);
 }
 
-Vec2 Canvas::Size() const { return WindowSize() / ScaleFactor(); }
+Vec2 Canvas::Size() const {
+    return WindowSize() / ScaleFactor();
+}
 
 UINode Canvas::RootNode() const {
     float s = ScaleFactor();
@@ -33,7 +35,9 @@ UINode Canvas::RootNode() const {
     return {{s, 0, 0, -s, 0, WindowSize().y}, {0, 0, size.x, size.y}};
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 px) const { return RootNode().toScreen.Inverse().Point(px); }
+Vec2 Canvas::ScreenToCanvas(Vec2 px) const {
+    return RootNode().toScreen.Inverse().Point(px);
+}
 
 void Canvas::Collect(DrawList& list) const {
     ui::Walk(*this, [&](const ui::Visit& v) {

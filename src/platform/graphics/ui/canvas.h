@@ -14,7 +14,7 @@
 namespace eng {
 
 class Canvas : public Component, public Drawable {
-public:
+  public:
     enum class ScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280, 720};
@@ -37,7 +37,7 @@ public:
 // graphic below; with `interactable` off buttons and toggles below ignore presses; with
 // `blocksRaycasts` off pointers pass through the subtree.
 class UIGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

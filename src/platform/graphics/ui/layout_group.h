@@ -10,7 +10,7 @@
 namespace eng {
 
 class UILayoutGroup : public Component {
-public:
+  public:
     enum class Axis : std::uint8_t { Horizontal, Vertical };
     Axis axis = Axis::Horizontal;
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
@@ -23,12 +23,12 @@ public:
 };
 
 class HorizontalLayoutGroup : public UILayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() { axis = Axis::Horizontal; }
 };
 
 class VerticalLayoutGroup : public UILayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() { axis = Axis::Vertical; }
 };
 

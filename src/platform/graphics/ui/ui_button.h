@@ -15,7 +15,7 @@ class UIButton : public Component,
                  public IPointerDownHandler,
                  public IPointerUpHandler,
                  public IPointerClickHandler {
-public:
+  public:
     enum class State : std::uint8_t { Normal, Pressed, Disabled };
 
     bool interactable = true;
@@ -23,7 +23,7 @@ public:
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    const Sprite* pressedSprite = nullptr;   // null: keep the image's own picture
+    const Sprite* pressedSprite = nullptr;  // null: keep the image's own picture
     const Sprite* disabledSprite = nullptr;
 
     Event<> clickEvent;
@@ -40,13 +40,13 @@ public:
     void OnPointerUp(const PointerEventData& data) override;
     void OnPointerClick(const PointerEventData& data) override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override { ApplyLook(); }
     void OnLateFrame() override { ApplyLook(); }  // follows `interactable` set as a field
     void OnDisable() override;
 
-private:
+  private:
     void ApplyLook();
     std::vector<FingerId> fingers_;
 };

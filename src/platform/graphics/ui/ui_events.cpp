@@ -99,7 +99,9 @@ void HandlePointer(const PointerEvent& e) {
     }
 }
 
-void Reset() { Presses().clear(); }
+void Reset() {
+    Presses().clear();
+}
 
 }  // namespace UIEvents
 }  // namespace eng

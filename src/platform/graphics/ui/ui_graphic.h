@@ -8,7 +8,7 @@
 namespace eng {
 
 class UIGraphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     // Set by a button or toggle for its look; multiplies `color`.
@@ -19,7 +19,7 @@ public:
     // Whether a point in window pixels hits this widget (its rectangle by default).
     virtual bool Raycast(const UINode& node, Vec2 screenPx) const;
 
-protected:
+  protected:
     Color FinalColor(Color base, float alpha) const;
 };
 

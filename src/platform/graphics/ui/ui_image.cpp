@@ -6,7 +6,9 @@ using ui::Scale;
 using ui::Translate;
 
 // Maps the unit square [-0.5, 0.5]^2 onto a rectangle.
-Affine UnitSquareTo(const Rect& r) { return Translate(r.Center()) * Scale({r.w, r.h}); }
+Affine UnitSquareTo(const Rect& r) {
+    return Translate(r.Center()) * Scale({r.w, r.h});
+}
 
 // Maps sprite-local units onto a rectangle, stretching the picture to fill it.
 Affine SpriteTo(const Sprite& s, const Rect& r) {
@@ -31,8 +33,10 @@ void UIImage::Emit(DrawList& list, const UINode& node, int layer, float alpha) c
         if (amount <= 0) return;
         if (!s && fillMethod != DrawCommand::FillMethod::Radial360) {
             // A plain bar is just a shorter rectangle.
-            if (fillMethod == DrawCommand::FillMethod::Horizontal) r.w *= amount;
-            else r.h *= amount;
+            if (fillMethod == DrawCommand::FillMethod::Horizontal)
+                r.w *= amount;
+            else
+                r.h *= amount;
             c.kind = DrawCommand::Kind::Rect;
             c.transform = node.toScreen * UnitSquareTo(r);
         } else {

@@ -8,7 +8,7 @@
 namespace eng {
 
 class UIImage : public UIGraphic {
-public:
+  public:
     enum class Type : std::uint8_t { Simple, Sliced, Filled };
     const Sprite* sprite = nullptr;  // null: a plain rectangle of `color`
     Type type = Type::Simple;

@@ -9,7 +9,7 @@
 namespace eng {
 
 class UILabel : public UIGraphic {
-public:
+  public:
     UILabel() { raycastTarget = false; }
 
     std::string text;

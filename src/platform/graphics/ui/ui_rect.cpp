@@ -17,20 +17,34 @@ void UIRect::Stretch(Vec2 minInset, Vec2 maxInset) {
     sizeDelta = -(minInset + maxInset);
 }
 
-UINode UIRect::Node() const { return ui::NodeOf(entity()); }
+UINode UIRect::Node() const {
+    return ui::NodeOf(entity());
+}
 Vec2 UIRect::Size() const {
     Rect r = Node().rect;
     return {r.w, r.h};
 }
-Rect UIRect::ScreenBounds() const { return ui::ScreenBounds(Node()); }
-bool UIRect::ContainsScreenPoint(Vec2 px) const { return ui::Contains(Node(), px); }
-Vec2 UIRect::ScreenToLocal(Vec2 px) const { return Node().toScreen.Inverse().Point(px); }
-Canvas* UIRect::canvas() const { return entity().GetComponentInParent<Canvas>(); }
+Rect UIRect::ScreenBounds() const {
+    return ui::ScreenBounds(Node());
+}
+bool UIRect::ContainsScreenPoint(Vec2 px) const {
+    return ui::Contains(Node(), px);
+}
+Vec2 UIRect::ScreenToLocal(Vec2 px) const {
+    return Node().toScreen.Inverse().Point(px);
+}
+Canvas* UIRect::canvas() const {
+    return entity().GetComponentInParent<Canvas>();
+}
 
 namespace ui {
 
-Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
-Affine Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+Affine Translate(Vec2 t) {
+    return {1, 0, 0, 1, t.x, t.y};
+}
+Affine Scale(Vec2 s) {
+    return {s.x, 0, 0, s.y, 0, 0};
+}
 Affine Rotate(float degrees) {
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
     return {c, s, -s, c, 0, 0};
@@ -51,8 +65,8 @@ UINode ChildNode(const UINode& parent, const Entity& child) {
     if (!r) return parent;
     const Rect& p = parent.rect;
     Rect inParent;
-    const UILayoutGroup* group = child.parent() ? child.parent()->GetComponent<UILayoutGroup>()
-                                                : nullptr;
+    const UILayoutGroup* group =
+        child.parent() ? child.parent()->GetComponent<UILayoutGroup>() : nullptr;
     if (group && group->IsActiveAndEnabled() && !r->ignoreLayout) {
         inParent = group->ChildRect(p, child);
     } else {

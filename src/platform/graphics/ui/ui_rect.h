@@ -21,7 +21,7 @@ struct UINode {
 };
 
 class UIRect : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -33,12 +33,12 @@ public:
     void Stretch(Vec2 minInset = {}, Vec2 maxInset = {});
     void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min, anchorMax = max; }
 
-    UINode Node() const;     // laid out now
-    Vec2 Size() const;       // canvas units
+    UINode Node() const;        // laid out now
+    Vec2 Size() const;          // canvas units
     Rect ScreenBounds() const;  // window pixels: x, y the top-left, y down
     bool ContainsScreenPoint(Vec2 px) const;
     Vec2 ScreenToLocal(Vec2 px) const;  // own units, the pivot at the origin
-    Canvas* canvas() const;  // the nearest canvas above (or on) this entity
+    Canvas* canvas() const;             // the nearest canvas above (or on) this entity
 };
 
 namespace ui {

@@ -7,7 +7,7 @@
 namespace eng {
 
 class UIToggle : public Component, public IPointerClickHandler {
-public:
+  public:
     bool interactable = true;
     UIGraphic* graphic = nullptr;
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};  // on the toggle's own image when locked
@@ -21,11 +21,11 @@ public:
 
     void OnPointerClick(const PointerEventData& data) override;
 
-protected:
+  protected:
     void OnEnable() override { ApplyLook(); }
     void OnLateFrame() override { ApplyLook(); }
 
-private:
+  private:
     void ApplyLook();
     bool isOn_ = false;
 };
