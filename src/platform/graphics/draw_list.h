@@ -33,7 +33,8 @@ struct DrawCommand {
         Rect,    // a solid rectangle: the unit square [-0.5, 0.5]^2 mapped by `transform`
         Line,    // `points` joined with `width`
         Text,    // rich text laid out in `box`
-        Fill,    // a radial or horizontal partial sprite (UI fill amount); see `fill*`
+        Fill,    // a radial or horizontal partial sprite (UI fill amount); see `fill*`.
+                 // With no sprite it fills the unit square of Rect (a plain radial timer).
     };
     Kind kind = Kind::Sprite;
     Space space = Space::World;
