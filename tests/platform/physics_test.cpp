@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
@@ -214,6 +215,44 @@ TEST_F(Physics, MirroredEntityMirrorsItsColliderOffset) {
     Step();
     EXPECT_EQ(eng::Physics().OverlapCircle({-2, 0}, 0.1f).size(), 1u);
     EXPECT_TRUE(eng::Physics().OverlapCircle({2, 0}, 0.1f).empty());
+}
+
+}  // namespace
+
+namespace {
+
+class Joints : public testing_support::Harness {
+protected:
+    eng::Rigidbody& Body(const char* name, eng::Vec2 at, eng::BodyType type) {
+        eng::Entity& e = scene().Instantiate(
+            [type](eng::Entity& root) {
+                auto& rb = root.AddComponent<eng::Rigidbody>();
+                rb.bodyType = type;
+                rb.gravityScale = 10;
+                root.AddComponent<eng::CircleCollider>().radius = 0.2f;
+            },
+            name, at);
+        return *e.GetComponent<eng::Rigidbody>();
+    }
+};
+
+TEST_F(Joints, RopeHoldsAWeightWithinItsLengthAndEndsWithItsBody) {
+    auto& anchor = Body("anchor", {0, 5}, eng::BodyType::Static);
+    auto& weight = Body("weight", {1, 5}, eng::BodyType::Dynamic);
+    auto& rope = weight.entity().AddComponent<eng::DistanceJoint>();
+    rope.connectedBody = &anchor;
+    rope.maxLength = 2;
+    rope.SetEnabled(false);  // authored values are read when the joint is made
+    rope.SetEnabled(true);
+    StepSeconds(2.0f);
+    float hanging = eng::Vec2::Distance(weight.entity().Position(), anchor.entity().Position());
+    EXPECT_LT(hanging, 2.05f);
+    EXPECT_GT(hanging, 1.9f);
+    anchor.entity().Destroy();
+    Step();
+    EXPECT_FALSE(rope.IsConnected());
+    StepSeconds(1.0f);
+    EXPECT_LT(weight.entity().Position().y, 0.0f);  // falls free
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatch.h"
+#include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/runtime.h"
 
@@ -18,7 +19,7 @@ b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 }  // namespace
 
-struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
     b2World world{b2Vec2(0, -1)};
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> statics;
@@ -33,7 +34,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         std::fill(std::begin(layerMatrix), std::end(layerMatrix), kAllLayers);
         world.SetContactListener(this);
         world.SetContactFilter(this);
+        world.SetDestructionListener(this);
     }
+
+    // Box2D ends the joints of a body it destroys; their components must let go of them.
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) j->Forget();
+    }
+    void SayGoodbye(b2Fixture*) override {}
 
     static std::pair<const Collider*, const Collider*> Key(const Collider* a, const Collider* b) {
         return a < b ? std::pair{a, b} : std::pair{b, a};
