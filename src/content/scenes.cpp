@@ -1,9 +1,12 @@
 #include "content/scenes.h"
 
+#include "content/match_core_scenes.h"
+
 namespace cd {
 
 void RegisterScenes() {
     // Each content module adds its scenes here.
+    RegisterMatchCoreScenes();
 }
 
 }  // namespace cd
