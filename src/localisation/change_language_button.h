@@ -1,0 +1,23 @@
+#pragma once
+// The language button: shows the current language's flag and name, and moves to the next
+// language when clicked. It refreshes only after its own clicks.
+#include "platform/component.h"
+#include "platform/graphics/ui/ui_image.h"
+#include "platform/graphics/ui/ui_label.h"
+
+namespace cd {
+
+class ChangeLanguageButton : public eng::Component {
+public:
+    eng::UIImage* flagImg = nullptr;
+    eng::UILabel* langNameText = nullptr;
+
+    void UpdateInfo();
+    void ON_BUTTON_CLICK();
+
+protected:
+    void OnEnable() override;
+    void OnStart() override { UpdateInfo(); }
+};
+
+}  // namespace cd

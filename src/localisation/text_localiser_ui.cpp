@@ -1,0 +1,23 @@
+#include "localisation/text_localiser_ui.h"
+
+#include "localisation/label_text.h"
+#include "localisation/localization_system.h"
+
+namespace cd {
+
+void TextLocaliserUI::OnEnable() {
+    Listen(LocalizationSystem::languageChangedEvent, [this] { OnLanguageChanged(); });
+    UpdateInfo();
+}
+
+void TextLocaliserUI::UpdateInfo() {
+    std::optional<std::string> text = LocalisedLabelText(key);
+    if (!text) return;
+    textField = GetComponent<eng::UILabel>();
+    if (!textField) return;
+    textField->text = std::move(*text);
+    // Japanese and Korean text needs its own glyph forms: the label draws with that face.
+    textField->language = LocalizationSystem::CurrentLanguageIndex();
+}
+
+}  // namespace cd
