@@ -2,26 +2,25 @@
 
 namespace cd {
 
-void JumpButton::OnCreate() {
+void SideButton::OnCreate() {
     inputButton = GetComponent<InputButton>();
-    if (!inputButton) return;
+    if (inputButton) Relay(*inputButton);
+}
+
+void SideButton::OnDestroy() {
+    for (auto& r : relays_) r.Reset();
+    relays_.clear();
+}
+
+void JumpButton::Relay(InputButton& button) {
     // Holding the button holds the jump: the height depends on when the finger lifts.
-    down_ = inputButton->pointerDownEvent.Subscribe([this] { downEvent.Raise(side); });
-    up_ = inputButton->pointerUpEvent.Subscribe([this] { upEvent.Raise(side); });
+    relays_.push_back(button.pointerDownEvent.Subscribe([this] { downEvent.Raise(side); }));
+    relays_.push_back(button.pointerUpEvent.Subscribe([this] { upEvent.Raise(side); }));
 }
 
-void JumpButton::OnDestroy() {
-    down_.Reset();
-    up_.Reset();
-}
-
-void ShootButton::OnCreate() {
-    inputButton = GetComponent<InputButton>();
-    if (!inputButton) return;
+void ShootButton::Relay(InputButton& button) {
     // One shot attempt per touch; holding does not repeat.
-    down_ = inputButton->pointerDownEvent.Subscribe([this] { downEvent.Raise(side); });
+    relays_.push_back(button.pointerDownEvent.Subscribe([this] { downEvent.Raise(side); }));
 }
-
-void ShootButton::OnDestroy() { down_.Reset(); }
 
 }  // namespace cd
