@@ -1,1 +1,33 @@
-int main() { return 0; }
+// Crate Duel: parse the command line, open the player's storage and log, register the
+// scenes and hand over to the SDL main loop.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/demo/demo_scene.h"
+#include "content/scenes.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/sdl/game_loop.h"
+#include "platform/settings.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    eng::sdl::GameOptions options;
+    std::string error;
+    if (!eng::sdl::ParseOptions(args, options, error)) {
+        std::fprintf(stderr, "crate-duel: %s\n%s", error.c_str(), eng::sdl::UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(eng::sdl::UsageText().c_str(), stdout);
+        return 0;
+    }
+    eng::Settings::Instance().Open(eng::DataDirectory());
+    eng::Log::OpenFile(eng::DataDirectory() / "crate-duel.log");
+    cd::RegisterScenes();
+    cd::RegisterDemoScene();
+    // The start-up scene once the game has one; the demo until then.
+    std::string start = eng::Runtime::HasScene("Startup") ? "Startup" : "Demo";
+    return eng::sdl::RunGame(options, start);
+}

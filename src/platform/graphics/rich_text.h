@@ -1,0 +1,52 @@
+#pragma once
+// Rich text: inline tags "<sprite=N>" (icon N of the icon sheet, as tall as the text) and
+// "<size=NN%>" ... "</size>" (or "<size=NN>" in pixels), nestable. A tag that is unknown or
+// malformed stays in the text as written: a translator's typo shows, it never breaks a label.
+// Parsing and line breaking are free of fonts: the backend passes its measuring function.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/image.h"
+
+namespace eng::RichText {
+
+struct Run {
+    std::string text;  // UTF-8; empty for an icon
+    int icon = -1;     // >= 0: an icon of the sheet
+    float scale = 1;   // times the label's size
+    bool lineBreak = false;  // an explicit '\n' (text empty)
+};
+std::vector<Run> Parse(std::string_view text);
+
+struct Piece {
+    std::string text;
+    int icon = -1;
+    float sizePx = 0;
+    float x = 0, width = 0;  // from the line's left edge
+};
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0, height = 0;
+};
+struct Layout {
+    std::vector<Line> lines;
+    float width = 0, height = 0;
+};
+// Width in pixels of `text` drawn at `sizePx`.
+using MeasureFn = std::function<float(std::string_view text, float sizePx)>;
+constexpr float kLineSpacing = 1.25f;  // line height / font size
+// Breaks into lines at spaces (and between CJK characters) to fit maxWidth when wrap is on
+// and maxWidth > 0; a word wider than the box is broken between characters.
+Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool wrap,
+              const MeasureFn& measure);
+
+}  // namespace eng::RichText
+
+// The icon sheet the "<sprite=N>" tags show (coin, heart, advert...), set by the game's art.
+namespace eng::TextIcons {
+void Set(std::vector<const Sprite*> icons);
+const Sprite* Get(int index);  // nullptr when out of range
+int Count();
+}  // namespace eng::TextIcons

@@ -1,0 +1,182 @@
+#include "platform/sdl/game_loop.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <thread>
+
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_module.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/system.h"
+
+namespace eng::sdl {
+namespace {
+bool ParseInt(const std::string& s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 &&
+           w <= 16384 && h <= 16384;
+}
+
+// The runtime keeps its registry to itself, so the list is the game's scene names that are
+// registered in this build.
+std::string SceneList() {
+    static const char* const kNames[] = {
+        "Startup",   "ConsentScene", "MainMenu", "IntroNarrative", "FirstFightSetup", "StoryGame",
+        "VsGame",    "CoopGame",     "OutroNarrative", "Demo"};
+    std::string out;
+    for (const char* name : kNames)
+        if (Runtime::HasScene(name)) out += std::string("  ") + name + "\n";
+    return out.empty() ? "  (none)\n" : out;
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return false;
+    if (k.keysym.sym == SDLK_F11) return true;
+    return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
+           (k.keysym.mod & KMOD_ALT);
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: crate-duel [options]\n"
+           "  --scene NAME          start at this scene\n"
+           "  --frames N            draw N frames, then quit\n"
+           "  --screenshot FILE.png draw offscreen and write the last frame (needs --frames)\n"
+           "  --size WxH            window size in pixels (default 1280x720)\n"
+           "  --help                show this text\n";
+}
+
+bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--scene") {
+            if (!value(out.scene)) return false;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, out.frames) || out.frames < 1) {
+                error = "--frames wants a whole number of at least 1, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, out.width, out.height)) {
+                error = "--size wants WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
+                return false;
+            }
+            out.sizeGiven = true;
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return false;
+        }
+    }
+    if (!out.screenshot.empty() && out.frames < 0) out.frames = 1;
+    return true;
+}
+
+int RunGame(const GameOptions& options, const std::string& startScene) {
+    const std::string scene = options.scene.empty() ? startScene : options.scene;
+    if (!Runtime::HasScene(scene)) {
+        std::fprintf(stderr, "crate-duel: no scene named \"%s\". Scenes:\n%s", scene.c_str(),
+                     SceneList().c_str());
+        return 2;
+    }
+    const bool offscreen = !options.screenshot.empty();
+    DisplayOptions d;
+    d.width = options.width, d.height = options.height, d.sizeGiven = options.sizeGiven;
+    d.offscreen = offscreen;
+    d.vsync = !offscreen;
+    Display display(d);
+    if (!display.ok()) {
+        std::fprintf(stderr, "crate-duel: %s\n", display.error().c_str());
+        return 1;
+    }
+    InstallSystemHooks();
+    static bool modulesAdded = false;
+    if (!modulesAdded) {
+        AddModule(InputModule());
+        AddModule(AudioModule());
+        modulesAdded = true;
+    }
+    ForEachModule([](Module& m) { m.Init(); });
+
+    int code = 0;
+    {
+        Runtime rt;
+        Input::InstallInto(rt);
+        rt.draw = [&] { display.DrawFrame(rt); };
+        rt.LoadSceneNow(scene);
+
+        bool quit = false;
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        Uint64 deadline = last;
+        for (int frame = 0; !quit && (options.frames < 0 || frame < options.frames); ++frame) {
+            ForEachModule([](Module& m) { m.BeginFrame(); });
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) quit = true;
+                if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                  e.window.event == SDL_WINDOWEVENT_RESIZED))
+                    display.UpdateScreenSize();
+                if (e.type == SDL_KEYDOWN && IsFullscreenKey(e.key)) display.ToggleFullscreen();
+                static SDL_Event current;
+                current = e;
+                ForEachModule([](Module& m) { m.HandleEvent(current); });
+            }
+            Uint64 now = SDL_GetPerformanceCounter();
+            // Offscreen frames are a fixed 1/60 s apart, so a screenshot shows the same moment
+            // on a fast or a slow machine.
+            float dt = offscreen ? 1.0f / 60 : static_cast<float>(now - last) / freq;
+            last = now;
+            rt.Frame(dt);
+            bool lastFrame = options.frames >= 0 && frame + 1 == options.frames;
+            if (lastFrame && offscreen) {
+                if (!display.SavePng(options.screenshot)) code = 1;
+                else Log::Info("wrote " + options.screenshot);
+            }
+            display.Present();
+            if (!offscreen) {
+                // Frame pacing: sleep to the next frame's time, then spin the last millisecond.
+                Uint64 period = freq / static_cast<Uint64>(TargetFrameRate());
+                deadline += period;
+                Uint64 t = SDL_GetPerformanceCounter();
+                if (deadline < t || deadline - t > 4 * period) deadline = t;  // fell behind
+                while ((t = SDL_GetPerformanceCounter()) < deadline) {
+                    Uint64 left = (deadline - t) * 1000 / freq;
+                    if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
+                    else std::this_thread::yield();
+                }
+            }
+        }
+    }
+    ForEachModule([](Module& m) { m.Shutdown(); });
+    return code;
+}
+
+}  // namespace eng::sdl

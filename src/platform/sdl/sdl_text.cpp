@@ -1,0 +1,305 @@
+#include "platform/sdl/sdl_text.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/image.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_draw.h"
+
+namespace eng::sdl {
+namespace {
+constexpr int kKeepFrames = 120;  // a label not drawn for two seconds is freed
+constexpr int kMaxSizePx = 400;   // larger text is drawn scaled up from this size
+
+// Characters the font must have: Latin, Cyrillic, kana, a kanji, hangul.
+constexpr FcChar32 kRequired[] = {'A', 'z', 0x0416, 0x044F, 0x3042, 0x30AB, 0x6F22, 0xD55C};
+
+Vec2 MeasureWithActive(const std::string& text, const TextStyle& style, float maxWidth,
+                       int language) {
+    if (TextDrawer::active && TextDrawer::active->HasFont())
+        return TextDrawer::active->Measure(text, style, maxWidth, language);
+    TextMetrics::Install(nullptr);
+    return TextMetrics::Measure(text, style, maxWidth, language);
+}
+}  // namespace
+
+TextDrawer* TextDrawer::active = nullptr;
+
+FontFile FindFont(const std::string& family, const std::string& lang) {
+    FontFile out;
+    if (!FcInit()) return out;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcLangSet* langs = FcLangSetCreate();
+    FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang.c_str()));
+    FcPatternAddLangSet(pattern, FC_LANG, langs);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        FcChar8* fam = nullptr;
+        FcCharSet* chars = nullptr;
+        int index = 0;
+        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch;
+        for (FcChar32 ch : kRequired) covers = covers && FcCharSetHasChar(chars, ch);
+        if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch)
+                out.family = reinterpret_cast<const char*>(fam);
+            out.path = reinterpret_cast<const char*>(file);
+            out.index = index;
+        }
+        FcPatternDestroy(match);
+    }
+    FcLangSetDestroy(langs);
+    FcPatternDestroy(pattern);
+    return out;
+}
+
+TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
+    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!ttfReady_) Log::Error(std::string("text is off: SDL2_ttf failed: ") + TTF_GetError());
+    UseFamily("Noto Sans CJK JP");
+    active = this;
+    TextMetrics::Install(&MeasureWithActive);
+}
+
+TextDrawer::~TextDrawer() {
+    for (auto& [key, l] : labels_) Free(l);
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (active == this) {
+        active = nullptr;
+        TextMetrics::Install(nullptr);
+    }
+    if (ttfReady_) TTF_Quit();
+}
+
+void TextDrawer::UseFamily(const std::string& family) {
+    FontFile jp = FindFont(family, "ja");
+    std::string kr = family;
+    if (auto p = kr.rfind(" JP"); p != std::string::npos && p + 3 == kr.size())
+        kr.replace(p, 3, " KR");
+    FontFile ko = FindFont(kr, "ko");
+    if (!jp.path.empty() && jp.family != family)
+        Log::Warning("font \"" + family + "\" not found; using \"" + jp.family + "\"");
+    UseFaces(jp, ko.path.empty() ? jp : ko);
+}
+
+void TextDrawer::UseFaces(const FontFile& main, const FontFile& korean) {
+    for (auto& [key, l] : labels_) Free(l);
+    labels_.clear();
+    for (auto& [key, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    fonts_.clear();
+    widths_.clear();
+    faces_[0] = main;
+    faces_[1] = korean.path.empty() ? main : korean;
+    if (main.path.empty())
+        Log::Error("no font covering Latin, Cyrillic, Japanese and Korean was found through "
+                   "fontconfig; text is not drawn. Install the Debian package fonts-noto-cjk.");
+}
+
+TTF_Font* TextDrawer::Font(int face, int sizePx, bool bold, int outlinePx) {
+    if (!ttfReady_ || faces_[face].path.empty()) return nullptr;
+    auto key = std::make_tuple(face, sizePx, bold, outlinePx);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(faces_[face].path.c_str(), sizePx, faces_[face].index);
+    if (!f) {
+        Log::Error("cannot open font " + faces_[face].path + ": " + TTF_GetError());
+    } else {
+        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+        if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+RichText::Layout TextDrawer::LayOut(const std::string& text, float sizePx, bool bold,
+                                    float maxWidth, bool wrap, int language) {
+    int face = FaceFor(language);
+    auto measure = [&](std::string_view s, float px) -> float {
+        int size = std::clamp(static_cast<int>(std::lround(px)), 1, kMaxSizePx);
+        float k = px / size;
+        std::string key;
+        key.reserve(s.size() + 8);
+        key += static_cast<char>('0' + face);
+        key += bold ? 'b' : 'r';
+        key += std::to_string(size);
+        key += '|';
+        key += s;
+        auto it = widths_.find(key);
+        if (it != widths_.end()) return it->second * k;
+        int w = 0, h = 0;
+        TTF_Font* f = Font(face, size, bold, 0);
+        std::string str(s);
+        if (!f || TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0) w = static_cast<int>(size * 0.55f * s.size());
+        if (widths_.size() > 20000) widths_.clear();  // bounded: changing texts never stop
+        widths_[key] = static_cast<float>(w);
+        return w * k;
+    };
+    return RichText::LayOut(RichText::Parse(text), sizePx, maxWidth, wrap, measure);
+}
+
+Vec2 TextDrawer::Measure(const std::string& text, const TextStyle& style, float maxWidth,
+                         int language) {
+    if (text.empty() || style.sizePx <= 0) return {0, 0};
+    RichText::Layout l = LayOut(text, style.sizePx, style.bold, maxWidth, style.wrap, language);
+    return {l.width, l.height};
+}
+
+void TextDrawer::Free(Label& l) {
+    if (l.fill) SDL_DestroyTexture(l.fill);
+    if (l.outline) SDL_DestroyTexture(l.outline);
+    l.fill = l.outline = nullptr;
+}
+
+TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outlinePx,
+                                     int boxWidth) {
+    const TextStyle& st = c.style;
+    int face = FaceFor(c.language);
+    RichText::Layout layout =
+        LayOut(c.text, static_cast<float>(sizePx), st.bold, static_cast<float>(boxWidth), st.wrap,
+               c.language);
+    Label label;
+    label.pad = outlinePx;
+    label.width = std::max(1, static_cast<int>(std::ceil(layout.width)) + 2 * outlinePx);
+    label.height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2 * outlinePx);
+    SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* outline = outlinePx > 0 ? SDL_CreateRGBSurfaceWithFormat(
+                                               0, label.width, label.height, 32,
+                                               SDL_PIXELFORMAT_RGBA32)
+                                         : nullptr;
+    if (!fill) return nullptr;
+    SDL_FillRect(fill, nullptr, 0);
+    if (outline) SDL_FillRect(outline, nullptr, 0);
+    const SDL_Color white{255, 255, 255, 255};
+    float y = static_cast<float>(outlinePx);
+    for (const RichText::Line& line : layout.lines) {
+        float x0 = static_cast<float>(outlinePx);
+        if (st.align == TextStyle::Align::Center) x0 += (layout.width - line.width) / 2;
+        if (st.align == TextStyle::Align::Right) x0 += layout.width - line.width;
+        // A shared baseline for the line, set by its tallest piece.
+        float baseline = y + line.height * 0.8f;
+        for (const RichText::Piece& p : line.pieces) {
+            if (p.icon >= 0) {
+                label.icons.push_back({p.icon, x0 + p.x, baseline - p.sizePx * 0.85f, p.sizePx});
+                continue;
+            }
+            int size = std::clamp(static_cast<int>(std::lround(p.sizePx)), 1, kMaxSizePx);
+            TTF_Font* f = Font(face, size, st.bold, 0);
+            if (!f || p.text.empty()) continue;
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, p.text.c_str(), white);
+            if (glyphs) {
+                SDL_Rect dst{static_cast<int>(std::lround(x0 + p.x)),
+                             static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), 0, 0};
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(glyphs, nullptr, fill, &dst);
+                SDL_FreeSurface(glyphs);
+            }
+            if (outline) {
+                TTF_Font* of = Font(face, size, st.bold, outlinePx);
+                SDL_Surface* ring = of ? TTF_RenderUTF8_Blended(of, p.text.c_str(), white) : nullptr;
+                if (ring) {
+                    SDL_Rect dst{static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
+                                 static_cast<int>(std::lround(baseline - TTF_FontAscent(f))) -
+                                     outlinePx,
+                                 0, 0};
+                    SDL_SetSurfaceBlendMode(ring, SDL_BLENDMODE_BLEND);
+                    SDL_BlitSurface(ring, nullptr, outline, &dst);
+                    SDL_FreeSurface(ring);
+                }
+            }
+        }
+        y += line.height;
+    }
+    label.fill = SDL_CreateTextureFromSurface(renderer_, fill);
+    SDL_FreeSurface(fill);
+    if (outline) {
+        label.outline = SDL_CreateTextureFromSurface(renderer_, outline);
+        SDL_FreeSurface(outline);
+    }
+    if (label.fill) SDL_SetTextureBlendMode(label.fill, SDL_BLENDMODE_BLEND);
+    if (label.outline) SDL_SetTextureBlendMode(label.outline, SDL_BLENDMODE_BLEND);
+    ++rasterized_;
+    LabelKey key{c.text,   sizePx,           outlinePx, boxWidth, st.wrap ? 1 : 0,
+                 st.bold ? 1 : 0, static_cast<int>(st.align), face};
+    auto [it, inserted] = labels_.insert_or_assign(std::move(key), std::move(label));
+    return &it->second;
+}
+
+void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, float pxPerUnit) {
+    if (c.text.empty() || c.style.color.a <= 0 || !HasFont()) return;
+    // The box in pixels (y down). World boxes have their lower-left corner at (x, y) and
+    // world text is sized in world units.
+    Rect box = c.box;
+    float scale = 1;
+    if (c.space == Space::World) {
+        Vec2 a = view.Point({box.x, box.y + box.h}), b = view.Point({box.x + box.w, box.y});
+        box = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        scale = pxPerUnit;
+    }
+    float sizeF = c.style.sizePx * scale;
+    if (sizeF < 1 || box.w < 0 || box.h < 0) return;
+    int sizePx = std::clamp(static_cast<int>(std::lround(sizeF)), 1, kMaxSizePx);
+    float up = sizeF / sizePx;  // beyond the largest rasterized size, scale the texture
+    int outlinePx = c.style.outline.a > 0 ? static_cast<int>(std::lround(c.style.outlinePx * scale / up)) : 0;
+    int boxWidth = c.style.wrap ? static_cast<int>(std::lround(box.w / up)) : 0;
+    LabelKey key{c.text, sizePx, outlinePx, boxWidth, c.style.wrap ? 1 : 0,
+                 c.style.bold ? 1 : 0, static_cast<int>(c.style.align), FaceFor(c.language)};
+    auto it = labels_.find(key);
+    Label* label = it != labels_.end() ? &it->second : Build(c, sizePx, outlinePx, boxWidth);
+    if (!label || !label->fill) return;
+    label->lastUsed = frame_;
+
+    float w = label->width * up, h = label->height * up;
+    float x = box.x, y = box.y;
+    if (c.style.align == TextStyle::Align::Center) x += (box.w - w) / 2;
+    if (c.style.align == TextStyle::Align::Right) x += box.w - w;
+    if (c.style.valign == TextStyle::VAlign::Middle) y += (box.h - h) / 2;
+    if (c.style.valign == TextStyle::VAlign::Bottom) y += box.h - h;
+    SDL_FRect dst{x, y, w, h};
+    auto blit = [&](SDL_Texture* t, Color col) {
+        SDL_Color s = ToSdl(col);
+        SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(t, s.a);
+        SDL_RenderCopyF(draw.renderer(), t, nullptr, &dst);
+    };
+    if (label->outline) blit(label->outline, c.style.outline.WithAlpha(c.style.outline.a * c.style.color.a));
+    blit(label->fill, c.style.color);
+    for (const Label::Icon& icon : label->icons) {
+        const Sprite* s = TextIcons::Get(icon.index);
+        SDL_Texture* tex = s ? draw.Texture(s->texture) : nullptr;
+        if (!tex) continue;
+        float size = icon.size * up;
+        float ix = x + icon.x * up, iy = y + icon.y * up;
+        // Local y up -> pixels y down, the icon's square from (ix, iy) to (ix + size, iy + size).
+        Affine m{size, 0, 0, -size, ix, iy + size};
+        draw.CopyQuad(tex, {s->x, s->y, s->width, s->height}, {0, 0}, {1, 1}, m,
+                      Color::White().WithAlpha(c.style.color.a));
+    }
+}
+
+void TextDrawer::EndFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (frame_ - it->second.lastUsed > kKeepFrames) {
+            Free(it->second);
+            it = labels_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace eng::sdl
