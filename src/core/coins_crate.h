@@ -1,15 +1,39 @@
 #pragma once
-// The coins crate's global event: raised with the side of the fighter that broke a coins
-// crate. The crate's behaviour itself comes with the crates.
+// The coins payload of a crate: breaking it pays coins into the bank, whoever broke it, shows
+// the coins where they were earned, and counts towards the breaker's next supershot.
 #include "core/side.h"
+#include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/scene.h"
 
 namespace cd {
 
+class Crate;
+
+// The coins pop-up as the crates see it: shown at once with the amount paid.
+class ICoinsEarnedEffect {
+  public:
+    virtual ~ICoinsEarnedEffect() = default;
+    virtual void Init(float amount) = 0;
+};
+
 class CoinsCrate : public eng::Component {
-public:
+  public:
+    // Raised with the side of the fighter that broke a coins crate.
     static inline eng::Event<Side> coinsCrateDestroyedEvent;
+
+    const eng::Template* coinsEarnedEffectInst = nullptr;
+    FloatVariable* coinsMultiplierRef = nullptr;
+    Crate* crate = nullptr;
+
+  protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+  private:
+    void onDestoyed(eng::Entity* damager);
+    eng::Subscription destroyedSub_;
 };
 
 }  // namespace cd

@@ -10,7 +10,7 @@
 namespace cd {
 
 class Level : public eng::Component {
-public:
+  public:
     eng::Entity* leftSpawnPosTr = nullptr;
     eng::Entity* rightSpawnPosTr = nullptr;
 
@@ -21,7 +21,7 @@ public:
     // The origin for a side without a spawn point.
     eng::Vec2 GetSpawnPos(Side side) const;
 
-protected:
+  protected:
     void OnCreate() override { instance = this; }
     void OnStart() override { levelCreatedEvent.Raise(); }
 };

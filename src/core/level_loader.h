@@ -7,10 +7,10 @@ namespace cd {
 struct MatchSetup;
 
 class LevelLoader : public eng::Component {
-public:
+  public:
     MatchSetup* matchSetupRef = nullptr;
 
-protected:
+  protected:
     void OnStart() override;
 };
 

@@ -15,9 +15,12 @@ void Empty(PerkSlotData* slot) {
 
 std::string MatchSetup::SceneName() const {
     switch (mode) {
-        case GameMode::story: return "StoryGame";
-        case GameMode::vs: return "VsGame";
-        case GameMode::coop: return "CoopGame";
+        case GameMode::story:
+            return "StoryGame";
+        case GameMode::vs:
+            return "VsGame";
+        case GameMode::coop:
+            return "CoopGame";
     }
     return "MainMenu";
 }

@@ -4,9 +4,13 @@
 
 namespace cd {
 
-void PauseHandler::TurnOnPause() { eng::Time::timeScale = 0; }
+void PauseHandler::TurnOnPause() {
+    eng::Time::timeScale = 0;
+}
 
-void PauseHandler::TurnOffPause() { eng::Time::timeScale = 1; }
+void PauseHandler::TurnOffPause() {
+    eng::Time::timeScale = 1;
+}
 
 void PauseHandler::OnEnable() {
     TurnOffPause();
@@ -14,6 +18,8 @@ void PauseHandler::OnEnable() {
     if (pauseExitClickEvent) Listen(*pauseExitClickEvent, [this] { TurnOffPause(); });
 }
 
-void PauseHandler::OnDisable() { TurnOffPause(); }
+void PauseHandler::OnDisable() {
+    TurnOffPause();
+}
 
 }  // namespace cd

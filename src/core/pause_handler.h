@@ -7,7 +7,7 @@
 namespace cd {
 
 class PauseHandler : public eng::Component {
-public:
+  public:
     // The pause window's enter and exit buttons' global click events, when the scene has them.
     eng::Event<>* pauseEnterClickEvent = nullptr;
     eng::Event<>* pauseExitClickEvent = nullptr;
@@ -15,7 +15,7 @@ public:
     void TurnOnPause();
     void TurnOffPause();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -19,8 +19,10 @@ void ScoreMan::OnEnable() {
 void ScoreMan::onFighterDied(Side s) {
     // A fighter that falls out of the arena after the final kill scores nothing.
     if (isFinished || !leftScoreRef || !rightScoreRef || !matchSetup) return;
-    if (s == Side::left) ++rightScoreRef->value;
-    else if (s == Side::right) ++leftScoreRef->value;
+    if (s == Side::left)
+        ++rightScoreRef->value;
+    else if (s == Side::right)
+        ++leftScoreRef->value;
     const int toWin = matchSetup->killsToWin;
     const bool leftWon = leftScoreRef->value == toWin;
     if (!leftWon && rightScoreRef->value != toWin) return;

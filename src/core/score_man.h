@@ -9,7 +9,7 @@ namespace cd {
 struct MatchSetup;
 
 class ScoreMan : public eng::Component {
-public:
+  public:
     IntVariable* leftScoreRef = nullptr;
     IntVariable* rightScoreRef = nullptr;
     MatchSetup* matchSetup = nullptr;
@@ -17,7 +17,7 @@ public:
 
     void onFighterDied(Side s);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
 };

@@ -1,0 +1,103 @@
+#include "content/match_scenes.h"
+
+#include "arena/cam.h"
+#include "arena/color_screen.h"
+#include "content/crate_templates.h"
+#include "content/match_assets.h"
+#include "content/match_core_templates.h"
+#include "core/coins_bank.h"
+#include "core/crate_creator.h"
+#include "core/damage_flash.h"
+#include "core/level_loader.h"
+#include "core/loading_screen.h"
+#include "core/pause_handler.h"
+#include "core/player.h"
+#include "core/score_man.h"
+#include "platform/runtime.h"
+
+namespace cd {
+
+namespace {
+
+// Fields are set inside a build, so the components see them when they wake up.
+template <class T, class F>
+T& Add(eng::Scene& s, const char* name, F&& setup) {
+    T* made = nullptr;
+    s.Instantiate(
+        [&](eng::Entity& e) {
+            made = &e.AddComponent<T>();
+            setup(*made);
+        },
+        name);
+    return *made;
+}
+
+void AddPlayer(eng::Scene& s, Side side) {
+    const char* name = side == Side::left ? "LeftPlayer" : "RightPlayer";
+    Add<Player>(s, name, [side](Player& p) {
+        content::SideValues& mine = content::Values(side);
+        content::SideValues& theirs = content::Values(Opposite(side));
+        p.side = side;
+        p.fighterInst = &mine.fighter;
+        p.matchSetup = &content::TheMatchSetup();
+        p.health01 = &mine.health01;
+        p.healthAmount = &mine.healthAmount;
+        p.jumpsRemainingRef = &mine.jumpsRemaining;
+        p.cratesDestroyedAmountRef = &mine.cratesDestroyedAmount;
+        p.positionRef = &mine.position;
+        p.enemyHealth01Ref = &theirs.health01;
+        p.slot1 = &mine.slot1;
+        p.slot2 = &mine.slot2;
+        p.slot3 = &mine.slot3;
+    });
+}
+
+// What every match scene has: camera, colour screen, arena loader, crates, coins, pause.
+void AddMatchBasics(eng::Scene& s) {
+    Add<Cam>(s, "Camera", [](Cam& cam) {
+        cam.orthographicSize = 5;
+        cam.isMovable = false;
+    });
+    // One colour screen for the whole game; it survives scene loads.
+    if (!ColorScreen::inst) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
+    for (Side side : {Side::left, Side::right})
+        s.Instantiate(content::DamageFlashOverlay()).GetComponent<DamageFlash>()->side = side;
+    Add<LevelLoader>(s, "LevelLoader",
+                     [](LevelLoader& l) { l.matchSetupRef = &content::TheMatchSetup(); });
+    Add<CoinsBank>(s, "CoinsBank", [](CoinsBank& b) {
+        b.coinsAmountRef = &content::CoinsAmount();
+        b.coinsMultiplierRef = &content::CoinsMultiplier();
+        b.matchCoinsAmountRef = &content::MatchCoinsAmount();
+    });
+    Add<CrateCreator>(s, "CrateCreator", [](CrateCreator& c) {
+        c.coinsCrateInst = &content::CoinsCrateTemplate();
+        c.healthCrateInst = &content::HealthCrateTemplate();
+    });
+    Add<PauseHandler>(s, "PauseHandler", [](PauseHandler&) {});
+}
+
+}  // namespace
+
+void RegisterMatchScenes() {
+    eng::Runtime::RegisterScene(kStartupScene, [](eng::Scene& s) {
+        Add<LoadingScreen>(s, "LoadingScreen",
+                           [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
+    });
+    eng::Runtime::RegisterScene("VsGame", [](eng::Scene& s) {
+        AddMatchBasics(s);
+        AddPlayer(s, Side::left);
+        AddPlayer(s, Side::right);
+        Add<ScoreMan>(s, "ScoreMan", [](ScoreMan& m) {
+            m.leftScoreRef = &content::LeftSide().score;
+            m.rightScoreRef = &content::RightSide().score;
+            m.matchSetup = &content::TheMatchSetup();
+        });
+    });
+    // The story director and the boss join this scene with the bosses.
+    eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
+        AddMatchBasics(s);
+        AddPlayer(s, Side::left);
+    });
+}
+
+}  // namespace cd

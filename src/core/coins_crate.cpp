@@ -1,0 +1,42 @@
+#include "core/coins_crate.h"
+
+#include "core/coins_bank.h"
+#include "core/crate.h"
+#include "core/fighter.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+
+namespace cd {
+
+void CoinsCrate::OnCreate() {
+    crate = GetComponent<Crate>();
+    if (crate)
+        destroyedSub_ =
+            crate->destroyedEvent.Subscribe([this](eng::Entity* damager) { onDestoyed(damager); });
+}
+
+void CoinsCrate::OnDestroy() {
+    destroyedSub_.Reset();
+}
+
+void CoinsCrate::onDestoyed(eng::Entity* damager) {
+    const float amount = coinsMultiplierRef ? coinsMultiplierRef->value : 1.0f;
+    if (CoinsBank* bank = CoinsBank::Instance.Get()) {
+        bank->Earn(amount);
+    } else {
+        // A scene without a bank is an authoring slip; the coins still reach the balance.
+        eng::Log::Warning("coins crate broken with no CoinsBank in the scene");
+        eng::Settings::Instance().SetFloat(CoinsBank::amountKey,
+                                           CoinsBank::StoredAmount() + amount);
+    }
+    if (coinsEarnedEffectInst) {
+        eng::Entity& popup = scene().Instantiate(*coinsEarnedEffectInst, entity().Position());
+        if (auto* effect = popup.GetComponent<ICoinsEarnedEffect>()) effect->Init(amount);
+    }
+    if (damager)
+        if (const Fighter* fighter = damager->GetComponent<Fighter>())
+            coinsCrateDestroyedEvent.Raise(fighter->MySide());
+}
+
+}  // namespace cd

@@ -1,0 +1,62 @@
+#include "core/crate.h"
+
+#include "arena/cam.h"
+#include "core/crate_debri.h"
+#include "core/health.h"
+#include "core/sfx.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+
+namespace cd {
+
+void Crate::OnCreate() {
+    rb = GetComponent<eng::Rigidbody>();
+    health = GetComponent<Health>();
+    if (health) {
+        health->health = health->initialHealth = 1;
+        diedSub_ = health->diedEvent.Subscribe([this](eng::Entity* damager) { onDied(damager); });
+    }
+}
+
+void Crate::OnDestroy() {
+    diedSub_.Reset();
+}
+
+void Crate::OnStart() {
+    if (!rb) return;
+    rb->SetVelocity(eng::Vec2{0, 1} * eng::Random::Range(minMoveSpeed, maxMoveSpeed));
+    const float s = eng::Random::Value() - 0.5f >= 0 ? 1.0f : -1.0f;
+    rb->SetAngularVelocity(s * eng::Random::Range(minAngularSpeed, maxAngularSpeed));
+}
+
+void Crate::OnPhysicsStep() {
+    const Cam* cam = Cam::inst.Get();
+    if (!cam) return;
+    const eng::Vec2 p = entity().Position();
+    if (!cam->IsBeyondView(p, kCrateRemoveMargin)) return;
+    // Crates are launched from below the view: one still on its way up is not lost yet, or a
+    // launch from deep below would vanish before it is ever seen.
+    const bool rising = rb && rb->velocity().y > 0;
+    if (rising && p.y < cam->BottomPos()) return;
+    entity().Destroy();
+}
+
+void Crate::onDied(eng::Entity* damager) {
+    if (entity().IsDestroying()) return;
+    destroyedEvent.Raise(damager);
+    Sfx::Play("crate destroy");
+    const eng::Vec2 at = entity().Position();
+    if (crateDestroyVfx) scene().Instantiate(*crateDestroyVfx, at);
+    if (crateDebri) {
+        for (int i = 0; i < kDebrisPieces; ++i) {
+            const eng::Vec2 offset = eng::Random::InsideUnitCircle() * 0.4f;
+            eng::Entity& piece = scene().Instantiate(*crateDebri, at + offset);
+            if (auto* debri = piece.GetComponent<CrateDebri>())
+                debri->Init({offset.Normalized(), 0});
+        }
+    }
+    entity().Destroy();
+}
+
+}  // namespace cd

@@ -1,0 +1,87 @@
+#pragma once
+// One person's side in a match: spawns and respawns that side's fighter with the spawn key or
+// the respawn button, hands it the side's HUD values and perk slots, and in a story match
+// ends the match (or offers save me) when the person's fighter dies.
+#include <functional>
+#include <memory>
+
+#include "core/side.h"
+#include "core/variables.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/handle.h"
+
+namespace cd {
+
+class Fighter;
+class InputButton;
+class PlayerInputActions;
+struct MatchSetup;
+struct PerkSlotData;
+
+// What save me needs of the rewarded adverts: whether one can be shown, and its outcome.
+struct SaveMeAdvert {
+    std::function<bool()> isReady;
+    eng::Event<>* savedEvent = nullptr;
+    eng::Event<>* notSavedEvent = nullptr;
+};
+
+class Player : public eng::Component {
+  public:
+    Side side = Side::left;
+    FighterVariable* fighterInst = nullptr;
+    MatchSetup* matchSetup = nullptr;
+    const eng::Template* spawnVfx = nullptr;
+    InputButton* respawnButton = nullptr;
+    InputButton* waitForTouchButton = nullptr;
+    FloatVariable* health01 = nullptr;
+    FloatVariable* healthAmount = nullptr;
+    FloatVariable* jumpsRemainingRef = nullptr;
+    FloatVariable* cratesDestroyedAmountRef = nullptr;
+    Vector3Variable* positionRef = nullptr;
+    FloatVariable* enemyHealth01Ref = nullptr;
+    PerkSlotData* slot1 = nullptr;
+    PerkSlotData* slot2 = nullptr;
+    PerkSlotData* slot3 = nullptr;
+
+    eng::Handle<Fighter> currentFighter;
+    std::unique_ptr<PlayerInputActions> playerInputActions;
+    bool isLevelCreated = false;
+    bool isFinished = false;
+    bool wasSaved = false;
+
+    static inline eng::Event<Side> playerTouchedWaitForTouchEvent;
+    static inline eng::Event<> offerSaveMeEvent;
+
+    // The rewarded-advert side of save me, installed by the ads module. Until it is, no
+    // advert is ready and a story match is lost at once.
+    static inline SaveMeAdvert saveMeAdvert;
+
+    Player();
+    ~Player() override;
+
+    Side PlayerSide() const { return side; }
+    float FaceDirection() const { return cd::FaceDirection(side); }
+
+    void CreateFighter();
+    void ReviveStoryFighter();
+    void FinishStoryMatch();
+
+  protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void onFighterDie(eng::Entity* damager);
+    void EndSaveMeOffer();
+    void SetSpawnEnabled(bool on);
+
+    eng::Subscription spawnSub_;
+    eng::Subscription diedSub_;
+    eng::Subscription savedSub_;
+    eng::Subscription notSavedSub_;
+};
+
+}  // namespace cd

@@ -1,0 +1,106 @@
+#pragma once
+// The real match scenes with the input phase installed, and the process-wide match assets put
+// back to their authored defaults around each test.
+#include <string>
+#include <vector>
+
+#include "content/match_assets.h"
+#include "content/match_templates.h"
+#include "content/scenes.h"
+#include "core/fighter.h"
+#include "core/health.h"
+#include "core/player.h"
+#include "core/sfx.h"
+#include "input/player_input_actions.h"
+#include "platform/input/devices.h"
+#include "platform/input/input.h"
+#include "support/harness.h"
+
+namespace cd::testing {
+
+class MatchTest : public testing_support::Harness {
+  protected:
+    MatchTest() {
+        static const bool registered = [] {
+            RegisterScenes();
+            return true;
+        }();
+        (void)registered;
+        ResetAssets();
+        eng::Devices::Reset();
+        eng::Input::InstallInto(runtime());
+        sounds_ = Sfx::playedEvent.Subscribe([this](const std::string& g) { played.push_back(g); });
+    }
+    ~MatchTest() override {
+        sounds_.Reset();
+        eng::Devices::Reset();
+        ResetAssets();
+    }
+
+    static void ResetAssets() {
+        MatchSetup& m = content::TheMatchSetup();
+        m.mode = GameMode::vs;
+        m.killsToWin = 5;
+        m.vsLevelInst = &content::VsFirstArena();
+        m.levelData = nullptr;
+        m.vsWinner = Side::left;
+        m.isPlayerWon = false;
+        m.hadPreviousGame = false;
+        m.leftCanFight = m.rightCanFight = true;
+        content::LeftSide().fighter.value = &content::PersonCrateKid();
+        content::RightSide().fighter.value = &content::PersonBrick();
+        for (content::SideValues* v : {&content::LeftSide(), &content::RightSide()}) {
+            v->score.value = 0;
+            for (PerkSlotData* s :
+                 {&v->slot1, &v->slot2, &v->slot3, &v->cacheSlot1, &v->cacheSlot2, &v->cacheSlot3})
+                s->Perk = nullptr;
+        }
+    }
+
+    // Loads a scene and steps until its arena has announced itself.
+    void Load(const char* name) {
+        ASSERT_TRUE(runtime().LoadSceneNow(name));
+        Step(3);
+    }
+
+    void Press(eng::Key key) {
+        eng::Devices::KeyDown(key);
+        Step();
+        eng::Devices::KeyUp(key);
+        Step();
+    }
+
+    Player& PlayerOf(Side side) {
+        for (Player* p : scene().FindAll<Player>())
+            if (p->side == side) return *p;
+        throw std::runtime_error("no player on that side");
+    }
+
+    std::vector<Fighter*> FightersOf(Side side) {
+        std::vector<Fighter*> out;
+        for (Fighter* f : scene().FindAll<Fighter>())
+            if (f->side == side && !f->entity().IsDestroying()) out.push_back(f);
+        return out;
+    }
+
+    // Kills the side's live fighter the way a projectile would.
+    void Kill(Side side) {
+        Fighter* f = PlayerOf(side).currentFighter.Get();
+        ASSERT_NE(f, nullptr);
+        f->GetComponent<Health>()->damage(nullptr, 1000, {1, 0, 0});
+        Step();
+    }
+
+    int Played(const std::string& group) const {
+        int n = 0;
+        for (auto& g : played) n += g == group;
+        return n;
+    }
+
+    std::vector<std::string> played;
+
+  private:
+    eng::Subscription sounds_;
+};
+
+}  // namespace cd::testing

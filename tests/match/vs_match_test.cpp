@@ -1,0 +1,129 @@
+// The vs match as the VsGame scene plays it: spawning, scoring, the end of the match.
+#include <gtest/gtest.h>
+
+#include "content/fighter_stats_data.h"
+#include "content/match_assets.h"
+#include "core/level.h"
+#include "core/score_man.h"
+#include "match_test_fixture.h"
+#include "perks/perk_base.h"
+
+namespace cd::testing {
+namespace {
+
+using eng::Key;
+
+class VsMatchTest : public MatchTest {
+  protected:
+    void SetUp() override { Load("VsGame"); }
+
+    void SpawnBoth() {
+        Press(Key::X);
+        Press(Key::N);
+        ASSERT_TRUE(PlayerOf(Side::left).currentFighter);
+        ASSERT_TRUE(PlayerOf(Side::right).currentFighter);
+    }
+};
+
+TEST_F(VsMatchTest, SpawnKeyMakesOneFighterAtTheSpawnPointAndIsOffWhileItLives) {
+    ASSERT_TRUE(Level::instance);
+    Press(Key::X);
+    ASSERT_EQ(FightersOf(Side::left).size(), 1u);
+    Fighter* first = FightersOf(Side::left)[0];
+    EXPECT_NEAR(first->entity().Position().x, Level::instance->GetSpawnPos(Side::left).x, 0.2f);
+    EXPECT_EQ(Played("spawn"), 1);
+    EXPECT_FALSE(PlayerOf(Side::left).playerInputActions->PlayerControls().enabled());
+
+    // The same key is the jump key: it must not bring a second fighter.
+    Press(Key::X);
+    Press(Key::X);
+    EXPECT_EQ(FightersOf(Side::left).size(), 1u);
+    EXPECT_TRUE(FightersOf(Side::right).empty());
+
+    Kill(Side::left);
+    EXPECT_TRUE(PlayerOf(Side::left).playerInputActions->PlayerControls().enabled());
+    Press(Key::X);
+    Fighter* second = PlayerOf(Side::left).currentFighter.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_FLOAT_EQ(second->GetComponent<Health>()->getHealth(),
+                    second->Stats().maxHealthData.Value);
+}
+
+TEST_F(VsMatchTest, FighterGetsTheSideValuesAndPerkSlots) {
+    PerkMaxHealth tough("TestHealth", "Health", 1);
+    content::LeftSide().slot1.Perk = &tough;
+    Press(Key::X);
+    Fighter& f = *PlayerOf(Side::left).currentFighter;
+    EXPECT_EQ(f.side, Side::left);
+    EXPECT_EQ(f.slot1, &content::LeftSide().slot1);
+    EXPECT_EQ(f.positionRef, &content::LeftSide().position);
+    EXPECT_GT(f.Stats().maxHealthData.Value, content::CrateKidStats().maxHealthData.Value);
+    EXPECT_FLOAT_EQ(content::LeftSide().healthAmount.value, f.GetComponent<Health>()->getHealth());
+    EXPECT_FLOAT_EQ(content::LeftSide().health01.value, 1);
+}
+
+TEST_F(VsMatchTest, FifthKillEndsTheMatchCachesPerksAndEmptiesTheLosersSlots) {
+    PerkAccuracy a("A", "A", 1);
+    PerkBulletSpeed b("B", "B", 1);
+    PerkCratesAmount c("C", "C", 1);
+    content::SideValues& L = content::LeftSide();
+    content::SideValues& R = content::RightSide();
+    L.slot1.Perk = &a, L.slot2.Perk = &b, L.slot3.Perk = &c;
+    R.slot1.Perk = &c, R.slot2.Perk = &a, R.slot3.Perk = &b;
+    int finished = 0;
+    auto sub = content::TheMatchSetup().matchFinishedEvent.Subscribe([&] { ++finished; });
+
+    Press(Key::X);
+    for (int kill = 1; kill <= 5; ++kill) {
+        Press(Key::N);
+        Kill(Side::right);
+        EXPECT_EQ(L.score.value, kill);
+        EXPECT_EQ(finished, kill == 5 ? 1 : 0) << "after kill " << kill;
+    }
+    sub.Reset();
+
+    EXPECT_TRUE(scene().FindFirst<ScoreMan>()->isFinished);
+    EXPECT_EQ(content::TheMatchSetup().VsWinner(), Side::left);
+    EXPECT_EQ(Played("win"), 1);
+    EXPECT_EQ(L.slot1.Perk, &a);  // the winner keeps its perks
+    EXPECT_EQ(R.slot1.Perk, nullptr);
+    EXPECT_EQ(R.slot2.Perk, nullptr);
+    EXPECT_EQ(R.slot3.Perk, nullptr);
+    const PerkBase* cached[] = {L.cacheSlot1.Perk, L.cacheSlot2.Perk, L.cacheSlot3.Perk,
+                                R.cacheSlot1.Perk, R.cacheSlot2.Perk, R.cacheSlot3.Perk};
+    const PerkBase* expected[] = {&a, &b, &c, &c, &a, &b};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cached[i], expected[i]) << "cache slot " << i;
+
+    // The winner's fighter stays without input, and nobody spawns any more, by key or button.
+    Press(Key::N);
+    EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
+    PlayerOf(Side::right).CreateFighter();
+    EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
+}
+
+TEST_F(VsMatchTest, DeathsAfterTheEndAreNotScored) {
+    content::TheMatchSetup().killsToWin = 1;
+    SpawnBoth();
+    Kill(Side::left);
+    ASSERT_EQ(content::TheMatchSetup().VsWinner(), Side::right);
+    Kill(Side::right);
+    EXPECT_EQ(content::LeftSide().score.value, 0);
+    EXPECT_EQ(content::RightSide().score.value, 1);
+    EXPECT_EQ(Played("win"), 1);
+    // The killed loser's death re-enabled nothing: the match stays over.
+    EXPECT_FALSE(PlayerOf(Side::left).playerInputActions->PlayerControls().enabled());
+}
+
+TEST_F(VsMatchTest, LeftIsTestedFirstWhenBothReachTheKillsTogether) {
+    MatchSetup& m = content::TheMatchSetup();
+    m.killsToWin = 2;
+    ScoreMan& score = *scene().FindFirst<ScoreMan>();
+    score.leftScoreRef->value = 1;
+    score.rightScoreRef->value = 2;  // authored oddity: right already at the mark
+    score.onFighterDied(Side::right);
+    EXPECT_EQ(m.VsWinner(), Side::left);
+}
+
+}  // namespace
+}  // namespace cd::testing
