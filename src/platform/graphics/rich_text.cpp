@@ -156,7 +156,10 @@ Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool w
             std::string_view word = t.substr(i, j - i);
             i = j;
             float w = measure(word, size);
-            if (fit && cursor > 0 && cursor + w > maxWidth) {
+            // Trailing spaces may hang past the edge: they are dropped at a line's end.
+            std::string_view inked = word.substr(0, word.find_last_not_of(' ') + 1);
+            float inkedWidth = inked.size() == word.size() ? w : measure(inked, size);
+            if (fit && cursor > 0 && cursor + inkedWidth > maxWidth) {
                 // Spaces never start a line.
                 std::size_t k = word.find_first_not_of(' ');
                 if (k == std::string_view::npos) continue;
@@ -164,7 +167,7 @@ Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool w
                 newLine();
                 w = measure(word, size);
             }
-            if (fit && w > maxWidth) {
+            if (fit && inkedWidth > maxWidth) {
                 // Too long for any line: break it between characters.
                 std::size_t a = 0;
                 while (a < word.size()) {

@@ -63,7 +63,7 @@ FontFile FindFont(const std::string& family, const std::string& lang) {
 }
 
 TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
-    ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+    ttfReady_ = TTF_Init() == 0;  // counted: each drawer holds one reference
     if (!ttfReady_) Log::Error(std::string("text is off: SDL2_ttf failed: ") + TTF_GetError());
     UseFamily("Noto Sans CJK JP");
     active = this;

@@ -1,0 +1,107 @@
+// Text on real fonts: drawn inside its box, cached between frames, measured for layout,
+// icons from the sheet, and a missing font that only costs the text.
+#include <string>
+
+#include "platform/graphics/rich_text.h"
+#include "platform/log.h"
+#include "render_fixture.h"
+
+namespace {
+using namespace graphics_test;
+
+class TextTest : public RenderTest {
+protected:
+    struct Label : eng::Component, eng::Drawable {
+        std::string text = "Hello";
+        eng::Color color = eng::Color::White();
+        int language = 0;
+        void Collect(eng::DrawList& list) const override {
+            eng::DrawCommand c;
+            c.kind = eng::DrawCommand::Kind::Text;
+            c.space = eng::Space::Screen;
+            c.text = text;
+            c.box = {20, 20, 200, 60};
+            c.style.sizePx = 24;
+            c.style.color = color;
+            c.style.align = eng::TextStyle::Align::Left;
+            c.language = language;
+            list.Add(std::move(c));
+        }
+    };
+    TextTest() { label_ = &scene().CreateEntity("label").AddComponent<Label>(); }
+    eng::sdl::TextDrawer& text() { return display_->draw().text(); }
+    Label* label_;
+};
+
+TEST_F(TextTest, DrawsInsideItsBoxInEveryScript) {
+    ASSERT_TRUE(text().HasFont()) << "install fonts-noto-cjk";
+    for (auto [s, lang] : {std::pair{"Hello", 0}, {"Привет", 1}, {"こんにちは", 5}, {"안녕하세요", 6}}) {
+        label_->text = s;
+        label_->language = lang;
+        Draw();
+        EXPECT_GT(CountNot(kBackground, {20, 20, 200, 60}), 40) << s;
+        EXPECT_EQ(CountNot(kBackground, {230, 0, 90, 180}), 0) << s << ": nothing right of the box";
+        EXPECT_EQ(CountNot(kBackground, {0, 90, 320, 90}), 0) << s << ": nothing below it";
+    }
+}
+
+TEST_F(TextTest, AnUnchangedLabelIsRasterizedOnce) {
+    Draw();
+    int once = text().rasterized();
+    Draw();
+    label_->color = eng::Color(1, 0, 0);
+    Draw();
+    EXPECT_EQ(text().rasterized(), once) << "frames and colour changes reuse the texture";
+    label_->text = "Hello!";
+    Draw();
+    EXPECT_EQ(text().rasterized(), once + 1);
+    label_->SetEnabled(false);
+    Step(200);
+    Draw();
+    EXPECT_EQ(text().cached(), 0u) << "labels no longer drawn are freed";
+}
+
+TEST_F(TextTest, RealMetricsMeasureForLayout) {
+    eng::TextStyle style;
+    style.sizePx = 24;
+    eng::Vec2 narrow = eng::TextMetrics::Measure("iiii", style, 0, 0);
+    eng::Vec2 wide = eng::TextMetrics::Measure("WWWW", style, 0, 0);
+    EXPECT_LT(narrow.x * 2, wide.x) << "glyph widths come from the font";
+    eng::Vec2 wrapped = eng::TextMetrics::Measure("WWWW WWWW WWWW", style, wide.x * 1.2f, 0);
+    EXPECT_LE(wrapped.x, wide.x * 1.2f);
+    EXPECT_NEAR(wrapped.y, 3 * 24 * eng::RichText::kLineSpacing, 0.5f);
+}
+
+TEST_F(TextTest, IconTagsDrawTheSheetAndBadTagsShowAsText) {
+    eng::Sprite red = SpriteOf(Solid({kRed}, 8, 8), 8, 8, 8);
+    eng::TextIcons::Set({&red});
+    label_->text = "<sprite=0>";
+    Draw();
+    EXPECT_GT(CountNot(kBackground, {20, 20, 200, 60}), 200);
+    int red_pixels = 0;
+    for (int y = 20; y < 80; ++y)
+        for (int x = 20; x < 220; ++x) red_pixels += At(x, y) == kRed;
+    EXPECT_GT(red_pixels, 200) << "a 24-pixel red square";
+    label_->text = "<sprite=7>";  // out of the sheet: nothing, no crash
+    Draw();
+    label_->text = "<sprite=0";   // malformed: shown as text
+    Draw();
+    EXPECT_GT(CountNot(kBackground, {20, 20, 200, 60}), 40);
+    eng::TextIcons::Set({});
+}
+
+TEST_F(TextTest, AMissingFontSkipsTextWithOneClearError) {
+    std::string errors;
+    eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Error) errors += line;
+    });
+    text().UseFaces({}, {});
+    eng::Log::SetSink({});
+    EXPECT_NE(errors.find("fonts-noto-cjk"), std::string::npos) << errors;
+    Draw();
+    EXPECT_EQ(CountNot(kBackground, {0, 0, 320, 180}), 0);
+    eng::TextStyle style;
+    EXPECT_GT(eng::TextMetrics::Measure("abc", style, 0, 0).x, 0) << "layout falls back to estimates";
+}
+
+}  // namespace
