@@ -24,7 +24,7 @@ namespace {
 
 // Crates launch 1 to 5 units below the view (half height 5) and should peak inside it.
 constexpr float kCrateGravity = 3;
-constexpr float kMinLaunchSpeed = 9.5f, kMaxLaunchSpeed = 12.5f;
+constexpr float kMinLaunchSpeed = 7.5f, kMaxLaunchSpeed = 9.5f;
 constexpr float kMinSpin = 30, kMaxSpin = 160;
 constexpr float kCrateSize = 0.9f;
 

@@ -1,0 +1,76 @@
+// The coin balance: its first value, spending and earning, and surviving a restart.
+#include "core/coins_bank.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/settings.h"
+#include "support/harness.h"
+
+namespace cd {
+namespace {
+
+class CoinsBankTest : public testing_support::Harness {
+  protected:
+    CoinsBank& MakeBank() {
+        CoinsBank* made = nullptr;
+        scene().Instantiate(
+            [&](eng::Entity& e) {
+                made = &e.AddComponent<CoinsBank>();
+                made->coinsAmountRef = &amount;
+                made->coinsMultiplierRef = &multiplier;
+                made->matchCoinsAmountRef = &matchCoins;
+            },
+            "Bank");
+        return *made;
+    }
+    float StoredOnDisk() {
+        std::ifstream in(dataDir() / eng::Settings::kFileName);
+        return nlohmann::json::parse(in).at(CoinsBank::amountKey).get<float>();
+    }
+
+    FloatVariable amount, multiplier{3}, matchCoins{9};
+};
+
+TEST_F(CoinsBankTest, NewPlayerHasTwelveAndSpendingIsStoredAtOnce) {
+    UseSettingsOnDisk();
+    CoinsBank& bank = MakeBank();
+    EXPECT_FLOAT_EQ(bank.Amount(), 12);
+    EXPECT_TRUE(bank.CanAfford(12));
+    EXPECT_FALSE(bank.CanAfford(12.5f));
+    bank.Spend(5);
+    EXPECT_FLOAT_EQ(StoredOnDisk(), 7);
+    // No check of its own: the caller asks first.
+    bank.Spend(10);
+    EXPECT_FLOAT_EQ(bank.Amount(), -3);
+}
+
+TEST_F(CoinsBankTest, EarnCountsForTheMatchAndGiftDoesNot) {
+    CoinsBank& bank = MakeBank();
+    EXPECT_FLOAT_EQ(multiplier.value, 1);  // each bank starts the match at 1
+    EXPECT_FLOAT_EQ(matchCoins.value, 0);
+    bank.Earn(2.5f);
+    bank.Gift(4);
+    EXPECT_FLOAT_EQ(bank.Amount(), 18.5f);
+    EXPECT_FLOAT_EQ(bank.matchCoinsAmount, 2.5f);
+    Step();
+    EXPECT_FLOAT_EQ(amount.value, 18.5f);
+    EXPECT_FLOAT_EQ(matchCoins.value, 2.5f);
+    EXPECT_EQ(CoinsBank::Instance.Get(), &bank);
+}
+
+TEST_F(CoinsBankTest, BalanceSurvivesARestartAndTheNextMatchStartsAtZero) {
+    UseSettingsOnDisk();
+    MakeBank().Earn(6);
+    // A restart of the process: a fresh store read back from the file.
+    eng::Settings::Instance().Reset();
+    eng::Settings::Instance().Open(dataDir());
+    CoinsBank& next = MakeBank();
+    EXPECT_FLOAT_EQ(next.Amount(), 18);
+    EXPECT_FLOAT_EQ(next.matchCoinsAmount, 0);
+}
+
+}  // namespace
+}  // namespace cd
