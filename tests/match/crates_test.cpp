@@ -83,13 +83,15 @@ TEST_F(CratesTest, RemovedOnlyOnceBeyondTheViewByMoreThanFourUnits) {
     };
     for (const Case& c : cases) {
         Crate& crate = MakeCrate(content::CoinsCrateTemplate(), c.at);
-        Step();  // its first frame launches it; override the launch with the case's motion
-        crate.rb->SetVelocity(c.velocity);
-        crate.rb->SetGravityScale(0);
-        crate.entity().SetPosition(c.at);
-        Step();
-        EXPECT_EQ(crate.entity().IsDestroying() || !scene().FindFirst<Crate>(), c.removed)
-            << "at " << c.at.x << ", " << c.at.y;
+        eng::Handle<Crate> alive(&crate);
+        Step();  // its first frame launches it; then the case's own motion takes over
+        if (alive) {
+            alive->rb->SetVelocity(c.velocity);
+            alive->rb->SetGravityScale(0);
+            alive->entity().SetPosition(c.at);
+            Step();
+        }
+        EXPECT_EQ(!alive, c.removed) << "at " << c.at.x << ", " << c.at.y;
         for (Crate* left : scene().FindAll<Crate>()) left->entity().Destroy();
         Step();
     }
