@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/collect.h"
@@ -34,8 +35,11 @@ SDL_Rect PixelClip(const Rect& r, const Affine& m) {
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-Draw2D::Draw2D(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {
+Draw2D::Draw2D(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), prepared_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
+    prepare_ = software_;
 }
 
 Draw2D::~Draw2D() {
@@ -72,14 +76,16 @@ SDL_Texture* Draw2D::Texture(TextureId id) {
         u.texture = nullptr;
     }
     if (!u.texture) {
-        // 0xRRGGBBAA words are exactly SDL's packed RGBA8888.
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+        // ARGB is what the software renderer blends fastest and what GL takes as it is.
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STATIC, img->width, img->height);
         if (!u.texture) return nullptr;
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeNearest);  // crisp pixel art
     }
-    SDL_UpdateTexture(u.texture, nullptr, img->rgba.data(), img->width * 4);
+    std::vector<std::uint32_t> argb(img->rgba.size());
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = img->rgba[i] >> 8 | img->rgba[i] << 24;
+    SDL_UpdateTexture(u.texture, nullptr, argb.data(), img->width * 4);
     u.version = version;
     u.width = img->width, u.height = img->height;
     return u.texture;
@@ -115,6 +121,7 @@ void Draw2D::RenderScene(const Scene& scene) {
     }
     Execute(list_, Affine{}, 1, nullptr, false, true);
     text_.EndFrame();
+    prepared_.EndFrame();
 }
 
 void Draw2D::Execute(const DrawList& list, const Affine& view, float pxPerUnit,
@@ -155,7 +162,7 @@ void Draw2D::DrawCommandNow(const DrawCommand& c, const Affine& view, float pxPe
 }
 
 void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, const Affine& m,
-                      Color color) {
+                      Color color, TextureId id) {
     if (src.w <= 0 || src.h <= 0) return;
     // The picture's x axis and its downward axis, on screen.
     Vec2 u = m.Direction({hi.x - lo.x, 0});
@@ -172,8 +179,20 @@ void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, c
     double angle = std::atan2(u.y, u.x) * kRad2Deg;
     if (std::fabs(angle) < 0.01) angle = 0;
     Vec2 center = m.Point((lo + hi) * 0.5f);
-    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
     SDL_Color col = ToSdl(color);
+    int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    if (prepare_ && id && !(angle == 0 && flip == SDL_FLIP_NONE && iw == src.w && ih == src.h)) {
+        if (const SpriteCache::Prepared* p = prepared_.Get(id, src, iw, ih, angle, flip)) {
+            SDL_SetTextureColorMod(p->texture, col.r, col.g, col.b);
+            SDL_SetTextureAlphaMod(p->texture, col.a);
+            SDL_FRect dst{std::round(center.x - p->width / 2.0f), std::round(center.y - p->height / 2.0f),
+                          static_cast<float>(p->width), static_cast<float>(p->height)};
+            ++drawCalls_;
+            SDL_RenderCopyF(renderer_, p->texture, nullptr, &dst);
+            return;
+        }
+    }
+    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     ++drawCalls_;
@@ -195,7 +214,7 @@ void Draw2D::DrawSprite(const DrawCommand& c, const Affine& transform) {
     if (c.mode == DrawCommand::Mode::Tiled) return DrawTiled(c, tex, m);
     Vec2 size = c.mode == DrawCommand::Mode::Simple ? s->Size() : c.drawSize;
     Vec2 lo{-s->pivot.x * size.x, -s->pivot.y * size.y};
-    CopyQuad(tex, {s->x, s->y, s->width, s->height}, lo, lo + size, m, c.color);
+    CopyQuad(tex, {s->x, s->y, s->width, s->height}, lo, lo + size, m, c.color, s->texture);
 }
 
 void Draw2D::DrawSliced(const DrawCommand& c, SDL_Texture* tex, const Affine& m) {
@@ -223,7 +242,7 @@ void Draw2D::DrawSliced(const DrawCommand& c, SDL_Texture* tex, const Affine& m)
         for (int j = 0; j < 3; ++j) {
             if (xs[i + 1] - xs[i] <= 1e-6f || ys[j + 1] - ys[j] <= 1e-6f) continue;
             SDL_Rect src{sx[i], sy[j + 1], sx[i + 1] - sx[i], sy[j] - sy[j + 1]};
-            CopyQuad(tex, src, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, m, c.color);
+            CopyQuad(tex, src, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, m, c.color, s.texture);
         }
 }
 
@@ -248,7 +267,8 @@ void Draw2D::DrawTiled(const DrawCommand& c, SDL_Texture* tex, const Affine& m) 
             int w = std::max(1, static_cast<int>(std::lround(s.width * fx)));
             int h = std::max(1, static_cast<int>(std::lround(s.height * fy)));
             SDL_Rect src{s.x, s.y + s.height - h, w, h};
-            CopyQuad(tex, src, {x0, y0}, {x0 + tile.x * fx, y0 + tile.y * fy}, m, c.color);
+            CopyQuad(tex, src, {x0, y0}, {x0 + tile.x * fx, y0 + tile.y * fy}, m, c.color,
+                     s.texture);
         }
 }
 
@@ -311,7 +331,7 @@ void Draw2D::DrawFill(const DrawCommand& c, const Affine& transform) {
         int w = horizontal ? static_cast<int>(std::lround(s->width * amount)) : s->width;
         int h = horizontal ? s->height : static_cast<int>(std::lround(s->height * amount));
         SDL_Rect src{s->x, s->y + s->height - h, w, h};
-        return CopyQuad(tex, src, lo, hi, m, c.color);
+        return CopyQuad(tex, src, lo, hi, m, c.color, s->texture);
     }
     // Radial: a fan from 12 o'clock, clockwise, over the fraction filled.
     SDL_Color col = ToSdl(c.color);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics/draw_list.h"
+#include "platform/sdl/sdl_sprite_cache.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace eng {
@@ -44,8 +45,11 @@ public:
 
     // Draws `src` of `tex` onto the local rectangle lo..hi mapped by `m` (local y up -> pixels
     // y down). Public for the text drawer's icons and the benchmarks.
+    // `id` (when known) lets the software renderer use its prepared pictures.
     void CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, const Affine& m,
-                  Color color);
+                  Color color, TextureId id = 0);
+    // Off by default only in tests that compare against SDL's own scaling.
+    void UsePreparedSprites(bool on) { prepare_ = on && software_; }
 
 private:
     struct Uploaded {
@@ -65,6 +69,8 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<TextureId, Uploaded> textures_;
     TextDrawer text_;
+    SpriteCache prepared_;
+    bool software_ = false, prepare_ = false;
     DrawList list_;
     std::vector<SDL_Vertex> vertices_;
     int drawCalls_ = 0;

@@ -174,10 +174,10 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
     label.width = std::max(1, static_cast<int>(std::ceil(layout.width)) + 2 * outlinePx);
     label.height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2 * outlinePx);
     SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32,
-                                                       SDL_PIXELFORMAT_RGBA32);
+                                                       SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* outline = outlinePx > 0 ? SDL_CreateRGBSurfaceWithFormat(
                                                0, label.width, label.height, 32,
-                                               SDL_PIXELFORMAT_RGBA32)
+                                               SDL_PIXELFORMAT_ARGB8888)
                                          : nullptr;
     if (!fill) return nullptr;
     SDL_FillRect(fill, nullptr, 0);
@@ -285,7 +285,7 @@ void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, fl
         // Local y up -> pixels y down, the icon's square from (ix, iy) to (ix + size, iy + size).
         Affine m{size, 0, 0, -size, ix, iy + size};
         draw.CopyQuad(tex, {s->x, s->y, s->width, s->height}, {0, 0}, {1, 1}, m,
-                      Color::White().WithAlpha(c.style.color.a));
+                      Color::White().WithAlpha(c.style.color.a), s->texture);
     }
 }
 
