@@ -1,6 +1,7 @@
 #include "arena/cam.h"
 
 #include "platform/entity.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -33,9 +34,16 @@ void Cam::OnCreate() {
     inst = this;
     shadowTextureWidth = ShadowSize(eng::Screen::width);
     shadowTextureHeight = ShadowSize(eng::Screen::height);
-    if (shadowRendQuad) shadowRendQuad->localScale = {2 * Width(), 2 * Height()};
+    if (!cam) cam = GetComponent<eng::Camera>();
+    SyncView();
     canMove = true;
     smoothTime = defSmoothTime;
+}
+
+void Cam::SyncView() {
+    if (cam) cam->orthographicSize = orthographicSize;
+    if (shadowCamera) shadowCamera->orthographicSize = orthographicSize;
+    if (shadowRendQuad) shadowRendQuad->localScale = {2 * Width(), 2 * Height()};
 }
 
 void Cam::OnDestroy() {
@@ -43,6 +51,8 @@ void Cam::OnDestroy() {
 }
 
 void Cam::OnLateFrame() {
+    // Every frame, so a new height or a resized window shows at once.
+    SyncView();
     if (!canMove) return;
     eng::Entity& e = entity();
     eng::Vec2 here = e.Position();

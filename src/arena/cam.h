@@ -6,11 +6,18 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 
+namespace eng {
+class Camera;
+}
+
 namespace cd {
 
 class Cam : public eng::Component {
 public:
-    // The camera's orthographic size: the view's half height. The drawing camera reads it.
+    // The drawing camera it drives: its size follows `orthographicSize` and it sits on this
+    // entity, so the follow and the shake move the picture. Found on the entity when unset.
+    eng::Camera* cam = nullptr;
+    // The camera's orthographic size: the view's half height. The drawing cameras read it.
     float orthographicSize = 5;
     float defSmoothTime = 0.1f;
     bool horzFollow = true;
@@ -19,6 +26,8 @@ public:
     bool isMovable = true;
     // The quad that shows the shadow layer; scaled to cover the view.
     eng::Entity* shadowRendQuad = nullptr;
+    // The camera that renders the shadow layer into its low-resolution target.
+    eng::Camera* shadowCamera = nullptr;
 
     float smoothTime = 0.1f;
     bool shaking = false;
@@ -59,6 +68,8 @@ protected:
 
 private:
     eng::Routine ShakeRoutine(float duration);
+    // Hands the view's size to the drawing cameras and the shadow quad.
+    void SyncView();
 };
 
 }  // namespace cd

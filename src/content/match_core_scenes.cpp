@@ -2,10 +2,14 @@
 
 #include "arena/cam.h"
 #include "arena/color_screen.h"
+#include "content/arena_camera.h"
+#include "content/arena_focus.h"
 #include "content/match_core_templates.h"
+#include "content/sounds/sound_library.h"
 #include "content/scripted_fighter_input.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
+#include "platform/audio/sound_manager.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -20,12 +24,28 @@ void SpawnFighter(eng::Scene& s, const eng::Template& t, Side side, eng::Vec2 at
     e.GetComponent<Fighter>()->Init(side);
 }
 
+// Where the duel's camera looks; written by the scene's focus every frame.
+Vector3Variable& DuelFocus() {
+    static Vector3Variable v;
+    return v;
+}
+
+// The match's sound groups, registered once (the core plays them by name).
+void RegisterSoundsOnce() {
+    eng::SoundManager& sounds = eng::SoundManager::Instance();
+    if (!sounds.HasGroup("shoot")) ::content::RegisterSounds(sounds);
+}
+
 }  // namespace
 
 void RegisterMatchCoreScenes() {
+    RegisterSoundsOnce();
     eng::Runtime::RegisterScene("Duel", [](eng::Scene& s) {
-        s.CreateEntity("Camera").AddComponent<Cam>().orthographicSize = 5;
-        s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
+        RegisterSoundsOnce();
+        DuelFocus().value = {};
+        s.Instantiate(content::ArenaCamera(&DuelFocus()));
+        s.CreateEntity("Focus").AddComponent<content::ArenaFocus>().focusRef = &DuelFocus();
+        if (!ColorScreen::inst) s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
         eng::Entity& arena = s.Instantiate(content::FirstArena());
         for (Side side : {Side::left, Side::right}) {
             eng::Entity& flash = s.Instantiate(content::DamageFlashOverlay());

@@ -1,6 +1,12 @@
 #include "content/match_core_templates.h"
 
+#include "content/arena_layers.h"
+#include "content/art/art.h"
+#include "content/art/palette.h"
+#include "content/effects.h"
+#include "content/fighter_look.h"
 #include "content/fighter_stats_data.h"
+#include "content/side_flash.h"
 #include "content/scripted_fighter_input.h"
 #include "core/animated_effect.h"
 #include "core/damage_flash.h"
@@ -10,89 +16,22 @@
 #include "core/projectile.h"
 #include "core/reloading_indicator.h"
 #include "core/shooter.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
-#include "platform/particles/particle_system.h"
 
 namespace cd::content {
 
 namespace {
 
-// A one-shot burst of squares that removes itself once its particles are gone.
-eng::ParticleSettings Burst(eng::Color color, int count, float speed, float cone, float life, float size) {
-    eng::ParticleSettings s;
-    s.duration = 0.05f;
-    s.rate = 0;
-    s.bursts = {eng::Burst{0, count}};
-    s.lifetimeMin = life * 0.6f;
-    s.lifetimeMax = life;
-    s.speedMin = speed * 0.5f;
-    s.speedMax = speed;
-    s.direction = 0;  // along the effect's right direction
-    s.coneAngle = cone;
-    s.sizeMin = size * 0.6f;
-    s.sizeMax = size;
-    s.sizeOverLife.keys = {{0, 1}, {1, 0}};
-    s.startColor = color;
-    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, eng::Color::White().WithAlpha(0)}};
-    s.drag = 3;
-    s.stopAction = eng::StopAction::Destroy;
-    s.layer = 40;
-    return s;
-}
+// Keeps a picture level while its entity turns (a projectile faces its flight): the art is
+// lit from the top-left, and an unturned copy is the cheap one for a software renderer.
+class KeepUpright : public eng::Component {
+protected:
+    void OnLateFrame() override { entity().SetRotation(0); }
+};
 
-eng::Template Effect(const char* name, eng::ParticleSettings s) {
-    return {name, [s](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(s); }};
-}
-
-const eng::Template& JumpPuff() {
-    static auto s = [] {
-        auto p = Burst(eng::Color::Hex(0xfff1e8), 10, 3, 60, 0.35f, 0.18f);
-        p.direction = -90;
-        return Effect("JumpPuff", p);
-    }();
-    return s;
-}
-
-const eng::Template& LandDust() {
-    static auto s = [] {
-        auto p = Burst(eng::Color::Hex(0xc2c3c7), 14, 4, 80, 0.4f, 0.16f);
-        p.direction = 90;
-        p.gravity = {0, -6};
-        return Effect("LandDust", p);
-    }();
-    return s;
-}
-
-const eng::Template& MuzzleFlash() {
-    static eng::Template t{"MuzzleFlash", [](eng::Entity& e) {
-                               e.AddComponent<eng::ParticleSystem>(
-                                   Burst(eng::Color::Hex(0xffec27), 8, 6, 25, 0.12f, 0.22f));
-                               e.AddComponent<AnimatedEffect>().lifetime = 0.2f;
-                           }};
-    return t;
-}
-
-const eng::Template& Impact() {
-    static eng::Template t{"Impact", [](eng::Entity& e) {
-                               auto p = Burst(eng::Color::Hex(0xffa300), 12, 5, 160, 0.25f, 0.16f);
-                               p.direction = 180;  // back towards where the shot came from
-                               e.AddComponent<eng::ParticleSystem>(p);
-                               e.AddComponent<AnimatedEffect>().lifetime = 0.3f;
-                           }};
-    return t;
-}
-
-const eng::Template& DamageEffect() {
-    static eng::Template t{"DamageEffect", [](eng::Entity& e) {
-                               e.AddComponent<eng::ParticleSystem>(
-                                   Burst(eng::Color::Hex(0xff77a8), 14, 6, 70, 0.35f, 0.2f));
-                               e.AddComponent<AnimatedEffect>().lifetime = 0.4f;
-                           }};
-    return t;
-}
-
-void BuildFighter(eng::Entity& root, const FighterStats& stats, eng::Vec2 bodySize) {
+void BuildFighter(eng::Entity& root, const FighterStats& stats, eng::Vec2 bodySize, const FighterLook& look) {
     auto& rb = root.AddComponent<eng::Rigidbody>();
     rb.freezeRotation = true;
     rb.continuous = true;
@@ -103,10 +42,14 @@ void BuildFighter(eng::Entity& root, const FighterStats& stats, eng::Vec2 bodySi
     eng::Entity& view = root.AddChild("view");
     eng::Entity& muzzle = view.AddChild("muzzle");
     muzzle.localPosition = {bodySize.x / 2 + 0.25f, 0.1f};
+    AddFighterLook(root, view, look);
     eng::Entity& reload = root.AddChild("reload");
-    reload.localPosition = {0, bodySize.y / 2 + 0.35f};
+    reload.localPosition = {0, look.height - bodySize.y / 2 + 0.3f};
     eng::Entity& bar = reload.AddChild("bar");
-    reload.AddComponent<ReloadingIndicator>().contentTr = &bar;
+    auto& indicator = reload.AddComponent<ReloadingIndicator>();
+    indicator.contentTr = &bar;
+    indicator.barColor = Palette::kGold;
+    indicator.backColor = Palette::kOutline.WithAlpha(0.85f);
     auto& shooter = root.AddComponent<Shooter>();
     shooter.view = &view;
     shooter.shootPosTr = &muzzle;
@@ -122,19 +65,45 @@ void BuildFighter(eng::Entity& root, const FighterStats& stats, eng::Vec2 bodySi
     f.heartDmgInst = &DamageHeartEffect();
 }
 
+// One sliced picture at the collider's size, so each ledge reads as one piece; its shadow
+// falls on the low-resolution layer.
 eng::Entity& Platform(eng::Entity& parent, const char* name, eng::Vec2 at, eng::Vec2 size) {
     eng::Entity& p = parent.AddChild(name);
     p.tag = "Platform";
     p.localPosition = at;
     p.AddComponent<eng::BoxCollider>().size = size;
+    auto& r = p.AddComponent<eng::SpriteRenderer>(Art::Sprite("platform"), ArenaLayers::kArena);
+    r.drawMode = eng::SpriteRenderer::DrawMode::Sliced;
+    r.size = size;
+    eng::Entity& shadow = p.AddChild("shadow");
+    shadow.localPosition = {0.3f, -0.3f};
+    auto& s = shadow.AddComponent<eng::SpriteRenderer>(r.sprite, ArenaLayers::kShadow);
+    s.drawMode = r.drawMode;
+    s.size = size;
+    s.color = eng::Color(0.05f, 0.05f, 0.2f, 0.35f);
     return p;
+}
+
+eng::SpriteRenderer& Scenery(eng::Entity& parent, const char* sprite, eng::Vec2 at, int layer, float scale) {
+    eng::Entity& e = parent.AddChild(sprite);
+    e.localPosition = at;
+    e.localScale = {scale, scale};
+    return e.AddComponent<eng::SpriteRenderer>(Art::Sprite(sprite), layer);
 }
 
 }  // namespace
 
 const eng::Template& FirstArena() {
     static eng::Template t{"FirstArena", [](eng::Entity& root) {
-                               root.AddChild("Background").localZ = 10;
+                               eng::Entity& back = root.AddChild("Background");
+                               back.localZ = 10;
+                               // Hills tiled wide enough for the widest phone; clouds behind.
+                               auto& hills = Scenery(back, "hills", {0, -5.2f}, ArenaLayers::kHills, 1);
+                               hills.drawMode = eng::SpriteRenderer::DrawMode::Tiled;
+                               hills.size = {48, hills.sprite ? hills.sprite->Size().y : 5};
+                               Scenery(back, "cloud", {-5.0f, 3.3f}, ArenaLayers::kHills, 2).sortingOrder = 1;
+                               Scenery(back, "cloud", {4.8f, 2.5f}, ArenaLayers::kHills, 1.5f).sortingOrder = 1;
+                               Scenery(back, "cloud", {10.5f, 3.8f}, ArenaLayers::kHills, 1.2f).sortingOrder = 1;
                                Platform(root, "Ground", {0, -4.2f}, {15, 0.8f});
                                Platform(root, "LeftLedge", {-5.5f, -1}, {3, 0.4f});
                                Platform(root, "RightLedge", {5.5f, -1}, {3, 0.4f});
@@ -146,12 +115,18 @@ const eng::Template& FirstArena() {
 }
 
 const eng::Template& CrateKidFighter() {
-    static eng::Template t{"CrateKid", [](eng::Entity& root) { BuildFighter(root, CrateKidStats(), {0.7f, 1.0f}); }};
+    static eng::Template t{"CrateKid", [](eng::Entity& root) { 
+        // The kid: short and stocky, in red.
+        BuildFighter(root, CrateKidStats(), {0.7f, 1.0f}, {"fighter_red", 1.1f, 1.0f});
+    }};
     return t;
 }
 
 const eng::Template& BrickFighter() {
-    static eng::Template t{"Brick", [](eng::Entity& root) { BuildFighter(root, BrickStats(), {1.0f, 1.2f}); }};
+    static eng::Template t{"Brick", [](eng::Entity& root) { 
+        // The wizard: tall and thin, in blue, hat above the collider.
+        BuildFighter(root, BrickStats(), {1.0f, 1.2f}, {"fighter_blue", 1.5f, 1.2f});
+    }};
     return t;
 }
 
@@ -163,6 +138,11 @@ const eng::Template& BasicProjectile() {
                                auto& c = e.AddComponent<eng::CircleCollider>();
                                c.radius = 0.15f;
                                c.isTrigger = true;
+                               eng::Entity& pic = e.AddChild("sprite");
+                               pic.localScale = {1.3f, 1.3f};
+                               pic.AddComponent<eng::SpriteRenderer>(Art::Sprite("projectile"),
+                                                                     ArenaLayers::kProjectiles);
+                               pic.AddComponent<KeepUpright>();
                                auto& p = e.AddComponent<Projectile>();
                                p.shootVfx = &MuzzleFlash();
                                p.hitVfx = &Impact();
@@ -170,22 +150,10 @@ const eng::Template& BasicProjectile() {
     return t;
 }
 
-const eng::Template& DamageHeartEffect() {
-    static eng::Template t{"DamageHeart", [](eng::Entity& e) {
-                               e.AddComponent<DamageHeart>();
-                               auto p = Burst(eng::Color::Hex(0xff004d), 1, 1.5f, 0, 0.6f, 0.45f);
-                               p.direction = 90;
-                               p.drag = 0;
-                               p.sizeOverLife.keys = {{0, 0.6f}, {0.2f, 1.2f}, {1, 1}};
-                               e.AddComponent<eng::ParticleSystem>(p);
-                               e.AddComponent<AnimatedEffect>().lifetime = 0.7f;
-                           }};
-    return t;
-}
-
 const eng::Template& DamageFlashOverlay() {
     static eng::Template t{"DamageFlash", [](eng::Entity& e) {
                                eng::Entity& flash = e.AddChild("flash");
+                               flash.AddComponent<SideFlash>();
                                e.AddComponent<DamageFlash>().flashDamageTr = &flash;
                            }};
     return t;

@@ -1,5 +1,6 @@
 #pragma once
 // The match core's templates: the first arena, two fighters, the projectile and the effects.
+#include "content/effects.h"
 #include "platform/scene.h"
 
 namespace cd::content {
@@ -8,7 +9,6 @@ const eng::Template& FirstArena();         // platforms tagged "Platform", spawn
 const eng::Template& CrateKidFighter();
 const eng::Template& BrickFighter();
 const eng::Template& BasicProjectile();    // with a muzzle flash and an impact
-const eng::Template& DamageHeartEffect();
 const eng::Template& DamageFlashOverlay();  // one per side, spawned by the duel scene
 
 }  // namespace cd::content
