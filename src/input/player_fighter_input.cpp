@@ -1,6 +1,7 @@
 #include "input/player_fighter_input.h"
 
 #include "input/side_buttons.h"
+#include "supershots/supershot_buttons.h"
 
 namespace cd {
 
@@ -10,6 +11,8 @@ void PlayerFighterInput::OnEnable() {
     Listen(JumpButton::downEvent, [this](Side s) { onJumpButtonDown(s); });
     Listen(JumpButton::upEvent, [this](Side s) { onJumpButtonUp(s); });
     Listen(ShootButton::downEvent, [this](Side s) { onShootButtonDown(s); });
+    Listen(SupershotUseButton::clickEvent, [this](Side s) { onUseSupershot(s); });
+    Listen(SupershotSwitchButton::clickEvent, [this](Side s) { onSwitchSupershot(s); });
 }
 
 void PlayerFighterInput::OnDestroy() {

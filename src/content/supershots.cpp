@@ -1,0 +1,361 @@
+#include "content/supershots.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/animated_effect.h"
+#include "core/health.h"
+#include "platform/graphics/line_renderer.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/rigidbody.h"
+#include "supershots/balloon.h"
+#include "supershots/balloon_bomb.h"
+#include "supershots/fuse_image.h"
+#include "supershots/supershot.h"
+#include "supershots/supershot_man.h"
+
+namespace cd::content {
+
+namespace {
+
+// The game's palette, by grid symbol.
+std::uint32_t PaletteRgb(char symbol) {
+    switch (symbol) {
+        case 'k': return 0x1a1c2c;
+        case 'w': return 0xf4f4f4;
+        case 'l': return 0x94b0c2;
+        case 'd': return 0x566c86;
+        case 'r': return 0xe43b44;
+        case 'R': return 0xa22633;
+        case 'b': return 0x3b5dc9;
+        case 'B': return 0x29366f;
+        case 'c': return 0x41a6f6;
+        case 'y': return 0xffcd75;
+        case 'o': return 0xf77622;
+        case 'n': return 0xb86f50;
+        case 'N': return 0x733e39;
+        case 'g': return 0x38b764;
+        case 'G': return 0x257179;
+        case 's': return 0xffccaa;
+        case 'p': return 0xff77a8;
+        case 'v': return 0xa7f070;
+        default: return 0xff00ff;  // a typo shows
+    }
+}
+
+// --- the balloon's tuning: a near-neutral float, so the bomb hangs at ledge height and
+// drifts over the opponent's half in about the fuse's time.
+constexpr float kBalloonMass = 0.5f;
+constexpr float kRopeSegmentMass = 0.03f;
+constexpr float kBombMass = 0.4f;
+constexpr float kHangingGravityScale = 2;
+constexpr float kLift = 0.06f;  // the balloon's upward force beyond what it carries
+constexpr int kRopeSegments = 4;
+constexpr float kRopeSegmentLength = 0.4f;
+constexpr float kBalloonRadius = 0.55f;
+
+float BalloonGravityScale() {
+    const float hanging = (kRopeSegments * kRopeSegmentMass + kBombMass) * kHangingGravityScale;
+    return -(hanging + kLift) / kBalloonMass;
+}
+
+const eng::Sprite* BalloonSprite() {
+    static const eng::Sprite* s = PixelSprite("balloon", {
+                                                             "....kkkkk....",
+                                                             "..kkpppppkk..",
+                                                             ".kpwwpppppRk.",
+                                                             ".kpwppppppRk.",
+                                                             "kppwpppppppRk",
+                                                             "kpppppppppRRk",
+                                                             "kpppppppppRRk",
+                                                             "kppppppppRRRk",
+                                                             ".kpppppppRRk.",
+                                                             ".kkppppRRRkk.",
+                                                             "...kkRRRkk...",
+                                                             ".....kRk.....",
+                                                             "....kRRRk....",
+                                                         });
+    return s;
+}
+
+const eng::Sprite* BombSprite() {
+    static const eng::Sprite* s = PixelSprite("bomb", {
+                                                          "....yo....",
+                                                          "....dk....",
+                                                          "..kkkkkk..",
+                                                          ".kBBBBBBk.",
+                                                          "kBwlBBBBBk",
+                                                          "kBlBBBBBBk",
+                                                          "kBBBBBBBBk",
+                                                          "kBBBBBBBBk",
+                                                          ".kBBBBBBk.",
+                                                          "..kkkkkk..",
+                                                      });
+    return s;
+}
+
+const eng::Sprite* FuseDisc() {
+    static const eng::Sprite* s = PixelSprite("fuse_disc", {
+                                                               "..www..",
+                                                               ".wwwww.",
+                                                               "wwwwwww",
+                                                               "wwwwwww",
+                                                               "wwwwwww",
+                                                               ".wwwww.",
+                                                               "..www..",
+                                                           },
+                                              24);
+    return s;
+}
+
+eng::ParticleSettings Blast() {
+    eng::ParticleSettings s;
+    s.duration = 0.05f;
+    s.rate = 0;
+    s.maxParticles = 64;
+    s.bursts = {eng::Burst{0, 48}};
+    s.lifetimeMin = 0.3f;
+    s.lifetimeMax = 0.7f;
+    s.speedMin = 3;
+    s.speedMax = 9;
+    s.coneAngle = 180;
+    s.emitRadius = 0.3f;
+    s.sizeMin = 0.25f;
+    s.sizeMax = 0.6f;
+    s.sizeOverLife.keys = {{0, 1.2f}, {1, 0}};
+    s.startColor = eng::Color::Hex(0xffcd75);
+    s.colorOverLife.keys = {{0, eng::Color::White()},
+                            {0.4f, eng::Color::Hex(0xf77622)},
+                            {1, eng::Color::Hex(0xa22633).WithAlpha(0)}};
+    s.drag = 4;
+    s.stopAction = eng::StopAction::Destroy;
+    s.layer = 45;
+    return s;
+}
+
+eng::ParticleSettings Puff() {
+    eng::ParticleSettings s;
+    s.duration = 0.05f;
+    s.rate = 0;
+    s.bursts = {eng::Burst{0, 16}};
+    s.lifetimeMin = 0.25f;
+    s.lifetimeMax = 0.5f;
+    s.speedMin = 1.5f;
+    s.speedMax = 3.5f;
+    s.coneAngle = 180;
+    s.sizeMin = 0.15f;
+    s.sizeMax = 0.3f;
+    s.sizeOverLife.keys = {{0, 1}, {1, 0}};
+    s.startColor = eng::Color::Hex(0xf4f4f4);
+    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, eng::Color::White().WithAlpha(0)}};
+    s.drag = 3;
+    s.stopAction = eng::StopAction::Destroy;
+    s.layer = 45;
+    return s;
+}
+
+const eng::Template& BalloonExplosion() {
+    static eng::Template t{"BalloonExplosion", [](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(Blast()); }};
+    return t;
+}
+
+const eng::Template& BalloonSpawnPuff() {
+    static eng::Template t{"BalloonSpawnPuff", [](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(Puff()); }};
+    return t;
+}
+
+eng::Rigidbody& HangingBody(eng::Entity& e, float mass, float drag) {
+    auto& rb = e.AddComponent<eng::Rigidbody>();
+    rb.mass = mass;
+    rb.gravityScale = kHangingGravityScale;
+    rb.linearDrag = drag;
+    rb.angularDrag = 1;
+    return rb;
+}
+
+void Tie(eng::Entity& e, eng::Rigidbody& to, eng::Vec2 anchorOnTo, float length) {
+    auto& rope = e.AddComponent<eng::DistanceJoint>();
+    rope.connectedBody = &to;
+    rope.connectedAnchor = anchorOnTo;
+    rope.length = length;
+    rope.minLength = 0;
+    rope.maxLength = length;
+}
+
+void BuildBalloonBomb(eng::Entity& root) {
+    auto& rb = root.AddComponent<eng::Rigidbody>();
+    rb.gravityScale = BalloonGravityScale();
+    rb.linearDrag = 0.25f;
+    rb.angularDrag = 2;
+    rb.freezeRotation = true;
+
+    eng::Entity& view = root.AddChild("view");
+    view.AddComponent<eng::SpriteRenderer>(BalloonSprite(), 30, 1);
+
+    // The hit box: a trigger, so the balloon shoves nobody while shots still find it.
+    eng::Entity& hitBox = root.AddChild("HitBox");
+    auto& box = hitBox.AddComponent<eng::CircleCollider>();
+    box.radius = kBalloonRadius;
+    box.isTrigger = true;
+    // The balloon's mass comes from its hit box, so the launch push counts from the start.
+    box.density = kBalloonMass / (eng::kPi * kBalloonRadius * kBalloonRadius);
+    hitBox.AddComponent<Health>();
+
+    const eng::Vec2 knot{0, -kBalloonRadius - 0.05f};
+    eng::Entity& top = root.AddChild("RopeTop");
+    top.localPosition = knot;
+
+    std::vector<eng::EntityHandle> parts{&top};
+    eng::Rigidbody* above = &rb;
+    eng::Vec2 anchor = knot;
+    for (int i = 0; i < kRopeSegments; ++i) {
+        eng::Entity& seg = root.AddChild("Rope" + std::to_string(i));
+        seg.localPosition = knot + eng::Vec2{0, -kRopeSegmentLength * (i + 1)};
+        eng::Rigidbody& body = HangingBody(seg, kRopeSegmentMass, 0.6f);
+        Tie(seg, *above, anchor, kRopeSegmentLength);
+        parts.emplace_back(&seg);
+        above = &body;
+        anchor = {};
+    }
+    eng::Entity& bomb = root.AddChild("Bomb");
+    bomb.localPosition = knot + eng::Vec2{0, -kRopeSegmentLength * (kRopeSegments + 1)};
+    HangingBody(bomb, kBombMass, 0.3f);
+    Tie(bomb, *above, {}, kRopeSegmentLength);
+    parts.emplace_back(&bomb);
+    eng::Entity& bombView = bomb.AddChild("view");
+    bombView.localPosition = {0, -0.2f};
+    bombView.AddComponent<eng::SpriteRenderer>(BombSprite(), 30, 2);
+    eng::Entity& fuse = bomb.AddChild("Fuse");
+    fuse.localPosition = {0, -0.2f};
+    auto& timer = fuse.AddComponent<FuseImage>();
+    timer.sprite = FuseDisc();
+    timer.color = eng::Color::Hex(0xffcd75, 0.9f);
+    timer.sortingLayer = 30;
+    timer.sortingOrder = 3;
+
+    auto& line = root.AddComponent<eng::LineRenderer>();
+    line.width = 0.06f;
+    line.color = eng::Color::Hex(0xf4f4f4);
+    line.sortingLayer = 30;
+    line.sortingOrder = 0;
+
+    auto& bb = root.AddComponent<BalloonBomb>();
+    bb.ropeLine = &line;
+    bb.bomb = &bomb;
+    bb.timerImg = &timer;
+    bb.explosionInst = &BalloonExplosion();
+    bb.ropeParts = std::move(parts);
+}
+
+}  // namespace
+
+const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
+                               float pixelsPerUnit, eng::Vec2 pivot) {
+    static std::map<std::string, std::unique_ptr<eng::Sprite>, std::less<>> baked;
+    if (auto it = baked.find(name); it != baked.end()) return it->second.get();
+    eng::Image img;
+    img.height = static_cast<int>(rows.size());
+    for (auto r : rows) img.width = std::max(img.width, static_cast<int>(r.size()));
+    img.rgba.assign(static_cast<std::size_t>(img.width * img.height), 0);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            const char c = rows[y][x];
+            if (c == '.') continue;
+            img.rgba[static_cast<std::size_t>(y * img.width + x)] = PaletteRgb(c) << 8 | 0xff;
+        }
+    auto sprite = std::make_unique<eng::Sprite>();
+    sprite->name = std::string(name);
+    sprite->width = img.width;
+    sprite->height = img.height;
+    sprite->pixelsPerUnit = pixelsPerUnit;
+    sprite->pivot = pivot;
+    sprite->texture = eng::Textures::Register("supershot_" + std::string(name), std::move(img));
+    return baked.emplace(std::string(name), std::move(sprite)).first->second.get();
+}
+
+const eng::Sprite* BalloonIcon() {
+    static const eng::Sprite* s = PixelSprite("icon_balloon", {
+                                                                  "...kkkk...",
+                                                                  "..kppppk..",
+                                                                  ".kpwwpppk.",
+                                                                  ".kpwppppk.",
+                                                                  ".kpppppRk.",
+                                                                  "..kppRRk..",
+                                                                  "...kRRk...",
+                                                                  "....kk....",
+                                                                  "....wk....",
+                                                                  "...kBBk...",
+                                                                  "..kBwBBk..",
+                                                                  "..kBBBBk..",
+                                                                  "...kkkk...",
+                                                              });
+    return s;
+}
+
+const eng::Sprite* EmptySupershotIcon() {
+    static const eng::Sprite* s = PixelSprite("icon_supershot_empty", {
+                                                                          "..........",
+                                                                          "...dddd...",
+                                                                          "..dd..dd..",
+                                                                          "......dd..",
+                                                                          ".....dd...",
+                                                                          "....dd....",
+                                                                          "....dd....",
+                                                                          "..........",
+                                                                          "....dd....",
+                                                                          "....dd....",
+                                                                      });
+    return s;
+}
+
+SupershotSlots& Slots(Side side) {
+    static SupershotSlots left, right;
+    return side == Side::left ? left : right;
+}
+
+const eng::Template& BalloonBombTemplate() {
+    static eng::Template t{"BalloonBomb", BuildBalloonBomb};
+    return t;
+}
+
+const SupershotTemplate& BalloonSupershot() {
+    static SupershotTemplate t = [] {
+        SupershotTemplate s;
+        s.name = "BalloonSupershot";
+        s.iconSprite = BalloonIcon();
+        s.build = [](eng::Entity& e) {
+            e.AddComponent<Supershot>().iconSprite = BalloonIcon();
+            auto& b = e.AddComponent<Balloon>();
+            b.balloonBombInst = &BalloonBombTemplate();
+            b.spawnVfx = &BalloonSpawnPuff();
+        };
+        return s;
+    }();
+    return t;
+}
+
+const SupershotStorage& SupershotPool() {
+    static SupershotStorage pool{{&BalloonSupershot()}};
+    return pool;
+}
+
+const eng::Template& SupershotMen() {
+    static eng::Template t{"SupershotMen", [](eng::Entity& root) {
+                               for (Side side : {Side::left, Side::right}) {
+                                   eng::Entity& e = root.AddChild(side == Side::left ? "LeftSupershotMan"
+                                                                                     : "RightSupershotMan");
+                                   auto& man = e.AddComponent<SupershotMan>();
+                                   man.side = side;
+                                   man.current = &Slots(side).current;
+                                   man.stashed = &Slots(side).stashed;
+                                   man.supershotStorage = &SupershotPool();
+                               }
+                           }};
+    return t;
+}
+
+}  // namespace cd::content

@@ -1,0 +1,40 @@
+#pragma once
+// The supershots' authored content: the supershot kinds with their templates and icons, the
+// pool a received supershot is drawn from, each side's two slot values, and the managers.
+#include <string_view>
+#include <vector>
+
+#include "core/side.h"
+#include "platform/graphics/image.h"
+#include "platform/scene.h"
+#include "supershots/supershot_storage.h"
+#include "supershots/supershot_variable.h"
+
+namespace cd::content {
+
+// A side's two slots, shared by its SupershotMan and its HUD.
+struct SupershotSlots {
+    SupershotVariable current;
+    SupershotVariable stashed;
+};
+SupershotSlots& Slots(Side side);
+
+// The pool: for now the balloon only; the later supershots join it.
+const SupershotStorage& SupershotPool();
+
+const SupershotTemplate& BalloonSupershot();
+const eng::Template& BalloonBombTemplate();  // the balloon, its rope and the bomb
+
+// One SupershotMan per side, wired to its slots and the pool. Add it once to a match scene.
+const eng::Template& SupershotMen();
+
+// A sprite baked from rows of palette symbols (the game's palette; '.' is clear), kept for
+// the life of the process. The HUD's pictures use it too.
+const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
+                               float pixelsPerUnit = 16, eng::Vec2 pivot = {0.5f, 0.5f});
+
+// The supershots' icons and pictures.
+const eng::Sprite* BalloonIcon();
+const eng::Sprite* EmptySupershotIcon();
+
+}  // namespace cd::content

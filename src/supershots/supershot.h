@@ -1,0 +1,35 @@
+#pragma once
+// The component on every supershot template. Firing copies the template into the scene and
+// calls Use; the effect component beside it runs, and when it reports done the copy goes.
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/graphics/image.h"
+#include "platform/handle.h"
+
+namespace cd {
+
+class Fighter;
+class ISupershotDoneable;
+
+class Supershot : public eng::Component {
+public:
+    eng::Event<Fighter*> usedEvent;
+    const eng::Sprite* iconSprite = nullptr;
+    eng::Handle<Fighter> fighter;
+    ISupershotDoneable* doneable = nullptr;
+
+    const eng::Sprite* Icon() const { return iconSprite; }
+
+    // Binds the copy to its firing fighter and starts its effect (synchronously).
+    void Use(Fighter* f);
+    void onSupershotDone();
+    void selfDestroy();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    eng::Subscription doneSub_;
+};
+
+}  // namespace cd
