@@ -1,7 +1,16 @@
 // A fighter-against-fighter exchange with 100 live projectiles: the whole frame (game logic,
-// contact delivery and the physics step) against the physics step alone on the same bodies.
+// contact delivery and the physics step) beside raw Box2D stepping a copy of the same bodies,
+// interleaved in one loop so machine noise hits both. Counters: "frame_us", "raw_step_us",
+// "logic_us" (the frame less the raw step: what the game and the engine add) and the ratios.
+//
+// The 100 projectiles fly in rows above the fighters' reach (two jumps, spread shots), all of
+// a row in one direction so none ever meets another (two projectiles that touch end each
+// other, like any trigger), and are wrapped round between frames, outside the timing.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -24,7 +33,10 @@
 namespace {
 
 constexpr int kLiveProjectiles = 100;
+constexpr int kPerRow = 20;
 constexpr float kFrame = 1.0f / 60;
+constexpr float kDriftSpeed = 12;  // a fighter's shot speed
+constexpr float kWrapX = 12;       // inside the view's half width (8 x 16 / 9)
 
 struct Duel {
     cd::FighterStats stats;
@@ -79,54 +91,124 @@ struct Duel {
         s.CreateEntity("Camera").AddComponent<cd::Cam>().orthographicSize = 8;
         eng::Entity& floor = s.CreateEntity("Floor");
         floor.tag = "Platform";
-        floor.SetPosition({0, -3});
+        floor.SetPosition({0, -7.5f});
         floor.AddComponent<eng::BoxCollider>().size = {16, 1};
-        s.Instantiate(fighter, {-5, -2}).GetComponent<cd::Fighter>()->Init(cd::Side::left);
-        s.Instantiate(fighter, {5, -2}).GetComponent<cd::Fighter>()->Init(cd::Side::right);
+        s.Instantiate(fighter, {-5, -6.4f}).GetComponent<cd::Fighter>()->Init(cd::Side::left);
+        s.Instantiate(fighter, {5, -6.4f}).GetComponent<cd::Fighter>()->Init(cd::Side::right);
         ResetDrifting();
-        for (int i = 0; i < 60; ++i) runtime->Frame(kFrame);
-
+        for (int i = 0; i < 60; ++i) {
+            runtime->Frame(kFrame);
+            WrapDrifting();
+        }
     }
 
-    // Slow shots in the empty sky, so there are always 100 live projectiles besides the
-    // exchange; put back before they can leave the view.
+    // Live shots in the sky: rows from y = 3.5 up (the fighters stand on y = -7 and reach
+    // about y = 2 with two jumps and the widest spread), each row flying one way at shot speed.
     void ResetDrifting() {
         eng::Scene& s = runtime->scene();
         for (auto& h : drifting)
             if (h) h->entity().Destroy();
         drifting.clear();
         for (int i = 0; i < kLiveProjectiles; ++i) {
-            eng::Vec2 at{-9.5f + (i % 20) * 1.0f, 2.0f + (i / 20) * 1.0f};
+            int row = i / kPerRow;
+            eng::Vec2 at{-kWrapX + (i % kPerRow) * (2 * kWrapX / kPerRow), 3.5f + row * 0.9f};
             eng::Entity& e = s.Instantiate(projectile, at);
             auto* p = e.GetComponent<cd::Projectile>();
-            p->Init(nullptr, {i % 2 ? 1.0f : -1.0f, 0, 0}, 0.05f);
+            p->Init(nullptr, {row % 2 ? 1.0f : -1.0f, 0, 0}, kDriftSpeed);
             drifting.emplace_back(p);
         }
     }
-};
 
-void BM_DuelFrame(benchmark::State& state) {
-    Duel duel;
-    int frames = 0;
-    for (auto _ : state) {
-        duel.runtime->Frame(kFrame);
-        if (++frames % 1200 == 0) {
-            state.PauseTiming();
-            duel.ResetDrifting();
-            state.ResumeTiming();
+    // Puts shots that reached a side back on the other side; the whole row keeps its spacing.
+    void WrapDrifting() {
+        for (auto& h : drifting) {
+            if (!h) continue;
+            eng::Entity& e = h->entity();
+            eng::Vec2 p = e.Position();
+            if (std::fabs(p.x) > kWrapX) e.SetPosition({p.x - std::copysign(2 * kWrapX, p.x), p.y});
         }
     }
-    state.counters["bodies"] = static_cast<double>(eng::Physics().BodyCount());
-}
-BENCHMARK(BM_DuelFrame);
 
-void BM_DuelPhysicsStepOnly(benchmark::State& state) {
-    Duel duel;
-    for (auto _ : state) {
-        eng::Physics().Step(kFrame);
+    int LiveDrifting() const {
+        int n = 0;
+        for (auto& h : drifting) n += h && !h->entity().IsDestroying();
+        return n;
     }
-    state.counters["bodies"] = static_cast<double>(eng::Physics().BodyCount());
+};
+
+// Raw Box2D with a copy of every body and fixture of the duel's world, as it is now.
+std::unique_ptr<b2World> CopyWorld(b2World& from) {
+    auto to = std::make_unique<b2World>(from.GetGravity());
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.linearVelocity = b->GetLinearVelocity();
+        def.angularVelocity = b->GetAngularVelocity();
+        def.gravityScale = b->GetGravityScale();
+        def.fixedRotation = b->IsFixedRotation();
+        def.bullet = b->IsBullet();
+        def.allowSleep = b->IsSleepingAllowed();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        b2Body* copy = to->CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.restitution = f->GetRestitution();
+            fd.isSensor = f->IsSensor();
+            fd.filter = f->GetFilterData();
+            copy->CreateFixture(&fd);
+        }
+    }
+    return to;
 }
-BENCHMARK(BM_DuelPhysicsStepOnly);
+
+void WrapRaw(b2World& world) {
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        b2Vec2 p = b->GetPosition();
+        if (b->GetType() == b2_dynamicBody && b->GetGravityScale() == 0 && std::fabs(p.x) > kWrapX)
+            b->SetTransform({p.x - std::copysign(2 * kWrapX, p.x), p.y}, b->GetAngle());
+    }
+}
+
+void BM_DuelFrameVersusRawStep(benchmark::State& state) {
+    Duel duel;
+    std::unique_ptr<b2World> raw = CopyWorld(eng::Physics().native());
+    using Clock = std::chrono::steady_clock;
+    double frameSeconds = 0, rawSeconds = 0;
+    int fewest = duel.LiveDrifting();
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        duel.runtime->Frame(kFrame);
+        auto t1 = Clock::now();
+        raw->Step(kFrame, 8, 3);
+        auto t2 = Clock::now();
+        double frame = std::chrono::duration<double>(t1 - t0).count();
+        frameSeconds += frame;
+        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(frame);
+        duel.WrapDrifting();
+        WrapRaw(*raw);
+        fewest = std::min(fewest, duel.LiveDrifting());
+    }
+    if (fewest < kLiveProjectiles) {
+        state.SkipWithError("live projectiles were lost during the run");
+        return;
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["frame_us"] = frameSeconds * 1e6 / n;
+    state.counters["raw_step_us"] = rawSeconds * 1e6 / n;
+    state.counters["logic_us"] = (frameSeconds - rawSeconds) * 1e6 / n;
+    state.counters["ratio"] = rawSeconds > 0 ? frameSeconds / rawSeconds : 0;
+    state.counters["logic_ratio"] = rawSeconds > 0 ? (frameSeconds - rawSeconds) / rawSeconds : 0;
+    state.counters["live_shots_min"] = fewest;
+    state.counters["bodies"] = static_cast<double>(eng::Physics().BodyCount());
+    state.counters["raw_bodies"] = raw->GetBodyCount();
+}
+BENCHMARK(BM_DuelFrameVersusRawStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
