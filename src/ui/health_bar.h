@@ -1,0 +1,35 @@
+#pragma once
+// The fighter's health as a row of hearts: one full heart per whole point, and a half heart
+// for any fraction left over. Rebuilt from the shared value every frame.
+#include "core/variables.h"
+#include "platform/component.h"
+#include "platform/graphics/image.h"
+#include "platform/scene.h"
+
+namespace cd {
+
+class HealthBar : public eng::Component {
+public:
+    const FloatVariable* healthTotal = nullptr;
+    // One heart: an entity tree whose root carries a UIImage.
+    const eng::Template* iconInst = nullptr;
+    const eng::Sprite* fullIcon = nullptr;
+    const eng::Sprite* halfIcon = nullptr;
+    // Holds the hearts as children; its layout group lines them up.
+    eng::Entity* amountHolderTr = nullptr;
+
+    // How many full hearts and whether a half heart follows, for a health amount.
+    struct Hearts {
+        int full = 0;
+        bool half = false;
+    };
+    static Hearts HeartsFor(float amount);
+
+protected:
+    void OnFrame() override;
+
+private:
+    void AddIcon(const eng::Sprite* picture);
+};
+
+}  // namespace cd
