@@ -49,7 +49,7 @@ std::shared_ptr<const eng::AnimatorController> Build() {
 
     // Stretched tall on take-off, back to shape near the top of the jump.
     ClipKeys jump;
-    jump.scale = {{0, {1.25f, 0.75f}, Ease::OutQuad},
+    jump.scale = {{0, {0.85f, 1.15f}, Ease::OutQuad},
                   {0.07f, {0.72f, 1.32f}, Ease::InOutQuad},
                   {0.22f, {0.94f, 1.08f}, Ease::InOutQuad},
                   {0.35f, {1, 1}}};

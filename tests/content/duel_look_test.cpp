@@ -1,0 +1,82 @@
+// The duel's look: each fighter's animator answers the fighter's triggers, and the effects of
+// a fight remove themselves once it is over.
+#include "content/match_core_scenes.h"
+#include "core/fighter.h"
+#include "core/fighter_input.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "support/harness.h"
+
+namespace cd {
+namespace {
+
+class DuelLook : public testing_support::Harness {
+protected:
+    DuelLook() {
+        RegisterMatchCoreScenes();
+        EXPECT_TRUE(runtime().LoadSceneNow("Duel"));
+        Step();
+        for (Fighter* f : scene().FindAll<Fighter>()) fighters[static_cast<int>(f->MySide())] = f;
+    }
+    static eng::Animator& Anim(Fighter* f) { return *f->entity().GetComponent<eng::Animator>(); }
+    static eng::Entity* Part(Fighter* f, const char* name) { return f->entity().FindChild(name); }
+
+    Fighter* fighters[2] = {};
+};
+
+TEST_F(DuelLook, EachSideHasItsOwnPictureMirroredForTheRight) {
+    ASSERT_TRUE(fighters[0] && fighters[1]);
+    auto picture = [&](Fighter* f) {
+        return Part(f, "sprite")->GetComponent<eng::SpriteRenderer>()->sprite->name;
+    };
+    EXPECT_EQ(picture(fighters[0]), "fighter_red");
+    EXPECT_EQ(picture(fighters[1]), "fighter_blue");
+    EXPECT_TRUE(fighters[1]->view->ActiveInHierarchy());
+    EXPECT_NE(fighters[0]->view->Right().x > 0, fighters[1]->view->Right().x > 0);
+}
+
+TEST_F(DuelLook, TriggersPlayTheirClipsAndDyingIsFinal) {
+    Fighter* f = fighters[0];
+    ASSERT_TRUE(f);
+    eng::Animator& anim = Anim(f);
+    eng::Entity* body = Part(f, "body");
+    eng::Entity* flash = Part(f, "flash");
+
+    anim.SetTrigger("jump");
+    Step(4);
+    EXPECT_EQ(anim.CurrentState(), "Fighter_Jump");
+    EXPECT_GT(body->localScale.y, 1.1f) << "stretched on take-off";
+
+    anim.Play("Fighter_Land");
+    Step();
+    EXPECT_LT(body->localScale.y, 1) << "squashed on landing";
+
+    anim.SetTrigger("hit");
+    Step();
+    EXPECT_TRUE(flash->activeSelf());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(flash->activeSelf());
+    EXPECT_EQ(anim.CurrentState(), "Fighter_Idle");
+
+    // The killing blow fires both; the death wins and nothing brings the fighter back.
+    anim.SetTrigger("hit");
+    anim.SetTrigger("die");
+    Step();
+    EXPECT_EQ(anim.CurrentState(), "Fighter_Die");
+    anim.SetTrigger("jump");
+    anim.SetTrigger("shoot");
+    StepSeconds(1);
+    EXPECT_EQ(anim.CurrentState(), "Fighter_Die");
+}
+
+TEST_F(DuelLook, EffectsOfAFightRemoveThemselves) {
+    StepSeconds(6);
+    for (Fighter* f : fighters)
+        if (f && f->fighterInput) f->fighterInput->TurnOff();
+    StepSeconds(3);
+    for (const char* effect : {"JumpPuff", "LandDust", "MuzzleFlash", "Impact", "DamageEffect", "DamageHeart"})
+        EXPECT_EQ(scene().FindEntity(effect), nullptr) << effect << " outlived its animation";
+}
+
+}  // namespace
+}  // namespace cd
