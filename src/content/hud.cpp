@@ -267,7 +267,8 @@ void BuildSidePanel(eng::Entity& hud, Side side) {
     const eng::Vec2 corner{left ? 0.0f : 1.0f, 1};
     eng::Entity& panel = Rect(hud, left ? "LeftPanel" : "RightPanel", corner, corner, {left ? 12.0f : -12.0f, -10},
                               {340, 92});
-    Image(panel, nullptr, kNavy.WithAlpha(0.55f));
+    // Opaque enough that clouds and crates behind never muddy the numbers.
+    Image(panel, nullptr, kNavy.WithAlpha(0.8f));
     eng::Entity& stripe = Rect(panel, "SideStripe", {left ? 0.0f : 1.0f, 0.5f}, {left ? 0.0f : 1.0f, 0.5f}, {}, {6, 92});
     Image(stripe, nullptr, SideColor(side));
 
@@ -329,7 +330,8 @@ void BuildSupershotButtons(eng::Entity& hud, Side side) {
     auto& visual = swap.AddComponent<SupershotIconVisual>();
     visual.iconImg = &stashedImg;
     visual.supershot = &slots.stashed;
-    eng::Entity& arrows = Rect(swap, "Arrows", {1, 1}, {0.5f, 0.5f}, {-8, -8}, {26, 26});
+    visual.emptyIcon = EmptySupershotIcon();
+    eng::Entity& arrows = Rect(swap, "Arrows", {1, 0}, {0.5f, 0.5f}, {-6, 8}, {26, 26});
     Image(arrows, SwitchIcon());
     swap.AddComponent<SupershotSwitchButton>().side = side;
     eng::Entity& swapHint = Rect(swap, "Key", {0.5f, 1}, {0.5f, 0}, {0, 2}, {90, 24});
@@ -338,7 +340,7 @@ void BuildSupershotButtons(eng::Entity& hud, Side side) {
 
 void BuildCoins(eng::Entity& hud) {
     eng::Entity& coins = Rect(hud, "Coins", {0.5f, 1}, {0.5f, 1}, {0, -12}, {130, 40});
-    Image(coins, nullptr, kNavy.WithAlpha(0.55f));
+    Image(coins, nullptr, kNavy.WithAlpha(0.8f));
     eng::Entity& icon = Rect(coins, "Icon", {0, 0.5f}, {0, 0.5f}, {8, 0}, {28, 28});
     Image(icon, CoinIcon());
     eng::Entity& amount = Rect(coins, "Amount", {0, 0.5f}, {0, 0.5f}, {42, 0}, {84, 36});

@@ -158,7 +158,7 @@ TEST_F(HudDisplays, SupershotButtonsShowTheSlots) {
     auto* stashed = Find("LeftSupershotSwitch").FindChild("Stashed")->GetComponent<eng::UIImage>();
     const eng::Sprite* emptyFace = face->sprite;
     EXPECT_EQ(icon->sprite, content::EmptySupershotIcon());
-    EXPECT_EQ(stashed->sprite, nullptr);
+    EXPECT_EQ(stashed->sprite, content::EmptySupershotIcon());
 
     content::Slots(Side::left).current.value = &content::BalloonSupershot();
     content::Slots(Side::left).stashed.value = &content::BalloonSupershot();
