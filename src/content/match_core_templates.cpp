@@ -117,7 +117,7 @@ const eng::Template& FirstArena() {
 const eng::Template& CrateKidFighter() {
     static eng::Template t{"CrateKid", [](eng::Entity& root) { 
         // The kid: short and stocky, in red.
-        BuildFighter(root, CrateKidStats(), {0.7f, 1.0f}, {"fighter_red", 1.1f, 1.0f});
+        BuildFighter(root, CrateKidStats(), {0.7f, 1.0f}, {"fighter_red", 1.25f, 1.0f});
     }};
     return t;
 }
@@ -125,7 +125,7 @@ const eng::Template& CrateKidFighter() {
 const eng::Template& BrickFighter() {
     static eng::Template t{"Brick", [](eng::Entity& root) { 
         // The wizard: tall and thin, in blue, hat above the collider.
-        BuildFighter(root, BrickStats(), {1.0f, 1.2f}, {"fighter_blue", 1.5f, 1.2f});
+        BuildFighter(root, BrickStats(), {1.0f, 1.2f}, {"fighter_blue", 1.65f, 1.2f});
     }};
     return t;
 }
