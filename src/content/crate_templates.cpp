@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "content/coins_popup.h"
+#include "content/effects.h"
+#include "content/hud.h"
 #include "content/match_assets.h"
 #include "core/animated_effect.h"
 #include "core/coins_crate.h"
@@ -173,7 +174,7 @@ const eng::Template& CoinsCrateTemplate() {
     static eng::Template t{"CoinsCrate", [](eng::Entity& root) {
                                BuildCrate(root, look);
                                auto& coins = root.AddComponent<CoinsCrate>();
-                               coins.coinsEarnedEffectInst = &CoinsPopupTemplate();
+                               coins.coinsEarnedEffectInst = &CoinsEarnedEffectTemplate();
                                coins.coinsMultiplierRef = &CoinsMultiplier();
                            }};
     return t;
@@ -207,20 +208,10 @@ const eng::Template& CrateDebrisTemplate() {
     return t;
 }
 
-const eng::Template& CoinsPopupTemplate() {
-    static eng::Template t{"CoinsPopup",
-                           [](eng::Entity& root) { root.AddComponent<CoinsPopup>(); }};
-    return t;
-}
-
 const eng::Template& HealedEffectTemplate() {
     static eng::Template t{"HealedEffect", [](eng::Entity& e) {
-                               auto p = Splinters(eng::Color::Hex(0x00e436), 12);
-                               p.gravity = {0, 3};
-                               p.direction = 90;
-                               p.coneAngle = 50;
-                               e.AddComponent<eng::ParticleSystem>(p);
-                               e.AddComponent<HealedEffect>().lifetime = 0.6f;
+                               content::BuildHealedLook(e);
+                               e.AddComponent<HealedEffect>().lifetime = 0.9f;
                            }};
     return t;
 }

@@ -7,7 +7,6 @@ namespace cd::content {
 const eng::Template& CoinsCrateTemplate();
 const eng::Template& HealthCrateTemplate();
 const eng::Template& CrateDebrisTemplate();
-const eng::Template& CoinsPopupTemplate();
 const eng::Template& HealedEffectTemplate();
 
 }  // namespace cd::content

@@ -1,10 +1,12 @@
 #include "content/match_scenes.h"
 
-#include "arena/cam.h"
 #include "arena/color_screen.h"
+#include "content/arena_camera.h"
 #include "content/crate_templates.h"
+#include "content/hud.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
+#include "content/supershots.h"
 #include "core/coins_bank.h"
 #include "core/crate_creator.h"
 #include "core/damage_flash.h"
@@ -52,12 +54,10 @@ void AddPlayer(eng::Scene& s, Side side) {
     });
 }
 
-// What every match scene has: camera, colour screen, arena loader, crates, coins, pause.
+// What every match scene has: camera, colour screen, arena loader, crates, coins, pause,
+// each side's supershot slots and the HUD.
 void AddMatchBasics(eng::Scene& s) {
-    Add<Cam>(s, "Camera", [](Cam& cam) {
-        cam.orthographicSize = 5;
-        cam.isMovable = false;
-    });
+    s.Instantiate(content::ArenaCamera());
     // One colour screen for the whole game; it survives scene loads.
     if (!ColorScreen::inst) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
     for (Side side : {Side::left, Side::right})
@@ -74,6 +74,8 @@ void AddMatchBasics(eng::Scene& s) {
         c.healthCrateInst = &content::HealthCrateTemplate();
     });
     Add<PauseHandler>(s, "PauseHandler", [](PauseHandler&) {});
+    s.Instantiate(content::SupershotMen());
+    s.Instantiate(content::HudTemplate());
 }
 
 }  // namespace

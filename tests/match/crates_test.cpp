@@ -4,7 +4,7 @@
 #include <set>
 
 #include "arena/cam.h"
-#include "content/coins_popup.h"
+#include "ui/coins_earned_effect.h"
 #include "content/crate_templates.h"
 #include "content/match_assets.h"
 #include "content/match_templates.h"
@@ -129,9 +129,10 @@ TEST_F(CratesTest, BrokenCoinsCratePaysShowsThePopupAndCreditsTheBreakersSide) {
     EXPECT_EQ(credited, std::vector<Side>{Side::right});
     EXPECT_TRUE(crate.entity().IsDestroying());
     EXPECT_EQ(Played("crate destroy"), 1);
-    CoinsPopup* popup = scene().FindFirst<CoinsPopup>();
+    CoinsEarnedEffect* popup = scene().FindFirst<CoinsEarnedEffect>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->text, "+2");
+    ASSERT_NE(popup->amountText, nullptr);
+    EXPECT_EQ(popup->amountText->text, "+2<sprite=1>");
 
     auto debris = scene().FindAll<CrateDebri>();
     ASSERT_EQ(debris.size(), 4u);

@@ -22,7 +22,8 @@ class DemoCaptions : public eng::Component, public eng::Drawable {
 public:
     void Collect(eng::DrawList& list) const override {
         float w = static_cast<float>(eng::Screen::width), h = static_cast<float>(eng::Screen::height);
-        float k = h / 720.0f;
+        // Sized for the shorter side, so a tall phone keeps the captions inside the screen.
+        float k = std::min(w / 1280.0f, h / 720.0f);
         auto add = [&](std::string text, eng::Rect box, float size, eng::TextStyle::Align align,
                        int language) {
             eng::DrawCommand c;
@@ -95,7 +96,7 @@ void Build(eng::Scene& s) {
     eng::TargetQuad& q = quad.AddComponent<eng::TargetQuad>();
     q.target = sc.target;
     q.sortingLayer = L::kShadowQuad;
-    quad.localScale = {2 * cam.HalfWidth(), 2 * cam.HalfHeight()};
+    q.coverView = &cam;
 
     // Backdrop, scaled to cover the view on any aspect.
     eng::SpriteRenderer& sky = AddSprite(s, "sky", {0, 0}, L::kSky);
@@ -111,7 +112,7 @@ void Build(eng::Scene& s) {
     Platform(s, {-4.5f, -2.5f}, 5);
     Platform(s, {4.5f, -2.5f}, 5);
     Platform(s, {0, 0.6f}, 3);
-    Platform(s, {0, -4.6f}, 20);
+    Platform(s, {0, -4.6f}, 2 * cam.HalfWidth() + 1);
 
     Fighter(s, "fighter_red", {-4.5f, -2.125f}, false);
     Fighter(s, "fighter_blue", {4.5f, -2.125f}, true);
