@@ -115,6 +115,17 @@ TEST_F(RenderTest, ALayerDrawnAtAThirdOfTheResolutionIsCompositedByTheMainCamera
     Draw();
     EXPECT_EQ(AtWorld({-2, 0}), kBlue);
     EXPECT_EQ(AtWorld({2, 0}), kBackground) << "a clear target shows the picture under it";
+    // A window of another shape: a quad that covers the view follows it.
+    quad.GetComponent<eng::TargetQuad>()->coverView = camera_;
+    SDL_SetWindowSize(display_->window(), 180, 320);
+    display_->UpdateScreenSize();
+    Draw();
+    EXPECT_EQ(AtWorld({-1.9f, 0.3f}), kBlue);
+    EXPECT_EQ(AtWorld({-1.9f, 0.8f}), kBackground);
+    SDL_SetWindowSize(display_->window(), 320, 180);
+    display_->UpdateScreenSize();
+    Draw();
+
     // The target is 106 pixels wide: the square's edge falls on a boundary of its pixels,
     // each about three window pixels wide.
     EXPECT_EQ(eng::RenderTargets::Width(shadowCam.target), 106);

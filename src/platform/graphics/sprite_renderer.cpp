@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/camera.h"
 #include "platform/graphics/render_target.h"
 
 namespace eng {
@@ -78,8 +79,13 @@ void TargetQuad::Collect(DrawList& list) const {
     c.order = sortingOrder;
     c.sprite = s;
     c.color = color;
+    Affine quad = entity().WorldMatrix();
+    if (coverView) {
+        Rect v = coverView->ViewRect();
+        quad = {v.w, 0, 0, v.h, v.x + v.w / 2, v.y + v.h / 2};
+    }
     // The sprite is one unit tall and `aspect` wide; squeeze it into the unit square.
-    c.transform = entity().WorldMatrix() * Affine{1 / size.x, 0, 0, 1 / size.y, 0, 0};
+    c.transform = quad * Affine{1 / size.x, 0, 0, 1 / size.y, 0, 0};
     list.Add(std::move(c));
 }
 

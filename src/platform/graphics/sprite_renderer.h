@@ -41,11 +41,16 @@ public:
     static const SpriteMask* For(const Entity& e);
 };
 
+class Camera;
+
 // A quad covering the unit square [-0.5, 0.5]^2 under its entity's world matrix, showing a
-// render target: scale the entity to the view to composite a low-resolution layer.
+// render target: scale the entity to the view to composite a low-resolution layer. With
+// `coverView` set it covers that camera's view instead, every frame, so a resized window
+// never stretches the layer.
 class TargetQuad : public Component, public Drawable {
 public:
     TextureId target = 0;
+    const Camera* coverView = nullptr;
     Color color = Color::White();
     int sortingLayer = 0;
     int sortingOrder = 0;
