@@ -7,6 +7,7 @@
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/supershots.h"
+#include "content/touch_controls.h"
 #include "core/coins_bank.h"
 #include "core/crate_creator.h"
 #include "core/damage_flash.h"
@@ -34,9 +35,9 @@ T& Add(eng::Scene& s, const char* name, F&& setup) {
     return *made;
 }
 
-void AddPlayer(eng::Scene& s, Side side) {
+void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch) {
     const char* name = side == Side::left ? "LeftPlayer" : "RightPlayer";
-    Add<Player>(s, name, [side](Player& p) {
+    Add<Player>(s, name, [side, &touch](Player& p) {
         content::SideValues& mine = content::Values(side);
         content::SideValues& theirs = content::Values(Opposite(side));
         p.side = side;
@@ -51,6 +52,8 @@ void AddPlayer(eng::Scene& s, Side side) {
         p.slot1 = &mine.slot1;
         p.slot2 = &mine.slot2;
         p.slot3 = &mine.slot3;
+        p.respawnButton = touch.respawnButton;
+        p.waitForTouchButton = touch.waitForTouchButton;
     });
 }
 
@@ -87,8 +90,9 @@ void RegisterMatchScenes() {
     });
     eng::Runtime::RegisterScene("VsGame", [](eng::Scene& s) {
         AddMatchBasics(s);
-        AddPlayer(s, Side::left);
-        AddPlayer(s, Side::right);
+        auto touch = content::AddTouchControls(s, true);
+        AddPlayer(s, Side::left, touch[0]);
+        AddPlayer(s, Side::right, touch[1]);
         Add<ScoreMan>(s, "ScoreMan", [](ScoreMan& m) {
             m.leftScoreRef = &content::LeftSide().score;
             m.rightScoreRef = &content::RightSide().score;
@@ -98,7 +102,7 @@ void RegisterMatchScenes() {
     // The story director and the boss join this scene with the bosses.
     eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
         AddMatchBasics(s);
-        AddPlayer(s, Side::left);
+        AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
     });
 }
 
