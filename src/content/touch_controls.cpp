@@ -144,8 +144,8 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side) {
 
     eng::Entity& controls = group.AddChild("controls");
     controls.AddComponent<eng::UIRect>().Stretch();
-    RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 120, 130}, 170, JumpIcon());
-    RoundButton<ShootButton>(controls, "shoot", side, corner, {sx * 290, 95}, 130, ShootIcon());
+    RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 110, 130}, 170, JumpIcon());
+    RoundButton<ShootButton>(controls, "shoot", side, corner, {sx * 268, 86}, 118, ShootIcon());
 
     eng::Entity& respawn = group.AddChild("respawn");
     respawn.AddComponent<eng::UIRect>().Stretch();
@@ -163,8 +163,9 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side) {
     area.sizeDelta = {0, 0};
     wait.AddComponent<eng::UIImage>().color = eng::Color::Clear();
     out.waitForTouchButton = &wait.AddComponent<InputButton>();
-    eng::Entity& hint = RectChild(wait, "hint", {0.5f, 0.0f}, {0, 40}, {560, 40});
-    Caption(hint, "hud_tap_to_show_controls", 24).color = eng::Color::White().WithAlpha(0.8f);
+    // The hint sits where the buttons come back, clear of the supershot buttons.
+    eng::Entity& hint = RectChild(wait, "hint", corner, {sx * 150, 130}, {260, 90});
+    Caption(hint, "hud_tap_to_show_controls", 26).color = eng::Color::White().WithAlpha(0.85f);
 
     auto& controlGroup = group.AddComponent<ControlGroup>();
     controlGroup.side = side;
