@@ -256,3 +256,25 @@ TEST_F(Joints, RopeHoldsAWeightWithinItsLengthAndEndsWithItsBody) {
 }
 
 }  // namespace
+
+namespace {
+
+class Impulses : public testing_support::Harness {};
+
+TEST_F(Impulses, AnImpulseRightAfterCreationMovesTheBodyByItsMass) {
+    for (float mass : {0.0f, 4.0f}) {
+        eng::Entity& e = scene().Instantiate(
+            [mass](eng::Entity& root) {
+                auto& rb = root.AddComponent<eng::Rigidbody>();
+                rb.gravityScale = 0;
+                rb.mass = mass;
+                root.AddComponent<eng::BoxCollider>().size = {1, 1};  // density 1: mass 1
+            },
+            "box", {0, 0});
+        auto* rb = e.GetComponent<eng::Rigidbody>();
+        rb->AddForce({2, 0}, eng::ForceMode::Impulse);  // before any step
+        EXPECT_NEAR(rb->velocity().x, mass > 0 ? 0.5f : 2.0f, 1e-4f) << "mass " << mass;
+    }
+}
+
+}  // namespace

@@ -114,18 +114,21 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 
 void Rigidbody::AddForce(Vec2 f, ForceMode mode) {
     if (!body_) return;
+    Ready();
     if (mode == ForceMode::Impulse) body_->ApplyLinearImpulseToCenter({f.x, f.y}, true);
     else body_->ApplyForceToCenter({f.x, f.y}, true);
 }
 
 void Rigidbody::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode mode) {
     if (!body_) return;
+    Ready();
     if (mode == ForceMode::Impulse) body_->ApplyLinearImpulse({f.x, f.y}, {p.x, p.y}, true);
     else body_->ApplyForce({f.x, f.y}, {p.x, p.y}, true);
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
     if (!body_) return;
+    Ready();
     if (mode == ForceMode::Impulse) body_->ApplyAngularImpulse(torque, true);
     else body_->ApplyTorque(torque, true);
 }
@@ -146,7 +149,27 @@ Vec2 Rigidbody::position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody::Mass() const { return body_ ? body_->GetMass() : 0; }
+float Rigidbody::Mass() const {
+    if (!body_) return 0;
+    const_cast<Rigidbody*>(this)->Ready();
+    return body_->GetMass();
+}
+
+void Rigidbody::Ready() {
+    // The mass comes with the shapes, which are built lazily: a force or impulse needs it now.
+    Physics().FlushPending();
+    ApplyMassOverride();
+}
+
+void Rigidbody::ApplyMassOverride() {
+    if (mass <= 0 || bodyType != BodyType::Dynamic || std::fabs(body_->GetMass() - mass) < 1e-6f)
+        return;
+    b2MassData md;
+    body_->GetMassData(&md);
+    md.mass = mass;
+    md.I = md.I > 0 ? md.I : mass * 0.1f;
+    body_->SetMassData(&md);
+}
 bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }
 void Rigidbody::WakeUp() {
     if (body_) body_->SetAwake(true);
@@ -167,13 +190,7 @@ void Rigidbody::PullFromEntity() {
 void Rigidbody::BeforeStep(float dt) {
     if (!body_ || !IsActiveAndEnabled()) return;
     PullFromEntity();
-    if (mass > 0 && std::fabs(body_->GetMass() - mass) > 1e-6f && bodyType == BodyType::Dynamic) {
-        b2MassData md;
-        body_->GetMassData(&md);
-        md.mass = mass;
-        md.I = md.I > 0 ? md.I : mass * 0.1f;
-        body_->SetMassData(&md);
-    }
+    ApplyMassOverride();
     if (hasDriveTarget_) {
         // Kinematic driving: the velocity that lands exactly on the target after this step.
         b2Vec2 p = body_->GetPosition();

@@ -57,7 +57,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ApplyFixedRotation();
+    void Ready();
+    void ApplyMassOverride();
     b2Body* body_ = nullptr;
     Vec2 lastPosition_;
     float lastRotation_ = 0;
