@@ -106,8 +106,13 @@ bool Entity::IsDescendantOf(const Entity* other) const {
 }
 
 Affine Entity::LocalMatrix() const {
-    float rad = localRotation * kDeg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most entities never turn: skip the trigonometry for them.
+    float cs = 1, sn = 0;
+    if (localRotation != 0) {
+        float rad = localRotation * kDeg2Rad;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     // Mirror * Rotate * Scale
     Affine m{cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
              localPosition.x, localPosition.y};
@@ -125,6 +130,7 @@ Affine Entity::WorldMatrix() const {
 }
 
 Vec2 Entity::Position() const {
+    if (!parent_) return localPosition;
     Affine m = WorldMatrix();
     return {m.tx, m.ty};
 }
@@ -136,6 +142,10 @@ void Entity::SetPosition(Vec2 world) {
 float Entity::Rotation() const { return Decompose(WorldMatrix()).rotation; }
 
 void Entity::SetRotation(float worldDegrees) {
+    if (!parent_) {  // a root's world angle is its own (see Decompose)
+        localRotation = worldDegrees;
+        return;
+    }
     // The world angle always grows with the local angle (see Decompose), mirrored or not.
     localRotation += worldDegrees - Rotation();
 }

@@ -19,6 +19,12 @@ HealthBar::Hearts HealthBar::HeartsFor(float amount) {
 
 void HealthBar::OnFrame() {
     if (!amountHolderTr) return;
+    // The row follows the value every frame, but is only rebuilt when the hearts it shows
+    // change: building UI entities each frame cost more than the whole match's physics.
+    const Hearts wanted = healthTotal && iconInst ? HeartsFor(healthTotal->value) : Hearts{};
+    if (built_ && wanted.full == shown_.full && wanted.half == shown_.half) return;
+    built_ = true;
+    shown_ = wanted;
     // Destruction waits for the end of the frame; deactivating first keeps the old hearts
     // out of this frame's layout and drawing.
     std::vector<eng::Entity*> old = amountHolderTr->children();
@@ -26,10 +32,8 @@ void HealthBar::OnFrame() {
         child->SetActive(false);
         child->Destroy();
     }
-    if (!healthTotal || !iconInst) return;
-    const Hearts h = HeartsFor(healthTotal->value);
-    for (int i = 0; i < h.full; ++i) AddIcon(fullIcon);
-    if (h.half) AddIcon(halfIcon);
+    for (int i = 0; i < wanted.full; ++i) AddIcon(fullIcon);
+    if (wanted.half) AddIcon(halfIcon);
 }
 
 void HealthBar::AddIcon(const eng::Sprite* picture) {

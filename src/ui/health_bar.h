@@ -1,6 +1,6 @@
 #pragma once
 // The fighter's health as a row of hearts: one full heart per whole point, and a half heart
-// for any fraction left over. Rebuilt from the shared value every frame.
+// for any fraction left over, following the shared value every frame.
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/graphics/image.h"
@@ -30,6 +30,8 @@ protected:
 
 private:
     void AddIcon(const eng::Sprite* picture);
+    bool built_ = false;
+    Hearts shown_;
 };
 
 }  // namespace cd

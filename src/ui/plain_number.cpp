@@ -2,17 +2,24 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 namespace cd {
 
+namespace {
+// The shortest fixed-point text of a value; the HUD formats numbers every frame, so no printf.
+std::string Fixed(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (ec != std::errc{}) return "0";
+    std::string text(buf, end);
+    return text == "-0" ? "0" : text;
+}
+}  // namespace
+
 std::string PlainNumber(float value) {
     if (!std::isfinite(value)) return "0";
-    if (value == std::trunc(value)) {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
-        return buf;
-    }
+    if (value == std::trunc(value)) return Fixed(static_cast<double>(value));
     char buf[48];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     if (ec != std::errc{}) return "0";
@@ -21,11 +28,8 @@ std::string PlainNumber(float value) {
 
 std::string WholeNumber(float value) {
     if (!std::isfinite(value)) return "0";
-    char buf[48];
-    // "%.0f" rounds halves to even; the HUD rounds them away from zero.
-    std::snprintf(buf, sizeof buf, "%.0f", std::round(static_cast<double>(value)));
-    if (std::string(buf) == "-0") return "0";
-    return buf;
+    // Halves round away from zero, as the HUD shows them.
+    return Fixed(std::round(static_cast<double>(value)));
 }
 
 }  // namespace cd

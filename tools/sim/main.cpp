@@ -103,19 +103,14 @@ int main(int argc, char** argv) {
     double totalGame = 0, physicsWall = 0;
     const auto start = Clock::now();
     for (int m = 1; m <= opt.matches; ++m) {
-        float lastFixed = 0;
+        double matchPhysics = 0;
         cd::AutopilotMatchOptions mo;
         mo.fps = opt.fps;
         mo.maxSeconds = opt.maxSeconds;
-        // Box2D times its own step; every step of a frame costs about the same as the last.
-        mo.afterFrame = [&] {
-            const float steps = (eng::Time::fixedTime - lastFixed) / eng::Time::fixedDeltaTime;
-            lastFixed = eng::Time::fixedTime;
-            if (steps > 0.5f)
-                physicsWall += eng::Physics().native().GetProfile().step * 1e-3 *
-                               static_cast<double>(steps + 0.001f);
-        };
+        // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
+        mo.afterFrame = [&] { matchPhysics = eng::Physics().TotalStepSeconds(); };
         const cd::AutopilotMatchResult r = cd::RunAutopilotMatch(mo);
+        physicsWall += matchPhysics;
         totalGame += r.duration;
         const char* winner = !r.finished ? "none" : r.winner == cd::Side::left ? "left" : "right";
         std::printf(

@@ -19,10 +19,13 @@ class AudioSink {
     virtual void PlayMusic(const SoundBuffer& music, std::string_view name, bool loop,
                            float fadeInSeconds) = 0;
     virtual void StopMusic(float fadeOutSeconds) = 0;
+    // False when nothing is heard, so no sound need be synthesized for it.
+    virtual bool Audible() const { return true; }
 };
 
 class SilentAudioSink : public AudioSink {
   public:
+    bool Audible() const override { return false; }
     void PlaySound(const SoundBuffer&, std::string_view, int) override {}
     void StopSounds() override {}
     void PlayMusic(const SoundBuffer&, std::string_view, bool, float) override {}

@@ -74,7 +74,7 @@ void SoundManager::Play(std::string_view group) {
     // Only draw from the random source when there is a choice, so adding a sound to the
     // content does not shift every later random draw of a single-variation group.
     int variation = g->params.size() > 1 ? Random::Range(0, static_cast<int>(g->params.size())) : 0;
-    sink_->PlaySound(*Sound(group, variation), group, variation);
+    if (sink_->Audible()) sink_->PlaySound(*Sound(group, variation), group, variation);
 }
 
 void SoundManager::PlayMusic(std::string_view name, bool loop, float fadeIn) {
@@ -90,7 +90,7 @@ void SoundManager::PlayMusic(std::string_view name, bool loop, float fadeIn) {
 }
 
 void SoundManager::StartMusicOnSink(float fadeIn) {
-    if (music_.empty() || IsMusicMuted()) return;
+    if (music_.empty() || IsMusicMuted() || !sink_->Audible()) return;
     sink_->PlayMusic(*Music(music_), music_, musicLoops_, fadeIn);
 }
 

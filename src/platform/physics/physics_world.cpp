@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "platform/physics/collider.h"
@@ -26,6 +27,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     std::vector<Collider*> pendingBuilds;
     std::vector<Rigidbody*> pendingConfigs;
     std::vector<std::pair<int, Rigidbody*>> byDepth;
+    double stepSeconds = 0;
     std::set<std::pair<const Collider*, const Collider*>> ignored;
     std::uint16_t layerMatrix[kLayerCount];
     ContactDispatch dispatch;
@@ -89,6 +91,7 @@ Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(ToB2(g)); }
 
 void PhysicsWorld::Step(float dt) {
+    const auto started = std::chrono::steady_clock::now();
     FlushPending();
     // Bodies follow entities that code moved.
     for (Collider* c : impl_->statics) c->SyncStaticBody();
@@ -105,6 +108,8 @@ void PhysicsWorld::Step(float dt) {
     std::stable_sort(order.begin(), order.end(),
                      [](auto& x, auto& y) { return x.first < y.first; });
     for (auto& [depth, rb] : order) rb->AfterStep();
+    impl_->stepSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void PhysicsWorld::DeliverCallbacks() { impl_->dispatch.Deliver(); }
@@ -227,6 +232,8 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float an
 }
 
 std::size_t PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
+
+double PhysicsWorld::TotalStepSeconds() const { return impl_->stepSeconds; }
 
 b2World& PhysicsWorld::native() { return impl_->world; }
 

@@ -68,6 +68,9 @@ public:
                                       bool includeTriggers = true) const;
 
     std::size_t BodyCount() const;
+    // Wall seconds spent in Step since the world was made: Box2D's solve plus keeping bodies
+    // and entities in step (the simulator quotes it).
+    double TotalStepSeconds() const;
 
     // --- for the physics components
     b2World& native();

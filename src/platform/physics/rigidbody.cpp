@@ -36,6 +36,8 @@ void Rigidbody::OnCreate() {
     body_ = Physics().native().CreateBody(&def);
     lastPosition_ = p;
     lastRotation_ = entity().Rotation();
+    Affine m = entity().WorldMatrix();
+    lastAxis_ = {m.a, m.b};
     Physics().Register(this);
     Physics().QueueConfigure(this);
     // Colliders that came before this body move onto it.
@@ -177,14 +179,17 @@ void Rigidbody::WakeUp() {
 
 void Rigidbody::PullFromEntity() {
     if (!body_) return;
-    Vec2 p = entity().Position();
-    float r = entity().Rotation();
-    if (!Near(p, lastPosition_) || std::fabs(r - lastRotation_) > 1e-4f) {
-        body_->SetTransform({p.x, p.y}, r * kDeg2Rad);
-        body_->SetAwake(true);
-        lastPosition_ = p;
-        lastRotation_ = r;
-    }
+    // One walk up the hierarchy; the angle is only worked out when the entity really turned.
+    Affine m = entity().WorldMatrix();
+    Vec2 p{m.tx, m.ty};
+    bool turned = std::fabs(m.a - lastAxis_.x) > 1e-5f || std::fabs(m.b - lastAxis_.y) > 1e-5f;
+    if (Near(p, lastPosition_) && !turned) return;
+    float r = turned ? entity().Rotation() : lastRotation_;
+    body_->SetTransform({p.x, p.y}, r * kDeg2Rad);
+    body_->SetAwake(true);
+    lastPosition_ = p;
+    lastRotation_ = r;
+    lastAxis_ = {m.a, m.b};
 }
 
 void Rigidbody::BeforeStep(float dt) {
@@ -224,14 +229,15 @@ void Rigidbody::AfterStep() {
         if (freezeY) p.y = frozenPosition_.y;
         body_->SetTransform(p, body_->GetAngle());
     }
-    if (bodyType == BodyType::Static) return;
+    if (bodyType == BodyType::Static || !body_->IsAwake()) return;
     b2Vec2 p = body_->GetPosition();
-    Vec2 pos{p.x, p.y};
-    entity().SetPosition(pos);
+    entity().SetPosition({p.x, p.y});
     if (!freezeRotation) entity().SetRotation(body_->GetAngle() * kRad2Deg);
     // Compare later against what the entity really holds (parents may round it).
-    lastPosition_ = entity().Position();
-    lastRotation_ = entity().Rotation();
+    Affine m = entity().WorldMatrix();
+    lastPosition_ = {m.tx, m.ty};
+    lastAxis_ = {m.a, m.b};
+    if (!freezeRotation) lastRotation_ = body_->GetAngle() * kRad2Deg;
 }
 
 }  // namespace eng

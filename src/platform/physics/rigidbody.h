@@ -62,6 +62,7 @@ private:
     b2Body* body_ = nullptr;
     Vec2 lastPosition_;
     float lastRotation_ = 0;
+    Vec2 lastAxis_;  // the world matrix's x axis at the last sync: a turn changes it
     bool hasDriveTarget_ = false;
     Vec2 driveTarget_;
     bool hasDriveRotation_ = false;
