@@ -5,6 +5,7 @@
 
 #include "content/match_assets.h"
 #include "content/supershots.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/animation/ui_bindings.h"
@@ -252,13 +253,20 @@ void BuildInfo(eng::Entity& info, Side side, SideValues& values) {
     (void)align;
 }
 
+// The side's spawn key on a key cap, then "tap to join" in the player's language.
 void BuildRespawnPrompt(eng::Entity& prompt, Side side) {
     const bool left = side == Side::left;
-    eng::Entity& text = Rect(prompt, "Prompt", {left ? 0.0f : 1.0f, 1}, {left ? 0.0f : 1.0f, 1},
-                             {left ? 12.0f : -12.0f, -14}, {320, 60});
-    auto& label = Label(text, 26, kGold, left ? eng::TextStyle::Align::Left : eng::TextStyle::Align::Right);
+    const float sx = left ? 1.0f : -1.0f;
+    const eng::Vec2 edge{left ? 0.0f : 1.0f, 0.5f};
+    eng::Entity& cap = Rect(prompt, "KeyCap", edge, edge, {sx * 20, 0}, {52, 52});
+    Image(cap, nullptr, kGold);
+    eng::Entity& key = Rect(cap, "Key", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {52, 52});
+    Label(key, 32, kNavy, eng::TextStyle::Align::Center, eng::Color::Clear()).text = left ? "X" : "N";
+    eng::Entity& text = Rect(prompt, "Prompt", edge, edge, {sx * 86, 0}, {240, 80});
+    auto& label = Label(text, 24, kGold, left ? eng::TextStyle::Align::Left : eng::TextStyle::Align::Right);
     label.style.wrap = true;
-    label.text = left ? "Press X or tap to spawn" : "Press N or tap to spawn";
+    label.text = "Tap to join the fight";
+    text.AddComponent<TextLocaliserUI>().key = "hud_tap_to_spawn";
 }
 
 void BuildSidePanel(eng::Entity& hud, Side side) {
