@@ -16,6 +16,7 @@
 #include "core/pause_handler.h"
 #include "core/player.h"
 #include "core/score_man.h"
+#include "localisation/localization_man.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -85,6 +86,8 @@ void AddMatchBasics(eng::Scene& s) {
 
 void RegisterMatchScenes() {
     eng::Runtime::RegisterScene(kStartupScene, [](eng::Scene& s) {
+        // The first run picks the device's language before any text is shown.
+        Add<LocalizationMan>(s, "LocalizationMan", [](LocalizationMan&) {});
         Add<LoadingScreen>(s, "LoadingScreen",
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });
