@@ -70,8 +70,12 @@ protected:
         const char* bin = std::getenv("CRATE_DUEL_BINARY_DIR");
         std::string exe = std::string(bin ? bin : ".") + "/crate-duel";
         std::string err = (dir_.path() / "stderr.txt").string();
-        std::string cmd = "CRATE_DUEL_HOME='" + dir_.path().string() + "' SDL_AUDIODRIVER=dummy '" +
-                          exe + "' " + args + " 2>'" + err + "' >/dev/null";
+        // The child's leaks are the system libraries' caches (this process checks our code's);
+        // leak checking at its exit would only turn its exit code into the sanitizer's.
+        std::string cmd = "CRATE_DUEL_HOME='" + dir_.path().string() +
+                          "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:fast_unwind_on_malloc=1 "
+                          "LSAN_OPTIONS=fast_unwind_on_malloc=1 timeout 120 '" + exe + "' " +
+                          args + " 2>'" + err + "' >/dev/null";
         int status = std::system(cmd.c_str());
         std::ifstream in(err);
         std::stringstream ss;
