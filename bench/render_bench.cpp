@@ -20,7 +20,7 @@ namespace {
 constexpr int kSprites = 300, kLabels = 20, kBursts = 3, kBurstSprites = 40;
 
 class Caption : public eng::Component, public eng::Drawable {
-public:
+  public:
     std::string text;
     eng::Rect box;
     void Collect(eng::DrawList& list) const override {
@@ -74,7 +74,8 @@ struct Bench {
         cd::Art::Bake();
         eng::Random::Seed(7);
         s.CreateEntity("camera").AddComponent<eng::Camera>();
-        const char* names[] = {"crate", "coin", "heart", "fighter_red", "fighter_blue", "projectile"};
+        const char* names[] = {"crate",       "coin",         "heart",
+                               "fighter_red", "fighter_blue", "projectile"};
         auto add = [&](const char* name, eng::Vec2 at, float turn, float scale) {
             eng::Entity& e = s.CreateEntity(name);
             e.localPosition = at;
@@ -94,8 +95,8 @@ struct Bench {
             for (int i = 0; i < kLabels; ++i) {
                 Caption& c = s.CreateEntity("label").AddComponent<Caption>();
                 c.text = "Player " + std::to_string(i) + " <sprite=0> 12";
-                c.box = {static_cast<float>(40 + (i % 4) * 300), static_cast<float>(40 + (i / 4) * 130),
-                         260, 40};
+                c.box = {static_cast<float>(40 + (i % 4) * 300),
+                         static_cast<float>(40 + (i / 4) * 130), 260, 40};
             }
         // Record what our layer draws as plain SDL calls, using its textures.
         eng::Camera* cam = s.FindFirst<eng::Camera>();
@@ -103,15 +104,18 @@ struct Bench {
             const eng::Sprite* sp = r->sprite;
             eng::Vec2 c = cam->WorldToScreen(r->entity().Position());
             eng::Vec2 size = sp->Size() * r->entity().localScale.x * cam->PixelsPerUnit();
-            eng::Vec2 centre = c + eng::Vec2{(0.5f - sp->pivot.x) * size.x, -(0.5f - sp->pivot.y) * size.y};
-            copies.push_back({display->draw().Texture(sp->texture), {sp->x, sp->y, sp->width, sp->height},
+            eng::Vec2 centre =
+                c + eng::Vec2{(0.5f - sp->pivot.x) * size.x, -(0.5f - sp->pivot.y) * size.y};
+            copies.push_back({display->draw().Texture(sp->texture),
+                              {sp->x, sp->y, sp->width, sp->height},
                               {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
                               -r->entity().localRotation});
         }
         if (labels) {
             display->DrawFrame(*rt);  // rasterize once; the direct path reuses the pictures
             for (int i = 0; i < kLabels; ++i) {
-                SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 200, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* surf =
+                    SDL_CreateRGBSurfaceWithFormat(0, 200, 30, 32, SDL_PIXELFORMAT_ARGB8888);
                 SDL_FillRect(surf, nullptr, 0x80ffffff);
                 labelTextures.push_back(SDL_CreateTextureFromSurface(display->renderer(), surf));
                 SDL_FreeSurface(surf);
@@ -128,8 +132,10 @@ struct Bench {
         for (const Copy& c : copies) {
             SDL_SetTextureColorMod(c.tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(c.tex, 255);
-            if (c.angle == 0) SDL_RenderCopyF(r, c.tex, &c.src, &c.dst);
-            else SDL_RenderCopyExF(r, c.tex, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
+            if (c.angle == 0)
+                SDL_RenderCopyF(r, c.tex, &c.src, &c.dst);
+            else
+                SDL_RenderCopyExF(r, c.tex, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
         }
         for (std::size_t i = 0; i < labelTextures.size(); ++i) {
             // Outline and fill, as our labels draw.
@@ -157,7 +163,8 @@ void RenderFrame(benchmark::State& state, bool accelerated, bool labels, bool di
     state.SetLabel(b.display->RendererName());
     b.display->draw().UsePreparedSprites(prepared);
     // Warm up: textures uploaded, labels rasterized, prepared pictures built.
-    for (int i = 0; i < 30; ++i) direct ? b.Direct() : (b.display->DrawFrame(*b.rt), b.display->Present());
+    for (int i = 0; i < 30; ++i)
+        direct ? b.Direct() : (b.display->DrawFrame(*b.rt), b.display->Present());
     b.display->draw().ResetCounters();
     for (auto _ : state) {
         if (direct) {
@@ -172,16 +179,28 @@ void RenderFrame(benchmark::State& state, bool accelerated, bool labels, bool di
     state.counters["draw_calls"] = calls;
 }
 
-void BM_RenderOurLayer_Software(benchmark::State& s) { RenderFrame(s, false, true, false); }
-void BM_RenderDirectSdl_Software(benchmark::State& s) { RenderFrame(s, false, true, true); }
-void BM_RenderOurLayerNoText_Software(benchmark::State& s) { RenderFrame(s, false, false, false); }
+void BM_RenderOurLayer_Software(benchmark::State& s) {
+    RenderFrame(s, false, true, false);
+}
+void BM_RenderDirectSdl_Software(benchmark::State& s) {
+    RenderFrame(s, false, true, true);
+}
+void BM_RenderOurLayerNoText_Software(benchmark::State& s) {
+    RenderFrame(s, false, false, false);
+}
 // The same calls as the direct path (SDL scales and turns): our layer's own overhead.
 void BM_RenderOurLayerUnprepared_Software(benchmark::State& s) {
     RenderFrame(s, false, true, false, false);
 }
-void BM_RenderOurLayer_Accelerated(benchmark::State& s) { RenderFrame(s, true, true, false); }
-void BM_RenderDirectSdl_Accelerated(benchmark::State& s) { RenderFrame(s, true, true, true); }
-void BM_RenderOurLayerNoText_Accelerated(benchmark::State& s) { RenderFrame(s, true, false, false); }
+void BM_RenderOurLayer_Accelerated(benchmark::State& s) {
+    RenderFrame(s, true, true, false);
+}
+void BM_RenderDirectSdl_Accelerated(benchmark::State& s) {
+    RenderFrame(s, true, true, true);
+}
+void BM_RenderOurLayerNoText_Accelerated(benchmark::State& s) {
+    RenderFrame(s, true, false, false);
+}
 BENCHMARK(BM_RenderOurLayer_Software)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderDirectSdl_Software)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderOurLayerNoText_Software)->Unit(benchmark::kMillisecond);

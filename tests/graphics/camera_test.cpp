@@ -1,7 +1,8 @@
 // Camera extents and conversions, render-target sizes and layer filters: headless.
+#include "platform/graphics/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/graphics/camera.h"
 #include "platform/graphics/render_target.h"
 #include "platform/graphics/screen.h"
 #include "support/harness.h"
@@ -12,7 +13,7 @@ using eng::Screen;
 using eng::Vec2;
 
 class CameraTest : public testing_support::Harness {
-protected:
+  protected:
     CameraTest() : saved_{Screen::width, Screen::height} {}
     ~CameraTest() override { Screen::width = saved_[0], Screen::height = saved_[1]; }
     Camera& MakeCamera(Vec2 at = {}, float size = 5) {

@@ -1,7 +1,8 @@
 // The collect pass and what each drawing component asks for, headless.
+#include "platform/graphics/collect.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/graphics/collect.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/screen_overlay.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -12,7 +13,7 @@ using eng::DrawCommand;
 using eng::Vec2;
 
 class CollectTest : public testing_support::Harness {
-protected:
+  protected:
     CollectTest() {
         sprite_.width = 16, sprite_.height = 32, sprite_.pixelsPerUnit = 16;
         sprite_.pivot = {0.5f, 0};

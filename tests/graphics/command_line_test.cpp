@@ -1,7 +1,6 @@
 // The game's command line: option parsing, and the built binary writing a screenshot.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,9 +31,14 @@ TEST(GameOptionsTest, ParsesWhatTheGameTakes) {
     ASSERT_TRUE(eng::sdl::ParseOptions({"--screenshot", "b.png"}, shot, error));
     EXPECT_EQ(shot.frames, 1) << "a screenshot alone draws one frame";
 
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "0"}, {"--frames", "2x"}, {"--size", "800"},
-             {"--size", "0x10"}, {"--size", "-5x10"}, {"--bogus"}, {"--scene"}}) {
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                                              {"--frames", "0"},
+                                                                              {"--frames", "2x"},
+                                                                              {"--size", "800"},
+                                                                              {"--size", "0x10"},
+                                                                              {"--size", "-5x10"},
+                                                                              {"--bogus"},
+                                                                              {"--scene"}}) {
         GameOptions x;
         error.clear();
         EXPECT_FALSE(eng::sdl::ParseOptions(bad, x, error)) << bad[0];
@@ -43,16 +47,24 @@ TEST(GameOptionsTest, ParsesWhatTheGameTakes) {
 }
 
 TEST(SystemTest, WebAddressesLanguagesAndFrameRate) {
-    for (auto [url, ok] : {std::pair{"https://example.com/p", true}, {"HTTP://x.org", true},
-                           {"http://", false}, {"file:///etc/passwd", false},
-                           {"javascript:alert(1)", false}, {"https://a b", false}, {"", false},
+    for (auto [url, ok] : {std::pair{"https://example.com/p", true},
+                           {"HTTP://x.org", true},
+                           {"http://", false},
+                           {"file:///etc/passwd", false},
+                           {"javascript:alert(1)", false},
+                           {"https://a b", false},
+                           {"", false},
                            {"ftp://x", false}})
         EXPECT_EQ(eng::SystemHooks::IsWebAddress(url), ok) << url;
     EXPECT_FALSE(eng::OpenWebPage("file:///etc/passwd"));
 
-    for (auto [code, name] : {std::pair{"ru_RU", "Russian"}, {"pt-BR", "Portuguese"},
-                              {"ja", "Japanese"}, {"KO", "Korean"}, {"de_DE.UTF-8", "German"},
-                              {"xx", "English"}, {"", "English"}})
+    for (auto [code, name] : {std::pair{"ru_RU", "Russian"},
+                              {"pt-BR", "Portuguese"},
+                              {"ja", "Japanese"},
+                              {"KO", "Korean"},
+                              {"de_DE.UTF-8", "German"},
+                              {"xx", "English"},
+                              {"", "English"}})
         EXPECT_EQ(eng::sdl::LanguageName(code), name) << code;
 
     int before = eng::TargetFrameRate();
@@ -64,7 +76,7 @@ TEST(SystemTest, WebAddressesLanguagesAndFrameRate) {
 }
 
 class GameBinaryTest : public ::testing::Test {
-protected:
+  protected:
     // Runs the game with arguments; returns its exit code and keeps stderr.
     int Run(const std::string& args) {
         const char* bin = std::getenv("CRATE_DUEL_BINARY_DIR");
@@ -72,10 +84,11 @@ protected:
         std::string err = (dir_.path() / "stderr.txt").string();
         // The child's leaks are the system libraries' caches (this process checks our code's);
         // leak checking at its exit would only turn its exit code into the sanitizer's.
-        std::string cmd = "CRATE_DUEL_HOME='" + dir_.path().string() +
-                          "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:fast_unwind_on_malloc=1 "
-                          "LSAN_OPTIONS=fast_unwind_on_malloc=1 timeout 120 '" + exe + "' " +
-                          args + " 2>'" + err + "' >/dev/null";
+        std::string cmd =
+            "CRATE_DUEL_HOME='" + dir_.path().string() +
+            "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:fast_unwind_on_malloc=1 "
+            "LSAN_OPTIONS=fast_unwind_on_malloc=1 timeout 120 '" +
+            exe + "' " + args + " 2>'" + err + "' >/dev/null";
         int status = std::system(cmd.c_str());
         std::ifstream in(err);
         std::stringstream ss;

@@ -23,8 +23,7 @@ inline eng::TextureId Solid(std::vector<std::uint32_t> columns, int width, int h
     eng::Image img;
     img.width = width, img.height = height;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            img.rgba.push_back(columns[x * columns.size() / width]);
+        for (int x = 0; x < width; ++x) img.rgba.push_back(columns[x * columns.size() / width]);
     return eng::Textures::Register("test", std::move(img));
 }
 
@@ -35,7 +34,7 @@ inline eng::Sprite SpriteOf(eng::TextureId t, int w, int h, float ppu = 16) {
 }
 
 class RenderTest : public testing_support::Harness {
-protected:
+  protected:
     RenderTest() {
         eng::sdl::DisplayOptions o;
         o.width = 320, o.height = 180, o.sizeGiven = true, o.offscreen = true;

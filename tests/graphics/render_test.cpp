@@ -41,10 +41,8 @@ TEST_F(RenderTest, MirrorsFlipsAndTurnsOrientThePicture) {
         float rotation;
         std::uint32_t left, right, top;
     } cases[] = {
-        {false, false, 0, kGreen, kBlue, 0},
-        {true, false, 0, kBlue, kGreen, 0},
-        {false, true, 0, kBlue, kGreen, 0},
-        {true, true, 0, kGreen, kBlue, 0},
+        {false, false, 0, kGreen, kBlue, 0}, {true, false, 0, kBlue, kGreen, 0},
+        {false, true, 0, kBlue, kGreen, 0},  {true, true, 0, kGreen, kBlue, 0},
         {false, false, 90, 0, 0, kBlue},  // counter-clockwise: the right half goes up
     };
     eng::SpriteRenderer& r = Add(&lr, {0, 0});

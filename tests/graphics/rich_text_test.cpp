@@ -1,7 +1,7 @@
 // Rich-text tags and line breaking, with a fixed-width measure so the numbers are exact.
-#include <gtest/gtest.h>
-
 #include "platform/graphics/rich_text.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 using namespace eng::RichText;
@@ -17,9 +17,12 @@ std::string Texts(const std::vector<Run>& runs) {
     std::string out;
     for (const Run& r : runs) {
         if (!out.empty()) out += "|";
-        if (r.lineBreak) out += "\\n";
-        else if (r.icon >= 0) out += "#" + std::to_string(r.icon);
-        else out += r.text + "@" + std::to_string(static_cast<int>(r.scale * 100));
+        if (r.lineBreak)
+            out += "\\n";
+        else if (r.icon >= 0)
+            out += "#" + std::to_string(r.icon);
+        else
+            out += r.text + "@" + std::to_string(static_cast<int>(r.scale * 100));
     }
     return out;
 }

@@ -10,7 +10,7 @@ namespace {
 using namespace graphics_test;
 
 class TextTest : public RenderTest {
-protected:
+  protected:
     struct Label : eng::Component, eng::Drawable {
         std::string text = "Hello";
         eng::Color color = eng::Color::White();
@@ -35,7 +35,8 @@ protected:
 
 TEST_F(TextTest, DrawsInsideItsBoxInEveryScript) {
     ASSERT_TRUE(text().HasFont()) << "install fonts-noto-cjk";
-    for (auto [s, lang] : {std::pair{"Hello", 0}, {"Привет", 1}, {"こんにちは", 5}, {"안녕하세요", 6}}) {
+    for (auto [s, lang] :
+         {std::pair{"Hello", 0}, {"Привет", 1}, {"こんにちは", 5}, {"안녕하세요", 6}}) {
         label_->text = s;
         label_->language = lang;
         Draw();
@@ -84,7 +85,7 @@ TEST_F(TextTest, IconTagsDrawTheSheetAndBadTagsShowAsText) {
     EXPECT_GT(red_pixels, 200) << "a 24-pixel red square";
     label_->text = "<sprite=7>";  // out of the sheet: nothing, no crash
     Draw();
-    label_->text = "<sprite=0";   // malformed: shown as text
+    label_->text = "<sprite=0";  // malformed: shown as text
     Draw();
     EXPECT_GT(CountNot(kBackground, {20, 20, 200, 60}), 40);
     eng::TextIcons::Set({});
@@ -101,7 +102,8 @@ TEST_F(TextTest, AMissingFontSkipsTextWithOneClearError) {
     Draw();
     EXPECT_EQ(CountNot(kBackground, {0, 0, 320, 180}), 0);
     eng::TextStyle style;
-    EXPECT_GT(eng::TextMetrics::Measure("abc", style, 0, 0).x, 0) << "layout falls back to estimates";
+    EXPECT_GT(eng::TextMetrics::Measure("abc", style, 0, 0).x, 0)
+        << "layout falls back to estimates";
 }
 
 }  // namespace

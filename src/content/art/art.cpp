@@ -19,7 +19,9 @@ std::map<std::string, eng::Sprite, std::less<>>& Sprites() {
 }
 bool baked = false;
 
-std::uint32_t PackHex(std::uint32_t rgb) { return rgb << 8 | 0xff; }
+std::uint32_t PackHex(std::uint32_t rgb) {
+    return rgb << 8 | 0xff;
+}
 
 eng::Sprite& Add(const std::string& name, eng::Image image, float ppu, eng::Vec2 pivot) {
     eng::Sprite s;
@@ -54,8 +56,8 @@ void Bake() {
     if (baked) return;
     baked = true;
     for (const Grids::Grid& g : Grids::All()) {
-        eng::Sprite& s = Add(std::string(g.name), FromGrid(g.rows), kPixelsPerUnit,
-                             {g.pivotX, g.pivotY});
+        eng::Sprite& s =
+            Add(std::string(g.name), FromGrid(g.rows), kPixelsPerUnit, {g.pivotX, g.pivotY});
         s.borderLeft = g.borderLeft, s.borderBottom = g.borderBottom;
         s.borderRight = g.borderRight, s.borderTop = g.borderTop;
     }

@@ -7,7 +7,9 @@
 namespace cd::Art::Backdrop {
 namespace {
 std::uint32_t Pack(eng::Color c) {
-    auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(eng::Mathf::Clamp01(v) * 255)); };
+    auto b = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(eng::Mathf::Clamp01(v) * 255));
+    };
     return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
 }
 
@@ -42,8 +44,9 @@ eng::Image Sky(int width, int height) {
         float frac = t - band;
         for (int x = 0; x < width; ++x) {
             int b = band + ((frac > 0.75f && (x + y) % 2 == 0) ? 1 : 0);
-            eng::Color c = eng::Color::Lerp(Palette::kSkyTop, Palette::kSkyBottom,
-                                            static_cast<float>(std::min(b, kBands - 1)) / (kBands - 1));
+            eng::Color c =
+                eng::Color::Lerp(Palette::kSkyTop, Palette::kSkyBottom,
+                                 static_cast<float>(std::min(b, kBands - 1)) / (kBands - 1));
             img.rgba[y * width + x] = Pack(c);
         }
     }
@@ -52,10 +55,12 @@ eng::Image Sky(int width, int height) {
 
 eng::Image Hills(int width, int height) {
     eng::Image img = Blank(width, height);
-    const Ellipse far[] = {{0.05f, 0.75f, 0.22f, 0.55f}, {0.35f, 0.85f, 0.25f, 0.5f},
-                           {0.68f, 0.7f, 0.2f, 0.6f},   {0.95f, 0.8f, 0.22f, 0.5f}};
-    const Ellipse near[] = {{0.18f, 1.05f, 0.26f, 0.5f}, {0.55f, 1.1f, 0.3f, 0.45f},
-                            {0.88f, 1.0f, 0.2f, 0.45f}};
+    const Ellipse far[] = {{0.05f, 0.75f, 0.22f, 0.55f},
+                           {0.35f, 0.85f, 0.25f, 0.5f},
+                           {0.68f, 0.7f, 0.2f, 0.6f},
+                           {0.95f, 0.8f, 0.22f, 0.5f}};
+    const Ellipse near[] = {
+        {0.18f, 1.05f, 0.26f, 0.5f}, {0.55f, 1.1f, 0.3f, 0.45f}, {0.88f, 1.0f, 0.2f, 0.45f}};
     for (const Ellipse& e : far) Fill(img, e, Pack(eng::Color::Hex(0x73c48f)));
     for (const Ellipse& e : near) Fill(img, e, Pack(eng::Color::Hex(0x38b764)));
     // A band of ground under the hills, so the picture has no hole at its bottom edge.
@@ -66,8 +71,10 @@ eng::Image Hills(int width, int height) {
 
 eng::Image Cloud() {
     eng::Image img = Blank(32, 14);
-    const Ellipse puffs[] = {{0.3f, 0.62f, 0.22f, 0.36f}, {0.52f, 0.45f, 0.22f, 0.45f},
-                             {0.74f, 0.62f, 0.2f, 0.34f}, {0.5f, 0.8f, 0.42f, 0.2f}};
+    const Ellipse puffs[] = {{0.3f, 0.62f, 0.22f, 0.36f},
+                             {0.52f, 0.45f, 0.22f, 0.45f},
+                             {0.74f, 0.62f, 0.2f, 0.34f},
+                             {0.5f, 0.8f, 0.42f, 0.2f}};
     for (const Ellipse& e : puffs) Fill(img, e, Pack(eng::Color::Hex(0xf4f4f4)));
     return img;
 }

@@ -2,6 +2,9 @@
 
 namespace cd::Art::Grids {
 
+// The grids stay one row per line, as drawn.
+// clang-format off
+
 const std::vector<Grid>& All() {
     static const std::vector<Grid> grids = {
         // The brawler: short and broad, headband and big gloves; stands on its feet (pivot
@@ -186,5 +189,7 @@ const std::vector<Grid>& Icons() {
     };
     return icons;
 }
+
+// clang-format on
 
 }  // namespace cd::Art::Grids

@@ -19,9 +19,10 @@ namespace L = DemoLayers;
 
 // Screen-space captions: the title with icons and a size tag, and the four scripts.
 class DemoCaptions : public eng::Component, public eng::Drawable {
-public:
+  public:
     void Collect(eng::DrawList& list) const override {
-        float w = static_cast<float>(eng::Screen::width), h = static_cast<float>(eng::Screen::height);
+        float w = static_cast<float>(eng::Screen::width),
+              h = static_cast<float>(eng::Screen::height);
         // Sized for the shorter side, so a tall phone keeps the captions inside the screen.
         float k = std::min(w / 1280.0f, h / 720.0f);
         auto add = [&](std::string text, eng::Rect box, float size, eng::TextStyle::Align align,
@@ -143,7 +144,8 @@ void Build(eng::Scene& s) {
         meter.localScale = {side == 0 ? 3.6f * 0.75f : 3.6f * 0.4f, 1.5f};
         eng::Entity& bar = s.CreateEntity("Bar", &meter);
         bar.SetPosition({x, -3.55f});
-        eng::SpriteRenderer& r = bar.AddComponent<eng::SpriteRenderer>(Art::Sprite("bar"), L::kEffects);
+        eng::SpriteRenderer& r =
+            bar.AddComponent<eng::SpriteRenderer>(Art::Sprite("bar"), L::kEffects);
         r.drawMode = eng::SpriteRenderer::DrawMode::Sliced;
         r.size = {0.5f * 7.2f / bar.LossyScale().x, 0.25f};
         r.color = side == 0 ? Palette::kLeft : Palette::kRight;
@@ -154,6 +156,8 @@ void Build(eng::Scene& s) {
 }
 }  // namespace
 
-void RegisterDemoScene() { eng::Runtime::RegisterScene("Demo", &Build); }
+void RegisterDemoScene() {
+    eng::Runtime::RegisterScene("Demo", &Build);
+}
 
 }  // namespace cd

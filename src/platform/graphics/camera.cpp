@@ -30,7 +30,9 @@ float Camera::HalfWidth() const {
     return orthographicSize * v.x / v.y;
 }
 
-Vec2 Camera::Position() const { return entity().Position(); }
+Vec2 Camera::Position() const {
+    return entity().Position();
+}
 
 float Camera::PixelsPerUnit() const {
     return ViewportSize().y / (2 * std::max(orthographicSize, 1e-4f));
@@ -42,7 +44,9 @@ Affine Camera::WorldToScreenMatrix() const {
     return {ppu, 0, 0, -ppu, v.x / 2 - c.x * ppu, v.y / 2 + c.y * ppu};
 }
 
-Vec2 Camera::WorldToScreen(Vec2 world) const { return WorldToScreenMatrix().Point(world); }
+Vec2 Camera::WorldToScreen(Vec2 world) const {
+    return WorldToScreenMatrix().Point(world);
+}
 
 Vec2 Camera::ScreenToWorld(Vec2 pixels) const {
     return WorldToScreenMatrix().Inverse().Point(pixels);

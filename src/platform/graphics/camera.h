@@ -14,13 +14,13 @@
 namespace eng {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor = Color::Hex(0x1d2b53);
     bool clear = true;  // false: draws over what is already there
     int depth = 0;
-    TextureId target = 0;          // 0 = the window; else a RenderTargets texture
-    std::vector<int> onlyLayers;   // empty = every layer not excluded
+    TextureId target = 0;         // 0 = the window; else a RenderTargets texture
+    std::vector<int> onlyLayers;  // empty = every layer not excluded
     std::vector<int> excludedLayers;
 
     bool DrawsLayer(int layer) const;

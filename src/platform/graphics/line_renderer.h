@@ -8,7 +8,7 @@
 namespace eng {
 
 class LineRenderer : public Component, public Drawable {
-public:
+  public:
     std::vector<Vec2> points;
     float width = 0.1f;  // world units
     Color color = Color::White();

@@ -23,7 +23,9 @@ Target* Get(TextureId id) {
         if (t.id == id) return &t;
     return nullptr;
 }
-int Size(int screen, int divisor) { return std::max(1, std::max(screen, 1) / divisor); }
+int Size(int screen, int divisor) {
+    return std::max(1, std::max(screen, 1) / divisor);
+}
 }  // namespace
 
 TextureId Acquire(std::string_view name, int divisor) {
@@ -40,7 +42,9 @@ TextureId Acquire(std::string_view name, int divisor) {
     return All().back().id;
 }
 
-bool IsTarget(TextureId id) { return Get(id) != nullptr; }
+bool IsTarget(TextureId id) {
+    return Get(id) != nullptr;
+}
 
 int Width(TextureId id) {
     Target* t = Get(id);

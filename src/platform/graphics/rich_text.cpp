@@ -53,7 +53,8 @@ std::vector<Run> Parse(std::string_view text) {
         if (ch == '<') {
             std::size_t close = text.find('>', i + 1);
             std::size_t nextOpen = text.find('<', i + 1);
-            if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen)) {
+            if (close != std::string_view::npos &&
+                (nextOpen == std::string_view::npos || close < nextOpen)) {
                 std::string_view tag = text.substr(i + 1, close - i - 1);
                 float n = 0;
                 bool known = true;
@@ -204,10 +205,14 @@ std::vector<const Sprite*>& Sheet() {
     return sheet;
 }
 }  // namespace
-void Set(std::vector<const Sprite*> icons) { Sheet() = std::move(icons); }
+void Set(std::vector<const Sprite*> icons) {
+    Sheet() = std::move(icons);
+}
 const Sprite* Get(int index) {
     if (index < 0 || index >= static_cast<int>(Sheet().size())) return nullptr;
     return Sheet()[index];
 }
-int Count() { return static_cast<int>(Sheet().size()); }
+int Count() {
+    return static_cast<int>(Sheet().size());
+}
 }  // namespace eng::TextIcons

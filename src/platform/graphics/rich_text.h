@@ -13,9 +13,9 @@
 namespace eng::RichText {
 
 struct Run {
-    std::string text;  // UTF-8; empty for an icon
-    int icon = -1;     // >= 0: an icon of the sheet
-    float scale = 1;   // times the label's size
+    std::string text;        // UTF-8; empty for an icon
+    int icon = -1;           // >= 0: an icon of the sheet
+    float scale = 1;         // times the label's size
     bool lineBreak = false;  // an explicit '\n' (text empty)
 };
 std::vector<Run> Parse(std::string_view text);

@@ -10,7 +10,7 @@ namespace eng {
 enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask };
 
 class SpriteRenderer : public Component, public Drawable {
-public:
+  public:
     using DrawMode = DrawCommand::Mode;
 
     const Sprite* sprite = nullptr;
@@ -34,7 +34,7 @@ public:
 // Clips the renderers that are VisibleInsideMask on its entity and below it to the bounding
 // box of its sprite (rectangular clipping: enough for bars and windows).
 class SpriteMask : public Component {
-public:
+  public:
     const Sprite* sprite = nullptr;
     Rect WorldRect() const;
     // The mask that applies to a renderer on `e`: the nearest on it or its ancestors.
@@ -48,7 +48,7 @@ class Camera;
 // `coverView` set it covers that camera's view instead, every frame, so a resized window
 // never stretches the layer.
 class TargetQuad : public Component, public Drawable {
-public:
+  public:
     TextureId target = 0;
     const Camera* coverView = nullptr;
     Color color = Color::White();

@@ -12,10 +12,16 @@ SystemHooks::LanguageFn languageHook = nullptr;
 SystemHooks::OpenUrlFn openUrlHook = nullptr;
 }  // namespace
 
-int TargetFrameRate() { return targetFps; }
-void SetTargetFrameRate(int fps) { targetFps = std::clamp(fps, 1, 1000); }
+int TargetFrameRate() {
+    return targetFps;
+}
+void SetTargetFrameRate(int fps) {
+    targetFps = std::clamp(fps, 1, 1000);
+}
 
-std::string SystemLanguage() { return languageHook ? languageHook() : "English"; }
+std::string SystemLanguage() {
+    return languageHook ? languageHook() : "English";
+}
 
 bool OpenWebPage(std::string_view url) {
     if (!SystemHooks::IsWebAddress(url)) {

@@ -34,8 +34,8 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 // registered in this build.
 std::string SceneList() {
     static const char* const kNames[] = {
-        "Startup",   "ConsentScene", "MainMenu", "IntroNarrative", "FirstFightSetup", "StoryGame",
-        "VsGame",    "CoopGame",     "OutroNarrative", "Demo"};
+        "Startup",   "ConsentScene", "MainMenu", "IntroNarrative", "FirstFightSetup",
+        "StoryGame", "VsGame",       "CoopGame", "OutroNarrative", "Demo"};
     std::string out;
     for (const char* name : kNames)
         if (Runtime::HasScene(name)) out += std::string("  ") + name + "\n";
@@ -157,8 +157,10 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
             rt.Frame(dt);
             bool lastFrame = options.frames >= 0 && frame + 1 == options.frames;
             if (lastFrame && offscreen) {
-                if (!display.SavePng(options.screenshot)) code = 1;
-                else Log::Info("wrote " + options.screenshot);
+                if (!display.SavePng(options.screenshot))
+                    code = 1;
+                else
+                    Log::Info("wrote " + options.screenshot);
             }
             display.Present();
             if (!offscreen) {
@@ -169,8 +171,10 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
                 if (deadline < t || deadline - t > 4 * period) deadline = t;  // fell behind
                 while ((t = SDL_GetPerformanceCounter()) < deadline) {
                     Uint64 left = (deadline - t) * 1000 / freq;
-                    if (left > 1) SDL_Delay(static_cast<Uint32>(left - 1));
-                    else std::this_thread::yield();
+                    if (left > 1)
+                        SDL_Delay(static_cast<Uint32>(left - 1));
+                    else
+                        std::this_thread::yield();
                 }
             }
         }

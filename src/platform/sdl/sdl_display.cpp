@@ -117,9 +117,8 @@ Image Display::ReadPixels() const {
 bool Display::SavePng(const std::string& path) const {
     Image img = ReadPixels();
     if (img.rgba.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height,
-                                                        32, img.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
+                                                        img.width * 4, SDL_PIXELFORMAT_RGBA8888);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) Log::Error("cannot write " + path + ": " + IMG_GetError());

@@ -26,7 +26,7 @@ struct DisplayOptions {
 };
 
 class Display {
-public:
+  public:
     // Initialises SDL video (and the offscreen driver when asked). Check ok() afterwards.
     explicit Display(const DisplayOptions& options);
     ~Display();
@@ -51,7 +51,7 @@ public:
     Image ReadPixels() const;
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<Draw2D> draw_;

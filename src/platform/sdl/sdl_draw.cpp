@@ -14,9 +14,13 @@
 
 namespace eng::sdl {
 namespace {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255));
+}
 
-Affine ScaleBy(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
+Affine ScaleBy(float sx, float sy) {
+    return {sx, 0, 0, sy, 0, 0};
+}
 
 Affine ViewOf(Vec2 center, float halfHeight, Vec2 viewport) {
     float ppu = viewport.y / (2 * std::max(halfHeight, 1e-4f));
@@ -33,7 +37,9 @@ SDL_Rect PixelClip(const Rect& r, const Affine& m) {
 }
 }  // namespace
 
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
 
 Draw2D::Draw2D(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), prepared_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -54,8 +60,8 @@ SDL_Texture* Draw2D::Texture(TextureId id) {
         int w = RenderTargets::Width(id), h = RenderTargets::Height(id);
         if (u.texture && u.width == w && u.height == h) return u.texture;
         if (u.texture) SDL_DestroyTexture(u.texture);
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
-                                      SDL_TEXTUREACCESS_TARGET, w, h);
+        u.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!u.texture) {
             Log::Error(std::string("cannot create a render target: ") + SDL_GetError());
             return nullptr;
@@ -77,8 +83,8 @@ SDL_Texture* Draw2D::Texture(TextureId id) {
     }
     if (!u.texture) {
         // ARGB is what the software renderer blends fastest and what GL takes as it is.
-        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STATIC, img->width, img->height);
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      img->width, img->height);
         if (!u.texture) return nullptr;
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(u.texture, SDL_ScaleModeNearest);  // crisp pixel art
@@ -185,8 +191,9 @@ void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, c
         if (const SpriteCache::Prepared* p = prepared_.Get(id, src, iw, ih, angle, flip)) {
             SDL_SetTextureColorMod(p->texture, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(p->texture, col.a);
-            SDL_FRect dst{std::round(center.x - p->width / 2.0f), std::round(center.y - p->height / 2.0f),
-                          static_cast<float>(p->width), static_cast<float>(p->height)};
+            SDL_FRect dst{std::round(center.x - p->width / 2.0f),
+                          std::round(center.y - p->height / 2.0f), static_cast<float>(p->width),
+                          static_cast<float>(p->height)};
             ++drawCalls_;
             SDL_RenderCopyF(renderer_, p->texture, nullptr, &dst);
             return;
@@ -340,8 +347,7 @@ void Draw2D::DrawFill(const DrawCommand& c, const Affine& transform) {
     auto vertex = [&](Vec2 unit) {  // unit: 0..1 over the picture, y up
         Vec2 p = m.Point({lo.x + unit.x * size.x, lo.y + unit.y * size.y});
         SDL_FPoint uv{0, 0};
-        if (tex)
-            uv = {(s->x + unit.x * s->width) / tw, (s->y + (1 - unit.y) * s->height) / th};
+        if (tex) uv = {(s->x + unit.x * s->width) / tw, (s->y + (1 - unit.y) * s->height) / th};
         return SDL_Vertex{{p.x, p.y}, col, uv};
     };
     auto edge = [](float turn) {  // the point of the square's edge at this fraction of a turn

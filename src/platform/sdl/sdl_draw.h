@@ -15,12 +15,12 @@
 namespace eng {
 class Scene;
 class Camera;
-}
+}  // namespace eng
 
 namespace eng::sdl {
 
 class Draw2D {
-public:
+  public:
     explicit Draw2D(SDL_Renderer* renderer);
     ~Draw2D();
     Draw2D(const Draw2D&) = delete;
@@ -51,7 +51,7 @@ public:
     // Off by default only in tests that compare against SDL's own scaling.
     void UsePreparedSprites(bool on) { prepare_ = on && software_; }
 
-private:
+  private:
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;

@@ -74,7 +74,8 @@ void SpriteCache::EndFrame() {
     if (frame_ % 30 != 0 && pixels_ <= kMaxPixels) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            pixels_ -= static_cast<std::size_t>(it->second.prepared.width) * it->second.prepared.height;
+            pixels_ -=
+                static_cast<std::size_t>(it->second.prepared.width) * it->second.prepared.height;
             SDL_DestroyTexture(it->second.prepared.texture);
             it = entries_.erase(it);
         } else {

@@ -14,7 +14,7 @@
 namespace eng::sdl {
 
 class SpriteCache {
-public:
+  public:
     explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
@@ -30,7 +30,7 @@ public:
     void EndFrame();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Prepared prepared;
         long lastUsed = 0;

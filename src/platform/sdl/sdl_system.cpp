@@ -1,20 +1,21 @@
 // The device side of platform/system.h: the preferred locale and the browser.
+#include "platform/sdl/sdl_system.h"
+
 #include <SDL.h>
 
 #include <map>
 
 #include "platform/log.h"
-#include "platform/sdl/sdl_system.h"
 #include "platform/system.h"
 
 namespace eng::sdl {
 
 std::string LanguageName(const std::string& code) {
     static const std::map<std::string, std::string, std::less<>> names = {
-        {"en", "English"},  {"ru", "Russian"},    {"fr", "French"},   {"it", "Italian"},
-        {"es", "Spanish"},  {"ja", "Japanese"},   {"ko", "Korean"},   {"de", "German"},
-        {"pt", "Portuguese"}, {"zh", "Chinese"},  {"nl", "Dutch"},    {"pl", "Polish"},
-        {"tr", "Turkish"},  {"uk", "Ukrainian"},  {"sv", "Swedish"},  {"ar", "Arabic"},
+        {"en", "English"},    {"ru", "Russian"},   {"fr", "French"},  {"it", "Italian"},
+        {"es", "Spanish"},    {"ja", "Japanese"},  {"ko", "Korean"},  {"de", "German"},
+        {"pt", "Portuguese"}, {"zh", "Chinese"},   {"nl", "Dutch"},   {"pl", "Polish"},
+        {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"sv", "Swedish"}, {"ar", "Arabic"},
     };
     std::string lang;
     for (char ch : code) {
@@ -43,6 +44,8 @@ bool OpenUrl(const std::string& url) {
 }
 }  // namespace
 
-void InstallSystemHooks() { SystemHooks::Install(&PreferredLanguage, &OpenUrl); }
+void InstallSystemHooks() {
+    SystemHooks::Install(&PreferredLanguage, &OpenUrl);
+}
 
 }  // namespace eng::sdl

@@ -102,8 +102,9 @@ void TextDrawer::UseFaces(const FontFile& main, const FontFile& korean) {
     faces_[0] = main;
     faces_[1] = korean.path.empty() ? main : korean;
     if (main.path.empty())
-        Log::Error("no font covering Latin, Cyrillic, Japanese and Korean was found through "
-                   "fontconfig; text is not drawn. Install the Debian package fonts-noto-cjk.");
+        Log::Error(
+            "no font covering Latin, Cyrillic, Japanese and Korean was found through "
+            "fontconfig; text is not drawn. Install the Debian package fonts-noto-cjk.");
 }
 
 TTF_Font* TextDrawer::Font(int face, int sizePx, bool bold, int outlinePx) {
@@ -141,7 +142,8 @@ RichText::Layout TextDrawer::LayOut(const std::string& text, float sizePx, bool 
         int w = 0, h = 0;
         TTF_Font* f = Font(face, size, bold, 0);
         std::string str(s);
-        if (!f || TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0) w = static_cast<int>(size * 0.55f * s.size());
+        if (!f || TTF_SizeUTF8(f, str.c_str(), &w, &h) != 0)
+            w = static_cast<int>(size * 0.55f * s.size());
         if (widths_.size() > 20000) widths_.clear();  // bounded: changing texts never stop
         widths_[key] = static_cast<float>(w);
         return w * k;
@@ -166,19 +168,18 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
                                      int boxWidth) {
     const TextStyle& st = c.style;
     int face = FaceFor(c.language);
-    RichText::Layout layout =
-        LayOut(c.text, static_cast<float>(sizePx), st.bold, static_cast<float>(boxWidth), st.wrap,
-               c.language);
+    RichText::Layout layout = LayOut(c.text, static_cast<float>(sizePx), st.bold,
+                                     static_cast<float>(boxWidth), st.wrap, c.language);
     Label label;
     label.pad = outlinePx;
     label.width = std::max(1, static_cast<int>(std::ceil(layout.width)) + 2 * outlinePx);
     label.height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2 * outlinePx);
-    SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* outline = outlinePx > 0 ? SDL_CreateRGBSurfaceWithFormat(
-                                               0, label.width, label.height, 32,
-                                               SDL_PIXELFORMAT_ARGB8888)
-                                         : nullptr;
+    SDL_Surface* fill =
+        SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* outline = outlinePx > 0
+                               ? SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32,
+                                                                SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
     if (!fill) return nullptr;
     SDL_FillRect(fill, nullptr, 0);
     if (outline) SDL_FillRect(outline, nullptr, 0);
@@ -208,12 +209,13 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
             }
             if (outline) {
                 TTF_Font* of = Font(face, size, st.bold, outlinePx);
-                SDL_Surface* ring = of ? TTF_RenderUTF8_Blended(of, p.text.c_str(), white) : nullptr;
+                SDL_Surface* ring =
+                    of ? TTF_RenderUTF8_Blended(of, p.text.c_str(), white) : nullptr;
                 if (ring) {
-                    SDL_Rect dst{static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
-                                 static_cast<int>(std::lround(baseline - TTF_FontAscent(f))) -
-                                     outlinePx,
-                                 0, 0};
+                    SDL_Rect dst{
+                        static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
+                        static_cast<int>(std::lround(baseline - TTF_FontAscent(f))) - outlinePx, 0,
+                        0};
                     SDL_SetSurfaceBlendMode(ring, SDL_BLENDMODE_BLEND);
                     SDL_BlitSurface(ring, nullptr, outline, &dst);
                     SDL_FreeSurface(ring);
@@ -231,8 +233,14 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
     if (label.fill) SDL_SetTextureBlendMode(label.fill, SDL_BLENDMODE_BLEND);
     if (label.outline) SDL_SetTextureBlendMode(label.outline, SDL_BLENDMODE_BLEND);
     ++rasterized_;
-    LabelKey key{c.text,   sizePx,           outlinePx, boxWidth, st.wrap ? 1 : 0,
-                 st.bold ? 1 : 0, static_cast<int>(st.align), face};
+    LabelKey key{c.text,
+                 sizePx,
+                 outlinePx,
+                 boxWidth,
+                 st.wrap ? 1 : 0,
+                 st.bold ? 1 : 0,
+                 static_cast<int>(st.align),
+                 face};
     auto [it, inserted] = labels_.insert_or_assign(std::move(key), std::move(label));
     return &it->second;
 }
@@ -252,10 +260,17 @@ void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, fl
     if (sizeF < 1 || box.w < 0 || box.h < 0) return;
     int sizePx = std::clamp(static_cast<int>(std::lround(sizeF)), 1, kMaxSizePx);
     float up = sizeF / sizePx;  // beyond the largest rasterized size, scale the texture
-    int outlinePx = c.style.outline.a > 0 ? static_cast<int>(std::lround(c.style.outlinePx * scale / up)) : 0;
+    int outlinePx =
+        c.style.outline.a > 0 ? static_cast<int>(std::lround(c.style.outlinePx * scale / up)) : 0;
     int boxWidth = c.style.wrap ? static_cast<int>(std::lround(box.w / up)) : 0;
-    LabelKey key{c.text, sizePx, outlinePx, boxWidth, c.style.wrap ? 1 : 0,
-                 c.style.bold ? 1 : 0, static_cast<int>(c.style.align), FaceFor(c.language)};
+    LabelKey key{c.text,
+                 sizePx,
+                 outlinePx,
+                 boxWidth,
+                 c.style.wrap ? 1 : 0,
+                 c.style.bold ? 1 : 0,
+                 static_cast<int>(c.style.align),
+                 FaceFor(c.language)};
     auto it = labels_.find(key);
     Label* label = it != labels_.end() ? &it->second : Build(c, sizePx, outlinePx, boxWidth);
     if (!label || !label->fill) return;
@@ -274,7 +289,8 @@ void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, fl
         SDL_SetTextureAlphaMod(t, s.a);
         SDL_RenderCopyF(draw.renderer(), t, nullptr, &dst);
     };
-    if (label->outline) blit(label->outline, c.style.outline.WithAlpha(c.style.outline.a * c.style.color.a));
+    if (label->outline)
+        blit(label->outline, c.style.outline.WithAlpha(c.style.outline.a * c.style.color.a));
     blit(label->fill, c.style.color);
     for (const Label::Icon& icon : label->icons) {
         const Sprite* s = TextIcons::Get(icon.index);

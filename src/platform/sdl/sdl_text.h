@@ -30,7 +30,7 @@ struct FontFile {
 FontFile FindFont(const std::string& family, const std::string& lang);
 
 class TextDrawer {
-public:
+  public:
     explicit TextDrawer(SDL_Renderer* renderer);
     ~TextDrawer();
     TextDrawer(const TextDrawer&) = delete;
@@ -58,7 +58,7 @@ public:
     // The drawer whose metrics TextMetrics uses (the one of the open window).
     static TextDrawer* active;
 
-private:
+  private:
     struct Label {
         SDL_Texture* fill = nullptr;
         SDL_Texture* outline = nullptr;
