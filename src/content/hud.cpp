@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/art.h"
 #include "content/match_assets.h"
 #include "content/supershots.h"
 #include "localisation/text_localiser_ui.h"
@@ -91,19 +92,7 @@ const eng::Sprite* CrateIcon() {
                                               });
     return s;
 }
-const eng::Sprite* CoinIcon() {
-    static auto* s = PixelSprite("hud_coin", {
-                                                 "..kkkk..",
-                                                 ".kyyyyk.",
-                                                 "kyywyyok",
-                                                 "kywyyyok",
-                                                 "kyyyyyok",
-                                                 "kyyyyook",
-                                                 ".kyoook.",
-                                                 "..kkkk..",
-                                             });
-    return s;
-}
+const eng::Sprite* CoinIcon() { return Art::Sprite("icon_coin"); }
 const eng::Sprite* SwitchIcon() {
     static auto* s = PixelSprite("hud_switch", {
                                                    "....k.....",

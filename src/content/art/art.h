@@ -3,8 +3,9 @@
 // the backdrop) and baked into textures the first time any is asked for.
 //   cd::Art::Sprite("crate")  ->  the crate, or nullptr (with a warning) for an unknown name.
 // Names: fighter_red, fighter_blue, crate, coin, heart, projectile, platform (sliceable),
-// sky, hills, cloud, bar, white, and icon_coin, icon_heart, icon_advert, icon_gem, icon_lock,
-// icon_check, icon_star (also the "<sprite=N>" icons of rich text, in that order from 0).
+// sky, hills, cloud, bar, white, and icon_heart, icon_coin, icon_arrow, icon_gem, icon_advert,
+// icon_lock, icon_check, icon_star (also the "<sprite=N>" icons of rich text, in that order
+// from 0).
 #include <string_view>
 #include <vector>
 

@@ -127,20 +127,22 @@ const std::vector<Grid>& All() {
     return grids;
 }
 
+// In the order the texts' "<sprite=N>" tags count them: a price reads "10<sprite=1>" (coins),
+// save me "<sprite=2>" (for) "<sprite=0>" (a life), an advert gift "<sprite=4> <sprite=2> +20".
 const std::vector<Grid>& Icons() {
     static const std::vector<Grid> icons = {
-        {"icon_coin", All()[3].rows},
         {"icon_heart", All()[4].rows},
-        {"icon_advert",
+        {"icon_coin", All()[3].rows},
+        {"icon_arrow",
          {
-             "kkkkkkkk",
-             "kddddddk",
-             "kdwddddk",
-             "kdwwdddk",
-             "kdwwwddk",
-             "kdwwdddk",
-             "kdwddddk",
-             "kkkkkkkk",
+             "........",
+             "....k...",
+             "....kk..",
+             "kkkkkwk.",
+             "kwwwwwwk",
+             "kkkkkwk.",
+             "....kk..",
+             "....k...",
          }},
         {"icon_gem",
          {
@@ -152,6 +154,17 @@ const std::vector<Grid>& Icons() {
              "..kccB..",
              "...kk...",
              "........",
+         }},
+        {"icon_advert",
+         {
+             "kkkkkkkk",
+             "kddddddk",
+             "kdwddddk",
+             "kdwwdddk",
+             "kdwwwddk",
+             "kdwwdddk",
+             "kdwddddk",
+             "kkkkkkkk",
          }},
         {"icon_lock",
          {

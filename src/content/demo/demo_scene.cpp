@@ -43,7 +43,7 @@ class DemoCaptions : public eng::Component, public eng::Drawable {
             list.Add(std::move(c));
         };
         add("CRATE DUEL", {0, 12 * k, w, 70 * k}, 56, eng::TextStyle::Align::Center, 0);
-        add("<sprite=0> 12   <sprite=1><sprite=1><sprite=1>   <size=60%>x3</size> <sprite=6>",
+        add("<sprite=1> 12   <sprite=0><sprite=0><sprite=0>   <size=60%>x3</size> <sprite=7>",
             {24 * k, 20 * k, 400 * k, 48 * k}, 36, eng::TextStyle::Align::Left, 0);
         add("Дуэль ящиков · 木箱の決闘 · 상자 결투", {0, h - 64 * k, w, 48 * k}, 30,
             eng::TextStyle::Align::Center, 5);
