@@ -67,9 +67,8 @@ TEST_F(SimTest, KilledWhileEarningNeverLosesCoins) {
     const auto file = home.path() / eng::Settings::kFileName;
     float last = CoinsBank::kStartAmount;
     eng::Random::Seed(7);
-    int grew = 0;
     for (int round = 0; round < 12; ++round) {
-        const int killAfterMs = 30 + eng::Random::Range(0, 150);
+        const int killAfterMs = eng::Random::Range(0, 40);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -78,19 +77,27 @@ TEST_F(SimTest, KilledWhileEarningNeverLosesCoins) {
             eng::Random::Seed(static_cast<std::uint64_t>(round) + 1);
             for (;;) Play(static_cast<std::uint64_t>(round) * 977 + 1, 600);
         }
+        // Kill it a moment after it has earned, however fast the machine: in the middle of
+        // earning more. Every read on the way must find a whole file.
+        float now = last;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (now <= last && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (std::filesystem::exists(file)) {
+                ASSERT_NO_THROW(now = ReadBalance(file));
+            }
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
-        if (!std::filesystem::exists(file)) continue;  // killed before the first coin
-        float now = 0;
-        ASSERT_NO_THROW(now = ReadBalance(file)) << "round " << round;
-        EXPECT_GE(now, last) << "round " << round;
-        grew += now > last;
-        last = now;
+        ASSERT_GT(now, last) << "round " << round << ": the child earned nothing in 30 s";
+        float afterKill = 0;
+        ASSERT_NO_THROW(afterKill = ReadBalance(file)) << "round " << round;
+        EXPECT_GE(afterKill, now) << "round " << round;
+        last = afterKill;
     }
-    EXPECT_GT(grew, 6) << "the children should have earned coins in most rounds";
 }
 
 }  // namespace
