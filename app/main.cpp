@@ -4,10 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/demo/demo_scene.h"
 #include "content/scenes.h"
 #include "platform/log.h"
-#include "platform/runtime.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/settings.h"
 
@@ -26,8 +24,5 @@ int main(int argc, char** argv) {
     eng::Settings::Instance().Open(eng::DataDirectory());
     eng::Log::OpenFile(eng::DataDirectory() / "crate-duel.log");
     cd::RegisterScenes();
-    cd::RegisterDemoScene();
-    // The start-up scene once the game has one; the demo until then.
-    std::string start = eng::Runtime::HasScene("Startup") ? "Startup" : "Demo";
-    return eng::sdl::RunGame(options, start);
+    return eng::sdl::RunGame(options, cd::kFirstScene);
 }

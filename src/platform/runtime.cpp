@@ -41,6 +41,12 @@ void Runtime::RegisterScene(const std::string& name, SceneBuilder build) {
 
 bool Runtime::HasScene(std::string_view name) { return Registry().contains(name); }
 
+std::vector<std::string> Runtime::SceneNames() {
+    std::vector<std::string> names;
+    for (auto& [name, build] : Registry()) names.push_back(name);
+    return names;
+}
+
 void Runtime::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
         Log::Error("cannot load scene \"" + std::string(name) + "\": no such scene; staying in \"" +

@@ -32,6 +32,8 @@ public:
     // --- scenes
     static void RegisterScene(const std::string& name, SceneBuilder build);
     static bool HasScene(std::string_view name);
+    // Every registered name, sorted.
+    static std::vector<std::string> SceneNames();
     // Loads between frames. An unknown name logs an error and keeps the current scene.
     void LoadScene(std::string_view name);
     // Loads at once (start-up, tools, tests). Returns false for an unknown name.

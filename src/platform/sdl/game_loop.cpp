@@ -30,15 +30,9 @@ bool ParseSize(const std::string& s, int& w, int& h) {
            w <= 16384 && h <= 16384;
 }
 
-// The runtime keeps its registry to itself, so the list is the game's scene names that are
-// registered in this build.
 std::string SceneList() {
-    static const char* const kNames[] = {
-        "Startup",   "ConsentScene", "MainMenu", "IntroNarrative", "FirstFightSetup",
-        "StoryGame", "VsGame",       "CoopGame", "OutroNarrative", "Demo"};
     std::string out;
-    for (const char* name : kNames)
-        if (Runtime::HasScene(name)) out += std::string("  ") + name + "\n";
+    for (const std::string& name : Runtime::SceneNames()) out += "  " + name + "\n";
     return out.empty() ? "  (none)\n" : out;
 }
 
