@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
     }
     eng::Settings::Instance().Open(eng::DataDirectory());
     eng::Log::OpenFile(eng::DataDirectory() / "crate-duel.log");
-    cd::RegisterScenes();
+    cd::RegisterContent();
     return eng::sdl::RunGame(options, cd::kFirstScene);
 }

@@ -13,7 +13,7 @@ namespace cd {
 
 AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
     static const bool registered = [] {
-        RegisterScenes();
+        RegisterContent();
         return true;
     }();
     (void)registered;

@@ -5,11 +5,9 @@
 #include "content/arena_camera.h"
 #include "content/arena_focus.h"
 #include "content/match_core_templates.h"
-#include "content/sounds/sound_library.h"
 #include "content/scripted_fighter_input.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
-#include "platform/audio/sound_manager.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -30,18 +28,10 @@ Vector3Variable& DuelFocus() {
     return v;
 }
 
-// The match's sound groups, registered once (the core plays them by name).
-void RegisterSoundsOnce() {
-    eng::SoundManager& sounds = eng::SoundManager::Instance();
-    if (!sounds.HasGroup("shoot")) ::content::RegisterSounds(sounds);
-}
-
 }  // namespace
 
 void RegisterMatchCoreScenes() {
-    RegisterSoundsOnce();
     eng::Runtime::RegisterScene("Duel", [](eng::Scene& s) {
-        RegisterSoundsOnce();
         DuelFocus().value = {};
         s.Instantiate(content::ArenaCamera(&DuelFocus()));
         s.CreateEntity("Focus").AddComponent<content::ArenaFocus>().focusRef = &DuelFocus();

@@ -3,10 +3,16 @@
 #include "content/demo/demo_scene.h"
 #include "content/match_core_scenes.h"
 #include "content/match_scenes.h"
+#include "content/sounds/sound_library.h"
+#include "platform/audio/sound_manager.h"
 
 namespace cd {
 
-void RegisterScenes() {
+void RegisterContent() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();
     // Developer scenes, reached with --scene.
     RegisterMatchCoreScenes();

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace cd {
-// Registers every scene of the game with the runtime, by name.
-void RegisterScenes();
+// Registers the game's content with the engine: the sound groups and music, and every scene
+// by name. Later calls do nothing more.
+void RegisterContent();
 // Where the game starts.
 inline constexpr const char* kFirstScene = "Startup";
 }  // namespace cd

@@ -87,7 +87,7 @@ TEST(SynthTest, MusicLastsItsStepsAndReadsHoldsAndRests) {
 // clipping, and synthesizes the same way twice.
 TEST(SoundContentTest, EveryGroupHasItsOwnCleanDeterministicSound) {
     std::map<std::vector<std::int16_t>, std::string> seen;
-    for (const auto& group : content::SoundGroups()) {
+    for (const auto& group : cd::content::SoundGroups()) {
         ASSERT_FALSE(group.variations.empty()) << group.name;
         for (const SynthParams& p : group.variations) {
             SoundBuffer b = Synthesize(p);
@@ -105,7 +105,7 @@ TEST(SoundContentTest, EveryGroupHasItsOwnCleanDeterministicSound) {
 TEST(SoundContentTest, EverySoundTheGameAsksForIsThere) {
     SoundManager& m = SoundManager::Instance();
     m.Reset();
-    content::RegisterSounds(m);
+    cd::content::RegisterSounds(m);
     for (const char* name : {"SFX_Jump",
                              "SFX_Land",
                              "shoot",
@@ -130,7 +130,7 @@ TEST(SoundContentTest, EverySoundTheGameAsksForIsThere) {
                              "win",
                              "game over"})
         EXPECT_TRUE(m.HasGroup(name)) << name;
-    for (const char* music : {content::kMenuMusic, content::kMatchMusic}) {
+    for (const char* music : {cd::content::kMenuMusic, cd::content::kMatchMusic}) {
         const SoundBuffer* b = m.Music(music);
         ASSERT_NE(b, nullptr);
         EXPECT_GT(b->Seconds(), 4.0f);

@@ -22,7 +22,7 @@ class MatchTest : public testing_support::Harness {
   protected:
     MatchTest() {
         static const bool registered = [] {
-            RegisterScenes();
+            RegisterContent();
             return true;
         }();
         (void)registered;

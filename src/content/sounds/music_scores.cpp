@@ -1,7 +1,7 @@
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
 
-namespace content {
+namespace cd::content {
 namespace {
 
 using eng::MusicScore;
@@ -55,4 +55,4 @@ void RegisterSounds(eng::SoundManager& manager) {
     for (const MusicScore& s : MusicScores()) manager.RegisterMusic(s);
 }
 
-}  // namespace content
+}  // namespace cd::content

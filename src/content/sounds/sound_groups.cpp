@@ -1,6 +1,6 @@
 #include "content/sounds/sound_library.h"
 
-namespace content {
+namespace cd::content {
 namespace {
 
 using eng::SynthParams;
@@ -190,4 +190,4 @@ const std::vector<SoundGroupDef>& SoundGroups() {
     return groups;
 }
 
-}  // namespace content
+}  // namespace cd::content

@@ -11,7 +11,7 @@ namespace eng {
 class SoundManager;
 }
 
-namespace content {
+namespace cd::content {
 
 struct SoundGroupDef {
     std::string name;
@@ -26,4 +26,4 @@ const std::vector<eng::MusicScore>& MusicScores();
 // Hands every group and score to the manager (synthesis happens on first use).
 void RegisterSounds(eng::SoundManager& manager);
 
-}  // namespace content
+}  // namespace cd::content
