@@ -6,6 +6,7 @@
 #include "content/hud.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
+#include "content/sounds/sound_library.h"
 #include "content/supershots.h"
 #include "content/touch_controls.h"
 #include "core/coins_bank.h"
@@ -17,6 +18,7 @@
 #include "core/player.h"
 #include "core/score_man.h"
 #include "localisation/localization_man.h"
+#include "platform/audio/background_music.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -80,6 +82,7 @@ void AddMatchBasics(eng::Scene& s) {
     Add<PauseHandler>(s, "PauseHandler", [](PauseHandler&) {});
     s.Instantiate(content::SupershotMen());
     s.Instantiate(content::HudTemplate());
+    Add<eng::BackgroundMusic>(s, "Music", [](eng::BackgroundMusic& m) { m.music = content::kMatchMusic; });
 }
 
 }  // namespace
