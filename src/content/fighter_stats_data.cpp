@@ -25,7 +25,7 @@ FighterStats& BrickStats() {
         f.name = "Brick";
         f.defaultUnlock = true;
         f.jumpsAmountData.Value = 2;
-        f.reloadDurationData.Value = 0.6f;
+        f.reloadDurationData.Value = 0.66f;
         f.accuracyData.Value = 0.06f;
         f.maxHealthData.Value = 4;
         f.bulletSpeedData.Value = 14;
