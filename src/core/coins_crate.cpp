@@ -1,24 +1,12 @@
 #include "core/coins_crate.h"
 
 #include "core/coins_bank.h"
-#include "core/crate.h"
 #include "core/fighter.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
 
 namespace cd {
-
-void CoinsCrate::OnCreate() {
-    crate = GetComponent<Crate>();
-    if (crate)
-        destroyedSub_ =
-            crate->destroyedEvent.Subscribe([this](eng::Entity* damager) { onDestoyed(damager); });
-}
-
-void CoinsCrate::OnDestroy() {
-    destroyedSub_.Reset();
-}
 
 void CoinsCrate::onDestoyed(eng::Entity* damager) {
     const float amount = coinsMultiplierRef ? coinsMultiplierRef->value : 1.0f;

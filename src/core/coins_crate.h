@@ -1,6 +1,7 @@
 #pragma once
 // The coins payload of a crate: breaking it pays coins into the bank, whoever broke it, shows
 // the coins where they were earned, and counts towards the breaker's next supershot.
+#include "core/crate_payload.h"
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
@@ -9,8 +10,6 @@
 
 namespace cd {
 
-class Crate;
-
 // The coins pop-up as the crates see it: shown at once with the amount paid.
 class ICoinsEarnedEffect {
   public:
@@ -18,22 +17,16 @@ class ICoinsEarnedEffect {
     virtual void Init(float amount) = 0;
 };
 
-class CoinsCrate : public eng::Component {
+class CoinsCrate : public CratePayload {
   public:
     // Raised with the side of the fighter that broke a coins crate.
     static inline eng::Event<Side> coinsCrateDestroyedEvent;
 
     const eng::Template* coinsEarnedEffectInst = nullptr;
     FloatVariable* coinsMultiplierRef = nullptr;
-    Crate* crate = nullptr;
 
   protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-  private:
-    void onDestoyed(eng::Entity* damager);
-    eng::Subscription destroyedSub_;
+    void onDestoyed(eng::Entity* damager) override;
 };
 
 }  // namespace cd

@@ -1,22 +1,10 @@
 #include "core/health_crate.h"
 
-#include "core/crate.h"
 #include "core/health.h"
 #include "core/sfx.h"
 #include "platform/scene.h"
 
 namespace cd {
-
-void HealthCrate::OnCreate() {
-    crate = GetComponent<Crate>();
-    if (crate)
-        destroyedSub_ =
-            crate->destroyedEvent.Subscribe([this](eng::Entity* damager) { onDestoyed(damager); });
-}
-
-void HealthCrate::OnDestroy() {
-    destroyedSub_.Reset();
-}
 
 void HealthCrate::onDestoyed(eng::Entity* damager) {
     Health* health = damager ? damager->GetComponent<Health>() : nullptr;

@@ -1,0 +1,24 @@
+#pragma once
+// What a crate holds: a component beside the Crate that acts when the crate is broken.
+#include "platform/component.h"
+#include "platform/event.h"
+
+namespace cd {
+
+class Crate;
+
+class CratePayload : public eng::Component {
+  public:
+    Crate* crate = nullptr;
+
+  protected:
+    void OnCreate() override;
+    void OnDestroy() override { destroyedSub_.Reset(); }
+    // The crate was broken; `damager` is who broke it (may be null).
+    virtual void onDestoyed(eng::Entity* damager) = 0;
+
+  private:
+    eng::Subscription destroyedSub_;
+};
+
+}  // namespace cd
