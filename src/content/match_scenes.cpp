@@ -3,6 +3,7 @@
 #include "arena/color_screen.h"
 #include "content/arena_camera.h"
 #include "content/crate_templates.h"
+#include "content/game_over.h"
 #include "content/hud.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
@@ -99,6 +100,7 @@ void RegisterMatchScenes() {
         auto touch = content::AddTouchControls(s, true);
         AddPlayer(s, Side::left, touch[0]);
         AddPlayer(s, Side::right, touch[1]);
+        s.Instantiate(content::VsGameOverTemplate());
         Add<ScoreMan>(s, "ScoreMan", [](ScoreMan& m) {
             m.leftScoreRef = &content::LeftSide().score;
             m.rightScoreRef = &content::RightSide().score;

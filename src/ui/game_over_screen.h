@@ -1,0 +1,57 @@
+#pragma once
+// The result screen of a match: hidden until the match finishes, then it shows the coins won
+// and, for a versus match, each side's fighter and score; replay loads the same mode again.
+#include <functional>
+
+#include "core/variables.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/graphics/image.h"
+
+namespace eng {
+class UIImage;
+class UILabel;
+}  // namespace eng
+
+namespace cd {
+
+struct MatchSetup;
+
+class GameOverScreen : public eng::Component {
+public:
+    static inline eng::Event<> openedEvent;
+
+    eng::Entity* contentTr = nullptr;
+    eng::UILabel* coinsIncText = nullptr;
+    const FloatVariable* matchCoinsAmountRef = nullptr;
+    MatchSetup* matchSetup = nullptr;
+
+    virtual void Open();
+    virtual void Close();
+
+protected:
+    void OnCreate() override { Close(); }
+    void OnEnable() override;
+    void OnFrame() override;
+
+    void OnMatchFinished();
+    void OnReplayButtonClick();
+};
+
+class GameOverScreenPvp : public GameOverScreen {
+public:
+    eng::UIImage* leftPortrait = nullptr;
+    eng::UIImage* rightPortrait = nullptr;
+    const FighterVariable* leftFighterRef = nullptr;
+    const FighterVariable* rightFighterRef = nullptr;
+    // The portrait of a fighter template, from the content's roster.
+    std::function<const eng::Sprite*(const eng::Template*)> portraitOf;
+    const IntVariable* leftScoreRef = nullptr;
+    const IntVariable* rightScoreRef = nullptr;
+    eng::UILabel* leftScoreText = nullptr;
+    eng::UILabel* rightScoreText = nullptr;
+
+    void Open() override;
+};
+
+}  // namespace cd

@@ -1,0 +1,75 @@
+// The versus result screen: hidden while the match runs, opened by the match's end with the
+// scores and coins, and "play again" (click or Enter) reloads the same mode's scene.
+#include <gtest/gtest.h>
+
+#include "content/game_over.h"
+#include "content/match_assets.h"
+#include "content/scenes.h"
+#include "core/match_setup.h"
+#include "platform/graphics/ui/ui_image.h"
+#include "platform/graphics/ui/ui_label.h"
+#include "platform/input/devices.h"
+#include "support/harness.h"
+#include "ui/game_over_screen.h"
+#include "ui/replay_button.h"
+
+namespace {
+
+class GameOverScreenTest : public testing_support::Harness {
+protected:
+    GameOverScreenTest() {
+        cd::RegisterContent();
+        setup.mode = cd::GameMode::vs;
+        cd::content::LeftSide().score.value = 5;
+        cd::content::RightSide().score.value = 3;
+        cd::content::MatchCoinsAmount().value = 7;
+        root = &scene().Instantiate(cd::content::VsGameOverTemplate());
+        screen = root->GetComponent<cd::GameOverScreenPvp>();
+        screen->matchSetup = &setup;
+        screen->SetEnabled(false);  // listen to this test's match
+        screen->SetEnabled(true);
+    }
+
+    bool Shown() const { return screen->contentTr->activeSelf(); }
+
+    cd::MatchSetup setup;
+    eng::Entity* root;
+    cd::GameOverScreenPvp* screen;
+};
+
+TEST_F(GameOverScreenTest, OpensOnTheMatchesEndWithScoresAndCoins) {
+    Step();
+    EXPECT_FALSE(Shown());
+    setup.matchFinishedEvent.Raise();
+    Step();
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(screen->leftScoreText->text, "5");
+    EXPECT_EQ(screen->rightScoreText->text, "3");
+    EXPECT_EQ(screen->coinsIncText->text, "+7<sprite=1>");
+    EXPECT_NE(screen->leftPortrait->sprite, screen->rightPortrait->sprite);
+}
+
+TEST_F(GameOverScreenTest, EnterPlaysAgainOnlyOnceTheScreenIsOpen) {
+    eng::Devices::KeyDown(eng::Key::Enter);
+    Step(2);
+    EXPECT_EQ(scene().name(), "__Empty") << "Enter during a match replays nothing";
+    eng::Devices::KeyUp(eng::Key::Enter);
+    setup.matchFinishedEvent.Raise();
+    Step();
+    eng::Devices::KeyDown(eng::Key::Enter);
+    Step(2);
+    EXPECT_EQ(scene().name(), "VsGame");
+}
+
+TEST_F(GameOverScreenTest, BeatingTheLastBossGoesToTheOutroInstead) {
+    cd::BossLevelData wizard;
+    wizard.bossName = "Wizzard";
+    setup.mode = cd::GameMode::story;
+    setup.levelData = &wizard;
+    setup.isPlayerWon = true;
+    setup.matchFinishedEvent.Raise();
+    Step();
+    EXPECT_FALSE(Shown());
+}
+
+}  // namespace
