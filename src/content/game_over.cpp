@@ -49,7 +49,7 @@ const eng::Template& VsGameOverTemplate() {
     static eng::Template t{"GameOverScreen", [](eng::Entity& root) {
         auto& canvas = root.AddComponent<eng::Canvas>();
         canvas.referenceResolution = {1280, 720};
-        canvas.matchWidthOrHeight = 0.5f;
+        canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
         canvas.sortOrder = kCanvasOrder;
 
         eng::Entity& content = root.AddChild("Content");

@@ -367,7 +367,7 @@ const eng::Template& HudTemplate() {
     static eng::Template t{"Hud", [](eng::Entity& root) {
                                auto& canvas = root.AddComponent<eng::Canvas>();
                                canvas.referenceResolution = {1280, 720};
-                               canvas.matchWidthOrHeight = 0.5f;
+                               canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
                                canvas.sortOrder = 10;
                                for (Side side : {Side::left, Side::right}) {
                                    BuildSidePanel(root, side);

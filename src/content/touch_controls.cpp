@@ -183,7 +183,7 @@ std::array<SideTouchControls, 2> AddTouchControls(eng::Scene& scene, bool withRi
         [&](eng::Entity& root) {
             auto& canvas = root.AddComponent<eng::Canvas>();
             canvas.referenceResolution = {1280, 720};
-            canvas.matchWidthOrHeight = 0.5f;
+            canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
             canvas.sortOrder = kCanvasOrder;
             sides[0] = AddSide(root, Side::left);
             if (withRightSide) sides[1] = AddSide(root, Side::right);

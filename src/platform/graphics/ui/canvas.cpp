@@ -20,6 +20,8 @@ float Canvas::ScaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) return std::max(scaleFactor, 1e-4f);
     Vec2 window = WindowSize();
     Vec2 ref{std::max(referenceResolution.x, 1.0f), std::max(referenceResolution.y, 1.0f)};
+    if (scaleMode == ScaleMode::Expand)
+        return std::max(std::min(window.x / ref.x, window.y / ref.y), 1e-4f);
     float logW = std::log2(window.x / ref.x), logH = std::log2(window.y / ref.y);
     float t = Mathf::Clamp01(matchWidthOrHeight);
     return std::exp2(logW + (logH - logW) * t);

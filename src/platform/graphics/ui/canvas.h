@@ -15,7 +15,9 @@ namespace eng {
 
 class Canvas : public Component, public Drawable {
   public:
-    enum class ScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
+    // Expand: the largest scale at which the whole reference area still fits the window, so a
+    // HUD laid out for it never overlaps itself, landscape or portrait.
+    enum class ScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize, Expand };
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;
