@@ -159,9 +159,8 @@ Vec2 TextDrawer::Measure(const std::string& text, const TextStyle& style, float 
 }
 
 void TextDrawer::Free(Label& l) {
-    if (l.fill) SDL_DestroyTexture(l.fill);
-    if (l.outline) SDL_DestroyTexture(l.outline);
-    l.fill = l.outline = nullptr;
+    if (l.texture) SDL_DestroyTexture(l.texture);
+    l.texture = nullptr;
 }
 
 TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outlinePx,
@@ -174,15 +173,13 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
     label.pad = outlinePx;
     label.width = std::max(1, static_cast<int>(std::ceil(layout.width)) + 2 * outlinePx);
     label.height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2 * outlinePx);
-    SDL_Surface* fill =
-        SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* outline = outlinePx > 0
-                               ? SDL_CreateRGBSurfaceWithFormat(0, label.width, label.height, 32,
-                                                                SDL_PIXELFORMAT_ARGB8888)
-                               : nullptr;
-    if (!fill) return nullptr;
-    SDL_FillRect(fill, nullptr, 0);
-    if (outline) SDL_FillRect(outline, nullptr, 0);
+    label.outlined = outlinePx > 0;
+    // The fill on the left, the outline ring on the right half.
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+        0, label.width * (label.outlined ? 2 : 1), label.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!sheet) return nullptr;
+    SDL_FillRect(sheet, nullptr, 0);
+    const int ringOffset = label.width;
     const SDL_Color white{255, 255, 255, 255};
     float y = static_cast<float>(outlinePx);
     for (const RichText::Line& line : layout.lines) {
@@ -204,34 +201,35 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
                 SDL_Rect dst{static_cast<int>(std::lround(x0 + p.x)),
                              static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), 0, 0};
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(glyphs, nullptr, fill, &dst);
+                SDL_Rect left{0, 0, label.width, label.height};
+                SDL_SetClipRect(sheet, &left);
+                SDL_BlitSurface(glyphs, nullptr, sheet, &dst);
                 SDL_FreeSurface(glyphs);
             }
-            if (outline) {
+            if (label.outlined) {
                 TTF_Font* of = Font(face, size, st.bold, outlinePx);
                 SDL_Surface* ring =
                     of ? TTF_RenderUTF8_Blended(of, p.text.c_str(), white) : nullptr;
                 if (ring) {
                     SDL_Rect dst{
-                        static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
+                        ringOffset + static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
                         static_cast<int>(std::lround(baseline - TTF_FontAscent(f))) - outlinePx, 0,
                         0};
                     SDL_SetSurfaceBlendMode(ring, SDL_BLENDMODE_BLEND);
-                    SDL_BlitSurface(ring, nullptr, outline, &dst);
+                    // Clipped to the right half, so a ring never bleeds into the fill.
+                    SDL_Rect half{ringOffset, 0, label.width, label.height};
+                    SDL_SetClipRect(sheet, &half);
+                    SDL_BlitSurface(ring, nullptr, sheet, &dst);
+                    SDL_SetClipRect(sheet, nullptr);
                     SDL_FreeSurface(ring);
                 }
             }
         }
         y += line.height;
     }
-    label.fill = SDL_CreateTextureFromSurface(renderer_, fill);
-    SDL_FreeSurface(fill);
-    if (outline) {
-        label.outline = SDL_CreateTextureFromSurface(renderer_, outline);
-        SDL_FreeSurface(outline);
-    }
-    if (label.fill) SDL_SetTextureBlendMode(label.fill, SDL_BLENDMODE_BLEND);
-    if (label.outline) SDL_SetTextureBlendMode(label.outline, SDL_BLENDMODE_BLEND);
+    label.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
+    SDL_FreeSurface(sheet);
+    if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
     ++rasterized_;
     LabelKey key{c.text,
                  sizePx,
@@ -273,7 +271,7 @@ void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, fl
                  FaceFor(c.language)};
     auto it = labels_.find(key);
     Label* label = it != labels_.end() ? &it->second : Build(c, sizePx, outlinePx, boxWidth);
-    if (!label || !label->fill) return;
+    if (!label || !label->texture) return;
     label->lastUsed = frame_;
 
     float w = label->width * up, h = label->height * up;
@@ -283,15 +281,16 @@ void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, fl
     if (c.style.valign == TextStyle::VAlign::Middle) y += (box.h - h) / 2;
     if (c.style.valign == TextStyle::VAlign::Bottom) y += box.h - h;
     SDL_FRect dst{x, y, w, h};
-    auto blit = [&](SDL_Texture* t, Color col) {
+    auto blit = [&](int left, Color col) {
         SDL_Color s = ToSdl(col);
-        SDL_SetTextureColorMod(t, s.r, s.g, s.b);
-        SDL_SetTextureAlphaMod(t, s.a);
-        SDL_RenderCopyF(draw.renderer(), t, nullptr, &dst);
+        SDL_Rect src{left, 0, label->width, label->height};
+        SDL_SetTextureColorMod(label->texture, s.r, s.g, s.b);
+        SDL_SetTextureAlphaMod(label->texture, s.a);
+        SDL_RenderCopyF(draw.renderer(), label->texture, &src, &dst);
     };
-    if (label->outline)
-        blit(label->outline, c.style.outline.WithAlpha(c.style.outline.a * c.style.color.a));
-    blit(label->fill, c.style.color);
+    if (label->outlined)
+        blit(label->width, c.style.outline.WithAlpha(c.style.outline.a * c.style.color.a));
+    blit(0, c.style.color);
     for (const Label::Icon& icon : label->icons) {
         const Sprite* s = TextIcons::Get(icon.index);
         SDL_Texture* tex = s ? draw.Texture(s->texture) : nullptr;

@@ -59,9 +59,11 @@ class TextDrawer {
     static TextDrawer* active;
 
   private:
+    // One texture per label: the fill, and beside it on the right the outline ring, so both
+    // copies of a label batch on one texture (each is tinted at draw time).
     struct Label {
-        SDL_Texture* fill = nullptr;
-        SDL_Texture* outline = nullptr;
+        SDL_Texture* texture = nullptr;
+        bool outlined = false;
         int width = 0, height = 0, pad = 0;
         struct Icon {
             int index;
