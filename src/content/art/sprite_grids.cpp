@@ -91,14 +91,17 @@ const std::vector<Grid>& All() {
              "...kRk..",
              "....k...",
          }},
+        // An energy bolt: a white-hot core in a pink ring, outlined so it reads against the
+        // sky, and never mistaken for a coin.
         {"projectile",
          {
-             ".kkkk.",
-             "kywyyk",
-             "kwyyok",
-             "kyyook",
-             "kyoook",
-             ".kkkk.",
+             "..kkkk..",
+             ".kppppk.",
+             "kppwwppk",
+             "kpwwwwpk",
+             "kppwwppk",
+             ".kppppk.",
+             "..kkkk..",
          }},
         // A grassy ledge; borders keep the outline and the grass crisp when sliced.
         {"platform",
