@@ -101,8 +101,6 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                  float maxSpeed = 1e30f);
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = 1e30f);
-// Smooth pseudo-random noise in 0..1 (camera shake, wobble).
-float PerlinNoise(float x, float y);
 }  // namespace Mathf
 
 }  // namespace eng

@@ -45,17 +45,6 @@ Entity* Scene::FindEntity(std::string_view entityName) const {
     return nullptr;
 }
 
-std::vector<Entity*> Scene::FindWithTag(std::string_view tag) const {
-    std::vector<Entity*> out;
-    for (auto& e : entities_)
-        if (!e->destroying_ && e->tag == tag && e->ActiveInHierarchy()) out.push_back(e.get());
-    return out;
-}
-
-void Scene::ForEachComponent(const std::function<void(Component&)>& fn) const {
-    for (std::size_t i = 0, n = components_.size(); i < n; ++i) fn(*components_[i]);
-}
-
 void Scene::Register(Component* c) {
     components_.push_back(c);
     if (buildDepth_ > 0) {

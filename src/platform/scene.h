@@ -51,13 +51,10 @@ public:
         return out;
     }
     Entity* FindEntity(std::string_view name) const;
-    std::vector<Entity*> FindWithTag(std::string_view tag) const;
     std::size_t EntityCount() const { return entities_.size(); }
 
     // --- used by the runtime
     const std::vector<Component*>& components() const { return components_; }
-    void ForEachComponent(const std::function<void(Component&)>& fn) const;
-    bool HasPendingDestroys() const { return !destroyQueue_.empty(); }
     void FlushDestroys();
     // Moves the kept entities of `from` into this scene.
     void AdoptKeptEntities(Scene& from);

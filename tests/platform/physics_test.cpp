@@ -151,6 +151,17 @@ TEST_F(Physics, QueriesReturnColliders) {
     EXPECT_TRUE(eng::Physics().OverlapCircle({3, 5}, 0.1f, 1u << 0).empty());
 }
 
+TEST_F(Physics, LayersThatDoNotCollidePassThroughEachOther) {
+    Ground().GetComponent<eng::Collider>()->layer = 2;
+    eng::Entity& ball = Ball("ball", {0, 2});
+    ball.GetComponent<eng::Collider>()->layer = 5;
+    eng::Physics().SetLayerCollision(2, 5, false);
+    EXPECT_FALSE(eng::Physics().LayersCollide(5, 2));
+    StepSeconds(1.0f);
+    EXPECT_LT(ball.Position().y, -1.0f);
+    EXPECT_TRUE(ball.GetComponent<Recorder>()->events.empty());
+}
+
 TEST_F(Physics, DrivenPlatformCarriesWhatStandsOnIt) {
     eng::Entity& platform = scene().Instantiate(
         [](eng::Entity& e) {

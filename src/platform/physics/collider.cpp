@@ -142,32 +142,6 @@ void Collider::SyncStaticBody() {
     }
 }
 
-Rect Collider::Bounds() const {
-    bool any = false;
-    b2AABB total;
-    for (b2Fixture* f : fixtures_) {
-        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            b2AABB box;
-            f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
-            if (any) total.Combine(box);
-            else total = box;
-            any = true;
-        }
-    }
-    if (!any) {
-        Vec2 p = entity().Position();
-        return {p.x, p.y, 0, 0};
-    }
-    return {total.lowerBound.x, total.lowerBound.y, total.upperBound.x - total.lowerBound.x,
-            total.upperBound.y - total.lowerBound.y};
-}
-
-bool Collider::OverlapPoint(Vec2 world) const {
-    for (b2Fixture* f : fixtures_)
-        if (f->TestPoint(ToB2(world))) return true;
-    return false;
-}
-
 std::vector<std::unique_ptr<b2Shape>> BoxCollider::MakeShapes(const Affine& toBody) const {
     auto shape = Polygon(BoxCorners(offset, size), toBody);
     if (shape && edgeRadius > 0) shape->m_radius = edgeRadius;

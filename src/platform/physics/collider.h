@@ -29,10 +29,6 @@ public:
     Rigidbody* attachedRigidbody() const { return body_; }
     // Rebuilds the shape after its geometry or flags changed at run time.
     void Refresh();
-    // The world-space bounds of the shape (for culling and tests).
-    Rect Bounds() const;
-    // Whether a world point lies inside the shape.
-    bool OverlapPoint(Vec2 world) const;
 
     const std::vector<b2Fixture*>& native() const { return fixtures_; }
     // Moves a body-less (static) collider with its entity.

@@ -140,11 +140,6 @@ void Rigidbody::MovePosition(Vec2 target) {
     driveTarget_ = target;
 }
 
-void Rigidbody::MoveRotation(float degrees) {
-    hasDriveRotation_ = true;
-    driveRotation_ = degrees;
-}
-
 Vec2 Rigidbody::position() const {
     if (!body_) return entity().Position();
     b2Vec2 p = body_->GetPosition();
@@ -172,10 +167,6 @@ void Rigidbody::ApplyMassOverride() {
     md.I = md.I > 0 ? md.I : mass * 0.1f;
     body_->SetMassData(&md);
 }
-bool Rigidbody::IsAwake() const { return body_ && body_->IsAwake(); }
-void Rigidbody::WakeUp() {
-    if (body_) body_->SetAwake(true);
-}
 
 void Rigidbody::PullFromEntity() {
     if (!body_) return;
@@ -202,10 +193,6 @@ void Rigidbody::BeforeStep(float dt) {
         body_->SetLinearVelocity({(driveTarget_.x - p.x) / dt, (driveTarget_.y - p.y) / dt});
         body_->SetAwake(true);
     }
-    if (hasDriveRotation_) {
-        float current = body_->GetAngle() * kRad2Deg;
-        body_->SetAngularVelocity((driveRotation_ - current) * kDeg2Rad / dt);
-    }
     b2Vec2 v = body_->GetLinearVelocity();
     if (freezeX) v.x = 0;
     if (freezeY) v.y = 0;
@@ -218,10 +205,6 @@ void Rigidbody::AfterStep() {
     if (hasDriveTarget_) {
         body_->SetLinearVelocity({0, 0});
         hasDriveTarget_ = false;
-    }
-    if (hasDriveRotation_) {
-        body_->SetAngularVelocity(0);
-        hasDriveRotation_ = false;
     }
     if (freezeX || freezeY) {
         b2Vec2 p = body_->GetPosition();

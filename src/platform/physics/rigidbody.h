@@ -36,11 +36,8 @@ public:
     void AddTorque(float torque, ForceMode mode = ForceMode::Force);
     // Drives the body to this position over the next step, carrying what stands on it.
     void MovePosition(Vec2 target);
-    void MoveRotation(float degrees);
     Vec2 position() const;
     float Mass() const;
-    bool IsAwake() const;
-    void WakeUp();
 
     b2Body* native() const { return body_; }
     // Syncing with the entity, called by the world around each step.
@@ -65,8 +62,6 @@ private:
     Vec2 lastAxis_;  // the world matrix's x axis at the last sync: a turn changes it
     bool hasDriveTarget_ = false;
     Vec2 driveTarget_;
-    bool hasDriveRotation_ = false;
-    float driveRotation_ = 0;
     Vec2 frozenPosition_;
 };
 
