@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/art.h"
 #include "core/animated_effect.h"
 #include "core/health.h"
 #include "platform/graphics/line_renderer.h"
@@ -21,31 +22,6 @@
 namespace cd::content {
 
 namespace {
-
-// The game's palette, by grid symbol.
-std::uint32_t PaletteRgb(char symbol) {
-    switch (symbol) {
-        case 'k': return 0x1a1c2c;
-        case 'w': return 0xf4f4f4;
-        case 'l': return 0x94b0c2;
-        case 'd': return 0x566c86;
-        case 'r': return 0xe43b44;
-        case 'R': return 0xa22633;
-        case 'b': return 0x3b5dc9;
-        case 'B': return 0x29366f;
-        case 'c': return 0x41a6f6;
-        case 'y': return 0xffcd75;
-        case 'o': return 0xf77622;
-        case 'n': return 0xb86f50;
-        case 'N': return 0x733e39;
-        case 'g': return 0x38b764;
-        case 'G': return 0x257179;
-        case 's': return 0xffccaa;
-        case 'p': return 0xff77a8;
-        case 'v': return 0xa7f070;
-        default: return 0xff00ff;  // a typo shows
-    }
-}
 
 // --- the balloon's tuning: a near-neutral float, so the bomb hangs at ledge height and
 // drifts over the opponent's half in about the fuse's time.
@@ -257,16 +233,7 @@ const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::str
                                float pixelsPerUnit, eng::Vec2 pivot) {
     static std::map<std::string, std::unique_ptr<eng::Sprite>, std::less<>> baked;
     if (auto it = baked.find(name); it != baked.end()) return it->second.get();
-    eng::Image img;
-    img.height = static_cast<int>(rows.size());
-    for (auto r : rows) img.width = std::max(img.width, static_cast<int>(r.size()));
-    img.rgba.assign(static_cast<std::size_t>(img.width * img.height), 0);
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
-            const char c = rows[y][x];
-            if (c == '.') continue;
-            img.rgba[static_cast<std::size_t>(y * img.width + x)] = PaletteRgb(c) << 8 | 0xff;
-        }
+    eng::Image img = Art::FromGrid(rows);
     auto sprite = std::make_unique<eng::Sprite>();
     sprite->name = std::string(name);
     sprite->width = img.width;
