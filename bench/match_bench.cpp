@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "arena/cam.h"
-#include "content/scripted_fighter_input.h"
 #include "core/fighter.h"
 #include "core/fighter_stats.h"
 #include "core/health.h"
@@ -29,6 +28,7 @@
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "testing/code_driven_fighter_input.h"
 
 namespace {
 
@@ -75,9 +75,6 @@ struct Duel {
                        s.view = &view;
                        s.shootPosTr = &muzzle;
                        s.projectileInst = &projectile;
-                       auto& in = e.AddComponent<cd::ScriptedFighterInput>();
-                       in.shootEvery = 0.35f;
-                       in.jumpEvery = 1.3f;
                        auto& f = e.AddComponent<cd::Fighter>();
                        f.view = &view;
                        f.stats = &stats;
@@ -93,13 +90,24 @@ struct Duel {
         floor.tag = "Platform";
         floor.SetPosition({0, -7.5f});
         floor.AddComponent<eng::BoxCollider>().size = {16, 1};
-        s.Instantiate(fighter, {-5, -6.4f}).GetComponent<cd::Fighter>()->Init(cd::Side::left);
-        s.Instantiate(fighter, {5, -6.4f}).GetComponent<cd::Fighter>()->Init(cd::Side::right);
+        Spawn(cd::Side::left, {-5, -6.4f});
+        Spawn(cd::Side::right, {5, -6.4f});
         ResetDrifting();
         for (int i = 0; i < 60; ++i) {
             runtime->Frame(kFrame);
             WrapDrifting();
         }
+    }
+
+    // A fighter that shoots and jumps on a steady rhythm.
+    void Spawn(cd::Side side, eng::Vec2 at) {
+        eng::Entity& e = runtime->scene().Instantiate(fighter, at);
+        auto& in = e.AddComponent<cd::CodeDrivenFighterInput>();
+        in.autoplay = true;
+        in.rhythm.minShootGap = in.rhythm.maxShootGap = 0.35f;
+        in.rhythm.minJumpGap = in.rhythm.maxJumpGap = 1.3f;
+        in.rhythm.minJumpHold = in.rhythm.maxJumpHold = 0.15f;
+        e.GetComponent<cd::Fighter>()->Init(side);
     }
 
     // Live shots in the sky: rows from y = 3.5 up (the fighters stand on y = -7 and reach

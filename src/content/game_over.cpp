@@ -39,7 +39,7 @@ eng::UILabel& Text(eng::Entity& e, float size, eng::Color color) {
 }
 
 const eng::Sprite* PortraitOf(const eng::Template* fighter) {
-    if (fighter == &PersonBrick()) return Art::Sprite("fighter_blue");
+    if (fighter == &BrickFighter()) return Art::Sprite("fighter_blue");
     return Art::Sprite("fighter_red");
 }
 

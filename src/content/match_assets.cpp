@@ -23,8 +23,8 @@ MatchSetup& TheMatchSetup() {
         static MatchSetup s;
         SideValues& l = LeftSide();
         SideValues& r = RightSide();
-        l.fighter.value = &PersonCrateKid();
-        r.fighter.value = &PersonBrick();
+        l.fighter.value = &CrateKidFighter();
+        r.fighter.value = &BrickFighter();
         s.leftFighterRef = &l.fighter;
         s.rightFighterRef = &r.fighter;
         s.mode = GameMode::vs;

@@ -7,7 +7,6 @@
 #include "content/fighter_look.h"
 #include "content/fighter_stats_data.h"
 #include "content/side_flash.h"
-#include "content/scripted_fighter_input.h"
 #include "core/animated_effect.h"
 #include "core/damage_flash.h"
 #include "core/damage_heart.h"
@@ -54,7 +53,6 @@ void BuildFighter(eng::Entity& root, const FighterStats& stats, eng::Vec2 bodySi
     shooter.view = &view;
     shooter.shootPosTr = &muzzle;
     shooter.projectileInst = &BasicProjectile();
-    root.AddComponent<ScriptedFighterInput>();
     auto& f = root.AddComponent<Fighter>();
     f.view = &view;
     f.rbody = &rb;

@@ -18,6 +18,7 @@
 #include "core/pause_handler.h"
 #include "core/player.h"
 #include "core/score_man.h"
+#include "input/person_controls.h"
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
@@ -42,6 +43,11 @@ T& Add(eng::Scene& s, const char* name, F&& setup) {
 void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch) {
     const char* name = side == Side::left ? "LeftPlayer" : "RightPlayer";
     Add<Player>(s, name, [side, &touch](Player& p) {
+        // A person drives the side: its keys, pad and touch buttons.
+        auto& controls = p.entity().AddComponent<PersonControls>();
+        controls.side = side;
+        controls.respawnButton = touch.respawnButton;
+        controls.waitForTouchButton = touch.waitForTouchButton;
         content::SideValues& mine = content::Values(side);
         content::SideValues& theirs = content::Values(Opposite(side));
         p.side = side;
@@ -56,8 +62,6 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
         p.slot1 = &mine.slot1;
         p.slot2 = &mine.slot2;
         p.slot3 = &mine.slot3;
-        p.respawnButton = touch.respawnButton;
-        p.waitForTouchButton = touch.waitForTouchButton;
     });
 }
 

@@ -1,7 +1,6 @@
 #include "content/scenes.h"
 
 #include "content/demo/demo_scene.h"
-#include "content/match_core_scenes.h"
 #include "content/match_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
@@ -14,8 +13,7 @@ void RegisterContent() {
     done = true;
     content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();
-    // Developer scenes, reached with --scene.
-    RegisterMatchCoreScenes();
+    // A developer scene, reached with --scene.
     RegisterDemoScene();
 }
 

@@ -61,16 +61,17 @@ void Fighter::OnDestroy() {
 
 void Fighter::OnEnable() {
     Listen(CoinsCrate::coinsCrateDestroyedEvent, [this](Side s) { OnCoinsCrateDestroyed(s); });
-    if (matchSetup)
-        Listen(matchSetup->matchFinishedEvent, [this] {
-            if (fighterInput) fighterInput->TurnOff();
-        });
 }
 
 void Fighter::Init(Side s) {
     side = s;
     entity().localRotation = 0;
     entity().mirrored = s == Side::right;
+    // Whoever spawned the fighter has given it its match and its input source by now.
+    if (matchSetup)
+        matchFinishedSub_ = matchSetup->matchFinishedEvent.Subscribe([this] {
+            if (fighterInput) fighterInput->TurnOff();
+        });
     fighterInput = GetComponent<IFighterInput>();
     if (fighterInput) {
         fighterInput->Initialize(side);

@@ -124,6 +124,7 @@ private:
     std::unique_ptr<FighterStats> ownStats_;
     std::vector<eng::Subscription> healthSubs_;
     std::vector<eng::Subscription> inputSubs_;
+    eng::Subscription matchFinishedSub_;
     std::string_view lastTrigger_;
 };
 

@@ -4,9 +4,8 @@
 #include "core/health.h"
 #include "core/level.h"
 #include "core/match_setup.h"
+#include "core/player_controls.h"
 #include "core/sfx.h"
-#include "input/input_button.h"
-#include "input/player_input_actions.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -17,20 +16,20 @@ Player::~Player() = default;
 void Player::OnCreate() {
     isLevelCreated = false;
     isFinished = false;
-    playerInputActions = std::make_unique<PlayerInputActions>();
-    auto& controls = playerInputActions->PlayerControls();
-    eng::InputAction& spawn = side == Side::left ? controls.SpawnLeft : controls.SpawnRight;
-    spawnSub_ =
-        spawn.startedEvent.Subscribe([this](const eng::ActionContext&) { CreateFighter(); });
+}
+
+void Player::UseControls(IPlayerControls& controls) {
+    if (controls_ && controls_ != &controls) controls_->SetSpawnEnabled(false);
+    controls_ = &controls;
+    spawnSub_ = controls.spawnPressedEvent.Subscribe([this] { CreateFighter(); });
+    SetSpawnEnabled(IsActiveAndEnabled() && !currentFighter && !isFinished);
 }
 
 void Player::OnEnable() {
-    // No spawning by key while this side's fighter lives, nor once the match is over.
+    if (!controls_)
+        if (auto* mine = GetComponent<IPlayerControls>()) UseControls(*mine);
+    // No spawning while this side's fighter lives, nor once the match is over.
     SetSpawnEnabled(!currentFighter && !isFinished);
-    if (respawnButton) Listen(respawnButton->pointerClickEvent, [this] { CreateFighter(); });
-    if (waitForTouchButton)
-        Listen(waitForTouchButton->pointerDownEvent,
-               [this] { playerTouchedWaitForTouchEvent.Raise(side); });
     Listen(Level::levelCreatedEvent, [this] { isLevelCreated = true; });
     if (matchSetup)
         Listen(matchSetup->matchFinishedEvent, [this] {
@@ -47,21 +46,17 @@ void Player::OnDestroy() {
     spawnSub_.Reset();
     diedSub_.Reset();
     EndSaveMeOffer();
-    if (playerInputActions) playerInputActions->Dispose();
 }
 
 void Player::SetSpawnEnabled(bool on) {
-    if (!playerInputActions) return;
-    if (on)
-        playerInputActions->PlayerControls().Enable();
-    else
-        playerInputActions->PlayerControls().Disable();
+    if (controls_) controls_->SetSpawnEnabled(on);
 }
 
 void Player::CreateFighter() {
-    // The respawn button bypasses the key map, so the end of the match is checked here too.
+    // A respawn button is pressed whether spawning is switched on or not, so the state is
+    // checked here too.
     if (!isLevelCreated || currentFighter || isFinished) return;
-    if (!fighterInst || !fighterInst->value || !Level::instance) return;
+    if (!fighterInst || !fighterInst->value || !Level::instance || !controls_) return;
     const eng::Vec2 at = Level::instance->GetSpawnPos(side);
     eng::Entity& e = scene().Instantiate(*fighterInst->value, at);
     Fighter* fighter = e.GetComponent<Fighter>();
@@ -70,6 +65,8 @@ void Player::CreateFighter() {
         return;
     }
     currentFighter = fighter;
+    controls_->AttachFighterInput(e, side);
+    fighter->matchSetup = matchSetup;
     fighter->Init(side);
     fighter->SetHealthVariableRefs(health01, healthAmount);
     fighter->SetJumpsRemainingRef(jumpsRemainingRef);

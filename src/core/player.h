@@ -1,9 +1,8 @@
 #pragma once
-// One person's side in a match: spawns and respawns that side's fighter with the spawn key or
-// the respawn button, hands it the side's HUD values and perk slots, and in a story match
-// ends the match (or offers save me) when the person's fighter dies.
+// One person's side in a match: spawns and respawns that side's fighter on its controls' spawn
+// command, gives it its input source, the side's HUD values and perk slots, and in a story
+// match ends the match (or offers save me) when the person's fighter dies.
 #include <functional>
-#include <memory>
 
 #include "core/side.h"
 #include "core/variables.h"
@@ -14,8 +13,7 @@
 namespace cd {
 
 class Fighter;
-class InputButton;
-class PlayerInputActions;
+class IPlayerControls;
 struct MatchSetup;
 struct PerkSlotData;
 
@@ -32,8 +30,6 @@ class Player : public eng::Component {
     FighterVariable* fighterInst = nullptr;
     MatchSetup* matchSetup = nullptr;
     const eng::Template* spawnVfx = nullptr;
-    InputButton* respawnButton = nullptr;
-    InputButton* waitForTouchButton = nullptr;
     FloatVariable* health01 = nullptr;
     FloatVariable* healthAmount = nullptr;
     FloatVariable* jumpsRemainingRef = nullptr;
@@ -45,7 +41,6 @@ class Player : public eng::Component {
     PerkSlotData* slot3 = nullptr;
 
     eng::Handle<Fighter> currentFighter;
-    std::unique_ptr<PlayerInputActions> playerInputActions;
     bool isLevelCreated = false;
     bool isFinished = false;
     bool wasSaved = false;
@@ -61,6 +56,10 @@ class Player : public eng::Component {
     ~Player() override;
 
     Side PlayerSide() const { return side; }
+    // Who drives this side: the controls component on the Player's entity unless replaced
+    // (the simulator hands both sides to code).
+    IPlayerControls* Controls() const { return controls_; }
+    void UseControls(IPlayerControls& controls);
     float FaceDirection() const { return cd::FaceDirection(side); }
 
     void CreateFighter();
@@ -78,6 +77,7 @@ class Player : public eng::Component {
     void EndSaveMeOffer();
     void SetSpawnEnabled(bool on);
 
+    IPlayerControls* controls_ = nullptr;
     eng::Subscription spawnSub_;
     eng::Subscription diedSub_;
     eng::Subscription savedSub_;

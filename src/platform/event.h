@@ -6,6 +6,8 @@
 // - A callback unsubscribed during a raise is not called afterwards, not even by that raise.
 // - A Subscription may outlive its Event (a component listening to another entity's event):
 //   unsubscribing then is a no-op.
+// - A Subscription is scoped: it unsubscribes when it is destroyed or overwritten, so a
+//   subscription ends with its owner. Keep the handle as long as the callback should run.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,11 +21,15 @@ struct EventListBase {
     virtual ~EventListBase() = default;
     virtual void Remove(std::uint64_t id) = 0;
 };
+// Callbacks subscribed to any event and not yet unsubscribed, process-wide: the tests check
+// that none is left behind.
+inline std::size_t liveSubscriptions = 0;
 }  // namespace detail
 
-// Handle of one subscription. Move-only; Reset() unsubscribes. Destroying it does NOT
-// unsubscribe (so `ev.Subscribe(...)` may be fire-and-forget); components use
-// Component::Listen, which unsubscribes on disable.
+inline std::size_t LiveSubscriptionCount() { return detail::liveSubscriptions; }
+
+// Handle of one subscription. Move-only; Reset() or destruction unsubscribes. Components
+// mostly use Component::Listen, which unsubscribes on disable.
 class Subscription {
 public:
     Subscription() = default;
@@ -32,6 +38,7 @@ public:
     Subscription(Subscription&& o) noexcept : list_(std::move(o.list_)), id_(o.id_) { o.id_ = 0; }
     Subscription& operator=(Subscription&& o) noexcept {
         if (this != &o) {
+            Reset();
             list_ = std::move(o.list_);
             id_ = o.id_;
             o.id_ = 0;
@@ -40,6 +47,7 @@ public:
     }
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
 
     void Reset() {
         if (auto l = list_.lock()) l->Remove(id_);
@@ -62,9 +70,10 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Subscription Subscribe(Callback cb) {
+    [[nodiscard]] Subscription Subscribe(Callback cb) {
         std::uint64_t id = ++list_->nextId;
         list_->entries.push_back({id, std::move(cb)});
+        ++detail::liveSubscriptions;
         return Subscription(list_, id);
     }
 
@@ -93,7 +102,7 @@ public:
         return n;
     }
     void Clear() {
-        for (auto& e : list_->entries) e.id = 0;
+        for (auto& e : list_->entries) list_->Drop(e);
         if (list_->raising == 0) list_->Compact();
     }
 
@@ -106,9 +115,17 @@ private:
         std::vector<Entry> entries;
         std::uint64_t nextId = 0;
         int raising = 0;
+        ~List() override {
+            for (auto& e : entries) Drop(e);
+        }
+        void Drop(Entry& e) {
+            if (e.id == 0) return;
+            e.id = 0;
+            --detail::liveSubscriptions;
+        }
         void Remove(std::uint64_t id) override {
             for (auto& e : entries)
-                if (e.id == id) e.id = 0;
+                if (e.id == id) Drop(e);
             if (raising == 0) Compact();
         }
         void Compact() {

@@ -1,6 +1,6 @@
 // The duel's look: each fighter's animator answers the fighter's triggers, and the effects of
 // a fight remove themselves once it is over.
-#include "content/match_core_scenes.h"
+#include "testing/duel_scene.h"
 #include "core/fighter.h"
 #include "core/fighter_input.h"
 #include "platform/animation/animator.h"
@@ -13,7 +13,7 @@ namespace {
 class DuelLook : public testing_support::Harness {
 protected:
     DuelLook() {
-        RegisterMatchCoreScenes();
+        RegisterDuelScene();
         EXPECT_TRUE(runtime().LoadSceneNow("Duel"));
         Step();
         for (Fighter* f : scene().FindAll<Fighter>()) fighters[static_cast<int>(f->MySide())] = f;

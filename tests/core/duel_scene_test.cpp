@@ -1,5 +1,5 @@
 // The demo duel: both fighters land on the arena and hurt each other.
-#include "content/match_core_scenes.h"
+#include "testing/duel_scene.h"
 #include "core/fighter.h"
 #include "core/health.h"
 #include "support/harness.h"
@@ -10,7 +10,7 @@ namespace {
 class DuelScene : public testing_support::Harness {};
 
 TEST_F(DuelScene, FightersLandAndExchangeShots) {
-    RegisterMatchCoreScenes();
+    RegisterDuelScene();
     ASSERT_TRUE(runtime().LoadSceneNow("Duel"));
     int hits[2] = {};
     auto sub = Fighter::fighterDamagedEvent.Subscribe([&](Side s) { ++hits[static_cast<int>(s)]; });

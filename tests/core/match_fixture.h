@@ -1,11 +1,10 @@
 #pragma once
 // A small arena for match tests: a camera, platforms, and fighters built from one template
-// with a scripted input, so each test sets up only what it changes.
+// given a code-driven input at spawn, so each test sets up only what it changes.
 #include <string>
 #include <vector>
 
 #include "arena/cam.h"
-#include "content/scripted_fighter_input.h"
 #include "core/fighter.h"
 #include "core/fighter_stats.h"
 #include "core/health.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
+#include "testing/code_driven_fighter_input.h"
 
 namespace cd::testing {
 
@@ -74,7 +74,6 @@ protected:
                                shooter.view = &view;
                                shooter.shootPosTr = &muzzle;
                                shooter.projectileInst = &projectileTemplate;
-                               root.AddComponent<ScriptedFighterInput>();
                                auto& f = root.AddComponent<Fighter>();
                                f.view = &view;
                                f.rbody = &rb;
@@ -100,12 +99,13 @@ protected:
 
     Fighter& MakeFighter(Side side, eng::Vec2 at) {
         eng::Entity& e = scene().Instantiate(fighterTemplate, at);
+        e.AddComponent<CodeDrivenFighterInput>();
         auto& f = *e.GetComponent<Fighter>();
         f.Init(side);
         return f;
     }
 
-    static ScriptedFighterInput& InputOf(Fighter& f) { return *f.GetComponent<ScriptedFighterInput>(); }
+    static CodeDrivenFighterInput& InputOf(Fighter& f) { return *f.GetComponent<CodeDrivenFighterInput>(); }
     static eng::Rigidbody& BodyOf(Fighter& f) { return *f.GetComponent<eng::Rigidbody>(); }
     static Health& HealthOf(Fighter& f) { return *f.GetComponent<Health>(); }
 

@@ -104,13 +104,14 @@ TEST_F(InputActionsTest, SpawnThenJumpWithTheSameKeyAcrossTwoCopies) {
     InputActions player(Description());
     player.FindMap("Spawn")->Enable();
     std::unique_ptr<InputActions> fighter;
+    eng::Subscription jumpSub;
     int spawns = 0, jumps = 0;
     auto s = player.FindAction("Spawn Left")->startedEvent.Subscribe([&](const ActionContext&) {
         ++spawns;
         player.FindMap("Spawn")->Disable();
         fighter = std::make_unique<InputActions>(Description());
         fighter->Enable();
-        fighter->FindAction("Jump Left")->startedEvent.Subscribe([&](const ActionContext&) {
+        jumpSub = fighter->FindAction("Jump Left")->startedEvent.Subscribe([&](const ActionContext&) {
             ++jumps;
         });
     });
@@ -208,8 +209,8 @@ TEST_F(InputActionsTest, DisposingFromInsideAHandlerIsSafeAndCancels) {
     actions->Enable();
     int canceled = 0;
     InputAction& jump = *actions->FindAction("Keys/Jump Left");
-    jump.canceledEvent.Subscribe([&](const ActionContext&) { ++canceled; });
-    jump.startedEvent.Subscribe([&](const ActionContext&) { actions.reset(); });
+    auto cancelSub = jump.canceledEvent.Subscribe([&](const ActionContext&) { ++canceled; });
+    auto disposeSub = jump.startedEvent.Subscribe([&](const ActionContext&) { actions.reset(); });
     Key(Key::X, true);  // the copy goes away while its dispatch runs
     EXPECT_EQ(actions, nullptr);
     EXPECT_EQ(canceled, 1);

@@ -50,7 +50,7 @@ class CratesTest : public MatchTest {
 
     Fighter& SpawnFighter(Side side) {
         eng::Entity& e =
-            scene().Instantiate(content::PersonCrateKid(), {side == Side::left ? -3.0f : 3.0f, 0});
+            scene().Instantiate(content::CrateKidFighter(), {side == Side::left ? -3.0f : 3.0f, 0});
         Fighter& f = *e.GetComponent<Fighter>();
         f.Init(side);
         return f;

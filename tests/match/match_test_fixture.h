@@ -10,6 +10,7 @@
 #include "core/fighter.h"
 #include "core/health.h"
 #include "core/player.h"
+#include "core/player_controls.h"
 #include "core/sfx.h"
 #include "input/player_input_actions.h"
 #include "platform/input/devices.h"
@@ -47,8 +48,8 @@ class MatchTest : public testing_support::Harness {
         m.isPlayerWon = false;
         m.hadPreviousGame = false;
         m.leftCanFight = m.rightCanFight = true;
-        content::LeftSide().fighter.value = &content::PersonCrateKid();
-        content::RightSide().fighter.value = &content::PersonBrick();
+        content::LeftSide().fighter.value = &content::CrateKidFighter();
+        content::RightSide().fighter.value = &content::BrickFighter();
         for (content::SideValues* v : {&content::LeftSide(), &content::RightSide()}) {
             v->score.value = 0;
             for (PerkSlotData* s :

@@ -35,7 +35,7 @@ TEST_F(StartupTest, StartupGoesToTheVsMatchUntilTheIntroAndMenuExist) {
 TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     BossLevelData level;
     level.levelInst = &content::VsFirstArena();
-    level.bossInst = &content::PersonBrick();
+    level.bossInst = &content::BrickFighter();
     PerkAccuracy perk;
     MatchSetup& m = content::TheMatchSetup();
     m.leftCanFight = m.rightCanFight = false;
@@ -48,7 +48,7 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
                 f.matchSetup = &m;
                 f.bossLevelData = &level;
                 f.playerFighterRef = &content::LeftSide().fighter;
-                f.playerFighterInst = &content::PersonCrateKid();
+                f.playerFighterInst = &content::CrateKidFighter();
                 f.bossFighterRef = &content::RightSide().fighter;
                 content::SideValues& l = content::LeftSide();
                 content::SideValues& r = content::RightSide();
@@ -61,7 +61,7 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     EXPECT_EQ(scene().name(), "StoryGame");
     EXPECT_EQ(m.mode, GameMode::story);
     EXPECT_EQ(m.levelData, &level);
-    EXPECT_EQ(content::RightSide().fighter.value, &content::PersonBrick());
+    EXPECT_EQ(content::RightSide().fighter.value, &content::BrickFighter());
     EXPECT_TRUE(m.CanFight());
     EXPECT_EQ(content::LeftSide().slot2.Perk, nullptr);
     EXPECT_EQ(content::RightSide().slot3.Perk, nullptr);

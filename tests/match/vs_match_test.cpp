@@ -32,7 +32,7 @@ TEST_F(VsMatchTest, SpawnKeyMakesOneFighterAtTheSpawnPointAndIsOffWhileItLives) 
     Fighter* first = FightersOf(Side::left)[0];
     EXPECT_NEAR(first->entity().Position().x, Level::instance->GetSpawnPos(Side::left).x, 0.2f);
     EXPECT_EQ(Played("spawn"), 1);
-    EXPECT_FALSE(PlayerOf(Side::left).playerInputActions->PlayerControls().enabled());
+    EXPECT_FALSE(PlayerOf(Side::left).Controls()->SpawnEnabled());
 
     // The same key is the jump key: it must not bring a second fighter.
     Press(Key::X);
@@ -41,7 +41,7 @@ TEST_F(VsMatchTest, SpawnKeyMakesOneFighterAtTheSpawnPointAndIsOffWhileItLives) 
     EXPECT_TRUE(FightersOf(Side::right).empty());
 
     Kill(Side::left);
-    EXPECT_TRUE(PlayerOf(Side::left).playerInputActions->PlayerControls().enabled());
+    EXPECT_TRUE(PlayerOf(Side::left).Controls()->SpawnEnabled());
     Press(Key::X);
     Fighter* second = PlayerOf(Side::left).currentFighter.Get();
     ASSERT_NE(second, nullptr);
@@ -112,7 +112,7 @@ TEST_F(VsMatchTest, DeathsAfterTheEndAreNotScored) {
     EXPECT_EQ(content::RightSide().score.value, 1);
     EXPECT_EQ(Played("win"), 1);
     // The killed loser's death re-enabled nothing: the match stays over.
-    EXPECT_FALSE(PlayerOf(Side::left).playerInputActions->PlayerControls().enabled());
+    EXPECT_FALSE(PlayerOf(Side::left).Controls()->SpawnEnabled());
 }
 
 TEST_F(VsMatchTest, LeftIsTestedFirstWhenBothReachTheKillsTogether) {

@@ -14,22 +14,40 @@ using testing::ElementsAre;
 TEST(Event, RaisesInSubscriptionOrderWithArguments) {
     eng::Event<int> ev;
     std::vector<int> seen;
-    ev.Subscribe([&](int v) { seen.push_back(v * 10); });
-    ev.Subscribe([&](int v) { seen.push_back(v * 100); });
+    auto tens = ev.Subscribe([&](int v) { seen.push_back(v * 10); });
+    auto hundreds = ev.Subscribe([&](int v) { seen.push_back(v * 100); });
     ev.Raise(2);
     EXPECT_THAT(seen, ElementsAre(20, 200));
+}
+
+TEST(Event, ASubscriptionEndsWithItsHandle) {
+    eng::Event<> ev;
+    const std::size_t liveBefore = eng::LiveSubscriptionCount();
+    int calls = 0;
+    {
+        auto scoped = ev.Subscribe([&] { ++calls; });
+        eng::Subscription overwritten = ev.Subscribe([&] { calls += 100; });
+        overwritten = ev.Subscribe([&] { calls += 10; });  // the first of the two ends here
+        ev.Raise();
+        EXPECT_EQ(eng::LiveSubscriptionCount(), liveBefore + 2);
+    }
+    ev.Raise();
+    EXPECT_EQ(calls, 11);
+    EXPECT_FALSE(ev.HasSubscribers());
+    EXPECT_EQ(eng::LiveSubscriptionCount(), liveBefore);
 }
 
 TEST(Event, SubscribeAndUnsubscribeDuringARaiseAreSafeAndDefined) {
     eng::Event<> ev;
     std::vector<std::string> seen;
     eng::Subscription second;
+    eng::Subscription added;
     eng::Subscription self;
     self = ev.Subscribe([&] {
         seen.push_back("first");
         self.Reset();    // unsubscribing itself
         second.Reset();  // and a later one: not called by this raise
-        ev.Subscribe([&] { seen.push_back("added"); });  // from the next raise on
+        added = ev.Subscribe([&] { seen.push_back("added"); });  // from the next raise on
     });
     second = ev.Subscribe([&] { seen.push_back("second"); });
     ev.Raise();
@@ -55,8 +73,8 @@ TEST(Event, ACallbackMayDestroyTheEventsOwner) {
     };
     auto owner = std::make_unique<Owner>();
     int calls = 0;
-    owner->ev.Subscribe([&] { owner.reset(); ++calls; });
-    owner->ev.Subscribe([&] { ++calls; });
+    auto destroyer = owner->ev.Subscribe([&] { owner.reset(); ++calls; });
+    auto later = owner->ev.Subscribe([&] { ++calls; });
     owner->ev.Raise();
     EXPECT_EQ(calls, 2);
 }

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "content/autopilot_match.h"
+#include "testing/autopilot_match.h"
 #include "core/coins_bank.h"
 #include "platform/log.h"
 #include "platform/random.h"

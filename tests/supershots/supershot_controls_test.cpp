@@ -4,6 +4,7 @@
 #include "content/match_templates.h"
 #include "content/supershots.h"
 #include "core/match_fixture.h"
+#include "input/player_fighter_input.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "platform/input/devices.h"
@@ -21,7 +22,8 @@ protected:
         MakePlatform({0, -1}, {30, 1});
         scene().Instantiate(content::SupershotMen());
         hud = &scene().Instantiate(content::HudTemplate());
-        eng::Entity& e = scene().Instantiate(content::PersonCrateKid(), {-4, 0});
+        eng::Entity& e = scene().Instantiate(content::CrateKidFighter(), {-4, 0});
+        e.AddComponent<PlayerFighterInput>();
         e.GetComponent<Fighter>()->Init(Side::left);
         Step();
         // Two balloons held: one fires next, one in reserve.

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/autopilot_match.h"
+#include "testing/autopilot_match.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"

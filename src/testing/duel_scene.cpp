@@ -1,24 +1,27 @@
-#include "content/match_core_scenes.h"
+#include "testing/duel_scene.h"
 
 #include "arena/cam.h"
 #include "arena/color_screen.h"
 #include "content/arena_camera.h"
 #include "content/arena_focus.h"
 #include "content/match_core_templates.h"
-#include "content/scripted_fighter_input.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
 #include "platform/runtime.h"
+#include "testing/code_driven_fighter_input.h"
 
 namespace cd {
 
 namespace {
 
+// A steady rhythm, so the duel looks the same on every run.
 void SpawnFighter(eng::Scene& s, const eng::Template& t, Side side, eng::Vec2 at, float shootEvery, float jumpEvery) {
     eng::Entity& e = s.Instantiate(t, at);
-    auto* input = e.GetComponent<ScriptedFighterInput>();
-    input->shootEvery = shootEvery;
-    input->jumpEvery = jumpEvery;
+    auto& input = e.AddComponent<CodeDrivenFighterInput>();
+    input.autoplay = true;
+    input.rhythm.minShootGap = input.rhythm.maxShootGap = shootEvery;
+    input.rhythm.minJumpGap = input.rhythm.maxJumpGap = jumpEvery;
+    input.rhythm.minJumpHold = input.rhythm.maxJumpHold = 0.15f;
     e.GetComponent<Fighter>()->Init(side);
 }
 
@@ -30,7 +33,7 @@ Vector3Variable& DuelFocus() {
 
 }  // namespace
 
-void RegisterMatchCoreScenes() {
+void RegisterDuelScene() {
     eng::Runtime::RegisterScene("Duel", [](eng::Scene& s) {
         DuelFocus().value = {};
         s.Instantiate(content::ArenaCamera(&DuelFocus()));

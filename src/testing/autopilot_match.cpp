@@ -1,13 +1,14 @@
-#include "content/autopilot_match.h"
+#include "testing/autopilot_match.h"
 
-#include "content/autopilot_fighter_input.h"
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "core/coins_bank.h"
 #include "core/player.h"
+#include "core/player_controls.h"
 #include "core/score_man.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
+#include "testing/code_driven_player_controls.h"
 
 namespace cd {
 
@@ -19,21 +20,19 @@ AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
     (void)registered;
 
     MatchSetup& setup = content::TheMatchSetup();
-    FighterVariable& left = content::LeftSide().fighter;
-    FighterVariable& right = content::RightSide().fighter;
-    const eng::Template* leftWas = left.value;
-    const eng::Template* rightWas = right.value;
     const GameMode modeWas = setup.mode;
     setup.mode = GameMode::vs;
-    if (leftWas) left.value = &AutopilotTemplate(*leftWas);
-    if (rightWas) right.value = &AutopilotTemplate(*rightWas);
 
     AutopilotMatchResult result;
     {
         eng::Runtime runtime;
         runtime.LoadSceneNow("VsGame");
-        for (Player* p : runtime.scene().FindAll<Player>())
-            p->entity().AddComponent<AutopilotPlayer>().player = p;
+        // Both sides are handed to code before the first frame, so no device ever drives them.
+        for (Player* p : runtime.scene().FindAll<Player>()) {
+            IPlayerControls* person = p->Controls();
+            p->UseControls(p->entity().AddComponent<CodeDrivenPlayerControls>());
+            if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
+        }
         ScoreMan* score = runtime.scene().FindFirst<ScoreMan>();
         const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
         while (score && !score->isFinished && eng::Time::time < options.maxSeconds) {
@@ -48,8 +47,6 @@ AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
         result.duration = eng::Time::time;
         if (CoinsBank* bank = CoinsBank::Instance.Get()) result.coins = bank->matchCoinsAmount;
     }
-    left.value = leftWas;
-    right.value = rightWas;
     setup.mode = modeWas;
     return result;
 }

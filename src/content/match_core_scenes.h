@@ -1,6 +1,0 @@
-#pragma once
-
-namespace cd {
-// Registers "Duel": two fighters on the first arena exchanging shots.
-void RegisterMatchCoreScenes();
-}  // namespace cd

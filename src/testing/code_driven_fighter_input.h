@@ -1,0 +1,48 @@
+#pragma once
+// A fighter's input source driven by code instead of devices. Tests press its buttons; with
+// autoplay on it jumps and shoots by itself on randomised timers, for the simulator, soak
+// runs, benchmarks and the "Duel" scene. Every draw comes from the one eng::Random source,
+// so a seed replays a match.
+#include "core/fighter_input.h"
+#include "platform/component.h"
+
+namespace cd {
+
+class CodeDrivenFighterInput : public eng::Component, public IFighterInput {
+public:
+    struct Autoplay {
+        // Seconds between presses, drawn anew after each press (both ends included); equal
+        // ends give a steady rhythm.
+        float minShootGap = 0.25f, maxShootGap = 0.9f;
+        float minJumpGap = 0.35f, maxJumpGap = 1.6f;
+        // How long a jump is held; short holds give short hops.
+        float minJumpHold = 0.05f, maxJumpHold = 0.35f;
+    };
+
+    bool autoplay = false;
+    Autoplay rhythm;
+
+    bool isOn = false;
+    Side side = Side::left;
+
+    void Initialize(Side s) override { side = s; }
+    void TurnOn() override;
+    void TurnOff() override;
+
+    // Each delivers only while the source is on, as a device would.
+    void PressJump();
+    void ReleaseJump();
+    void PressShoot();
+    void UseSupershot();
+    void SwitchSupershot();
+
+protected:
+    void OnFrame() override;
+
+private:
+    float shootTimer_ = 0;
+    float jumpTimer_ = 0;
+    float holdTimer_ = -1;  // < 0: the jump is not held
+};
+
+}  // namespace cd
