@@ -94,10 +94,10 @@ const eng::Template& VsGameOverTemplate() {
         screen.coinsIncText = &coinsText;
         screen.matchCoinsAmountRef = &MatchCoinsAmount();
         screen.matchSetup = &TheMatchSetup();
-        screen.leftFighterRef = &LeftSide().fighter;
-        screen.rightFighterRef = &RightSide().fighter;
-        screen.leftScoreRef = &LeftSide().score;
-        screen.rightScoreRef = &RightSide().score;
+        screen.leftFighterRef = &Values(Side::left).fighter;
+        screen.rightFighterRef = &Values(Side::right).fighter;
+        screen.leftScoreRef = &Values(Side::left).score;
+        screen.rightScoreRef = &Values(Side::right).score;
         screen.portraitOf = &PortraitOf;
     }};
     return t;

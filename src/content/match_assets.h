@@ -1,10 +1,14 @@
 #pragma once
-// The match's shared data assets: the match description, each side's HUD values, scores and
-// perk slots, and the coin values. They live for the process; every scene and screen that
-// shows or changes one of them refers to the same asset here.
+// The match's shared state: the match description, each side's HUD values, score, perk and
+// supershot slots, and the coin values. One object for the process; every scene and screen
+// that shows or changes a value refers to the same one here, and a test puts it all back to
+// the authored defaults with one Reset().
+#include <array>
+
+#include "content/supershots.h"
 #include "core/match_setup.h"
 #include "core/variables.h"
-#include "perks/perk_slot_data.h"
+#include "perks/side_perk_slots.h"
 
 namespace cd::content {
 
@@ -17,21 +21,37 @@ struct SideValues {
     Vector3Variable position;
     IntVariable score;
     FighterVariable fighter;
-    PerkSlotData slot1, slot2, slot3;
-    PerkSlotData cacheSlot1, cacheSlot2, cacheSlot3;
+    SidePerkSlots perks;
+    SupershotSlots supershots;
 };
 
-SideValues& LeftSide();
-SideValues& RightSide();
-SideValues& Values(Side side);
+struct MatchState {
+    MatchSetup setup;
+    std::array<SideValues, 2> sides;
+    FloatVariable coinsAmount;
+    FloatVariable coinsMultiplier;
+    FloatVariable matchCoinsAmount;
+    Vector3Variable cameraPosition;
 
-// Authored defaults: a vs match of the first two fighters in the first arena, five kills to
-// win. The menus overwrite them before each match.
-MatchSetup& TheMatchSetup();
+    MatchState() { Reset(); }
+    MatchState(const MatchState&) = delete;
+    MatchState& operator=(const MatchState&) = delete;
 
-FloatVariable& CoinsAmount();
-FloatVariable& CoinsMultiplier();
-FloatVariable& MatchCoinsAmount();
-Vector3Variable& CameraPosition();
+    SideValues& operator[](Side side) { return sides[static_cast<int>(side)]; }
+    // The authored defaults: a vs match of the first two fighters in the first arena, five
+    // kills to win, nothing equipped or held. The menus overwrite them before each match.
+    void Reset();
+};
+
+MatchState& TheMatch();
+
+// Shorthands for the parts most code wants.
+inline SideValues& Values(Side side) { return TheMatch()[side]; }
+inline MatchSetup& TheMatchSetup() { return TheMatch().setup; }
+inline FloatVariable& CoinsAmount() { return TheMatch().coinsAmount; }
+inline FloatVariable& CoinsMultiplier() { return TheMatch().coinsMultiplier; }
+inline FloatVariable& MatchCoinsAmount() { return TheMatch().matchCoinsAmount; }
+inline Vector3Variable& CameraPosition() { return TheMatch().cameraPosition; }
+inline SupershotSlots& Slots(Side side) { return Values(side).supershots; }
 
 }  // namespace cd::content

@@ -59,9 +59,7 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
         p.cratesDestroyedAmountRef = &mine.cratesDestroyedAmount;
         p.positionRef = &mine.position;
         p.enemyHealth01Ref = &theirs.health01;
-        p.slot1 = &mine.slot1;
-        p.slot2 = &mine.slot2;
-        p.slot3 = &mine.slot3;
+        p.perkSlots = &mine.perks;
     });
 }
 
@@ -106,8 +104,8 @@ void RegisterMatchScenes() {
         AddPlayer(s, Side::right, touch[1]);
         s.Instantiate(content::VsGameOverTemplate());
         Add<ScoreMan>(s, "ScoreMan", [](ScoreMan& m) {
-            m.leftScoreRef = &content::LeftSide().score;
-            m.rightScoreRef = &content::RightSide().score;
+            m.leftScoreRef = &content::Values(Side::left).score;
+            m.rightScoreRef = &content::Values(Side::right).score;
             m.matchSetup = &content::TheMatchSetup();
         });
     });

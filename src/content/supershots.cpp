@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/art.h"
+#include "content/match_assets.h"
 #include "core/animated_effect.h"
 #include "core/health.h"
 #include "platform/graphics/line_renderer.h"
@@ -279,10 +280,6 @@ const eng::Sprite* EmptySupershotIcon() {
     return s;
 }
 
-SupershotSlots& Slots(Side side) {
-    static SupershotSlots left, right;
-    return side == Side::left ? left : right;
-}
 
 const eng::Template& BalloonBombTemplate() {
     static eng::Template t{"BalloonBomb", BuildBalloonBomb};

@@ -17,7 +17,6 @@ struct SupershotSlots {
     SupershotVariable current;
     SupershotVariable stashed;
 };
-SupershotSlots& Slots(Side side);
 
 // The pool: for now the balloon only; the later supershots join it.
 const SupershotStorage& SupershotPool();

@@ -8,10 +8,9 @@
 #include "core/fighter_input.h"
 #include "core/health.h"
 #include "core/match_setup.h"
+#include "core/perk_slots.h"
 #include "core/sfx.h"
 #include "core/shooter_interface.h"
-#include "perks/perk_base.h"
-#include "perks/perk_slot_data.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -96,13 +95,10 @@ void Fighter::SetJumpsRemainingRef(FloatVariable* jr) {
     if (jumpsRemainingRef) jumpsRemainingRef->value = static_cast<float>(jumpsRemaining);
 }
 
-void Fighter::SetPerkSlots(PerkSlotData* sd1, PerkSlotData* sd2, PerkSlotData* sd3) {
-    slot1 = sd1;
-    slot2 = sd2;
-    slot3 = sd3;
+void Fighter::SetPerkSlots(const IPerkSlots* slots) {
+    perkSlots = slots;
     MakeOwnStatsCopy(*stats);
-    for (PerkSlotData* slot : {slot1, slot2, slot3})
-        if (slot && slot->Perk) slot->Perk->ModifyStats(*ownStats_);
+    if (perkSlots) perkSlots->ModifyStats(*ownStats_);
     if (shooter) shooter->InitStats(stats);
     if (health) health->health = health->initialHealth = stats->maxHealthData.Value;
     RefreshHealthValues();

@@ -23,8 +23,8 @@ namespace cd {
 class Health;
 class IShooter;
 class IFighterInput;
+class IPerkSlots;
 struct MatchSetup;
-struct PerkSlotData;
 
 // Animator triggers and states the fighter fires; the fighter templates' animators know them.
 namespace FighterAnim {
@@ -69,9 +69,7 @@ public:
     float inputBufferTime = 0.1f;
     IFighterInput* fighterInput = nullptr;
     bool isJumpPerformedByPlayer = true;
-    PerkSlotData* slot1 = nullptr;
-    PerkSlotData* slot2 = nullptr;
-    PerkSlotData* slot3 = nullptr;
+    const IPerkSlots* perkSlots = nullptr;  // the side's slots, for a person's fighter
 
     static inline eng::Event<Side, Fighter*> fighterCreatedEvent;
     static inline eng::Event<Side> fighterDiedEvent;
@@ -85,7 +83,7 @@ public:
     void SetJumpsRemainingRef(FloatVariable* jr);
     void SetCratesDestroyedAmountRef(FloatVariable* cd) { cratesDestroyedAmountRef = cd; }
     void SetPositionRef(Vector3Variable* pr) { positionRef = pr; }
-    void SetPerkSlots(PerkSlotData* sd1, PerkSlotData* sd2, PerkSlotData* sd3);
+    void SetPerkSlots(const IPerkSlots* slots);
 
     const FighterStats& Stats() const { return *stats; }
     bool CanJump() const { return jumpsRemaining > 0; }

@@ -2,14 +2,14 @@
 
 #include "core/level_data.h"
 #include "core/match_setup.h"
-#include "perks/perk_slot_data.h"
+#include "core/perk_slots.h"
 #include "platform/runtime.h"
 
 namespace cd {
 
 void FirstFightSetup::OnStart() {
-    for (PerkSlotData* slot : {slotLeft1, slotLeft2, slotLeft3, slotRight1, slotRight2, slotRight3})
-        if (slot) slot->Perk = nullptr;
+    for (IPerkSlots* slots : perkSlots)
+        if (slots) slots->ExpireOnLoss();
     if (matchSetup) {
         matchSetup->mode = GameMode::story;
         matchSetup->levelData = bossLevelData;

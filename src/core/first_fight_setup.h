@@ -1,6 +1,8 @@
 #pragma once
 // Sets up the first story fight after the intro: no perks, the first story level, the
 // person's first fighter, then the story match.
+#include <array>
+
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/scene.h"
@@ -8,8 +10,8 @@
 namespace cd {
 
 struct BossLevelData;
+class IPerkSlots;
 struct MatchSetup;
-struct PerkSlotData;
 
 class FirstFightSetup : public eng::Component {
   public:
@@ -18,12 +20,7 @@ class FirstFightSetup : public eng::Component {
     FighterVariable* playerFighterRef = nullptr;
     const eng::Template* playerFighterInst = nullptr;
     FighterVariable* bossFighterRef = nullptr;
-    PerkSlotData* slotLeft1 = nullptr;
-    PerkSlotData* slotLeft2 = nullptr;
-    PerkSlotData* slotLeft3 = nullptr;
-    PerkSlotData* slotRight1 = nullptr;
-    PerkSlotData* slotRight2 = nullptr;
-    PerkSlotData* slotRight3 = nullptr;
+    std::array<IPerkSlots*, 2> perkSlots{};  // both sides', by Side
 
   protected:
     void OnStart() override;

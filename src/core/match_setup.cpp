@@ -1,17 +1,8 @@
 #include "core/match_setup.h"
 
-#include "perks/perk_slot_data.h"
+#include "core/perk_slots.h"
 
 namespace cd {
-
-namespace {
-void CopyPerk(const PerkSlotData* from, PerkSlotData* to) {
-    if (to) to->Perk = from ? from->Perk : nullptr;
-}
-void Empty(PerkSlotData* slot) {
-    if (slot) slot->ExpireOnLoss();
-}
-}  // namespace
 
 std::string MatchSetup::SceneName() const {
     switch (mode) {
@@ -27,33 +18,17 @@ std::string MatchSetup::SceneName() const {
 
 void MatchSetup::FinishVsMatch(Side whoWon) {
     vsWinner = whoWon;
-    CopyPerk(slotDataLeft1, cacheSlotDataLeft1);
-    CopyPerk(slotDataLeft2, cacheSlotDataLeft2);
-    CopyPerk(slotDataLeft3, cacheSlotDataLeft3);
-    CopyPerk(slotDataRight1, cacheSlotDataRight1);
-    CopyPerk(slotDataRight2, cacheSlotDataRight2);
-    CopyPerk(slotDataRight3, cacheSlotDataRight3);
-    if (whoWon == Side::left) {
-        Empty(slotDataRight1);
-        Empty(slotDataRight2);
-        Empty(slotDataRight3);
-    } else if (whoWon == Side::right) {
-        Empty(slotDataLeft1);
-        Empty(slotDataLeft2);
-        Empty(slotDataLeft3);
-    }
+    for (IPerkSlots* slots : perkSlots)
+        if (slots) slots->CacheEquipped();
+    if (IPerkSlots* loser = PerkSlotsOf(Opposite(whoWon))) loser->ExpireOnLoss();
     matchFinishedEvent.Raise();
 }
 
 void MatchSetup::FinishStoryMatch(bool playerWon) {
     isPlayerWon = playerWon;
-    CopyPerk(slotDataLeft1, cacheSlotDataLeft1);
-    CopyPerk(slotDataLeft2, cacheSlotDataLeft2);
-    CopyPerk(slotDataLeft3, cacheSlotDataLeft3);
-    if (!playerWon) {
-        Empty(slotDataLeft1);
-        Empty(slotDataLeft2);
-        Empty(slotDataLeft3);
+    if (IPerkSlots* person = PerkSlotsOf(Side::left)) {
+        person->CacheEquipped();
+        if (!playerWon) person->ExpireOnLoss();
     }
     matchFinishedEvent.Raise();
 }

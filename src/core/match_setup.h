@@ -2,6 +2,7 @@
 // The shared description of the match being set up and played, and its result. One asset for
 // the whole run; never stored. The menus fill it in, the match scene reads it and writes the
 // result back through the finishing operations.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,7 @@
 
 namespace cd {
 
-struct PerkSlotData;
+class IPerkSlots;
 
 struct MatchSetup {
     eng::Event<> matchFinishedEvent;
@@ -27,18 +28,10 @@ struct MatchSetup {
     bool isPlayerWon = false;
     bool hadPreviousGame = false;
     Side vsWinner = Side::left;
-    PerkSlotData* slotDataLeft1 = nullptr;
-    PerkSlotData* slotDataLeft2 = nullptr;
-    PerkSlotData* slotDataLeft3 = nullptr;
-    PerkSlotData* slotDataRight1 = nullptr;
-    PerkSlotData* slotDataRight2 = nullptr;
-    PerkSlotData* slotDataRight3 = nullptr;
-    PerkSlotData* cacheSlotDataLeft1 = nullptr;
-    PerkSlotData* cacheSlotDataLeft2 = nullptr;
-    PerkSlotData* cacheSlotDataLeft3 = nullptr;
-    PerkSlotData* cacheSlotDataRight1 = nullptr;
-    PerkSlotData* cacheSlotDataRight2 = nullptr;
-    PerkSlotData* cacheSlotDataRight3 = nullptr;
+    // Each side's perk slots, by Side.
+    std::array<IPerkSlots*, 2> perkSlots{};
+
+    IPerkSlots* PerkSlotsOf(Side side) const { return perkSlots[static_cast<int>(side)]; }
 
     bool CanFight() const { return rightCanFight && leftCanFight; }
     // The match scene of the mode, so the same mode can be replayed.
@@ -46,8 +39,8 @@ struct MatchSetup {
     bool IsPlayerWon() const { return isPlayerWon; }
     Side VsWinner() const { return vsWinner; }
 
-    // The loser of a vs match loses every equipped perk; the cache keeps what was equipped so
-    // the result screen can show it.
+    // The loser of a vs match loses every equipped perk; the cache slots keep what was
+    // equipped so the result screen can show it.
     void FinishVsMatch(Side whoWon);
     // Only the person's (left) side is cached and, on a loss, emptied.
     void FinishStoryMatch(bool isPlayerWon);

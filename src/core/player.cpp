@@ -72,7 +72,7 @@ void Player::CreateFighter() {
     fighter->SetJumpsRemainingRef(jumpsRemainingRef);
     fighter->SetCratesDestroyedAmountRef(cratesDestroyedAmountRef);
     fighter->SetPositionRef(positionRef);
-    fighter->SetPerkSlots(slot1, slot2, slot3);
+    fighter->SetPerkSlots(perkSlots);
     if (spawnVfx) scene().Instantiate(*spawnVfx, at);
     Sfx::Play("spawn");
     if (Health* health = e.GetComponent<Health>())

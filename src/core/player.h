@@ -14,8 +14,8 @@ namespace cd {
 
 class Fighter;
 class IPlayerControls;
+class IPerkSlots;
 struct MatchSetup;
-struct PerkSlotData;
 
 // What save me needs of the rewarded adverts: whether one can be shown, and its outcome.
 struct SaveMeAdvert {
@@ -36,9 +36,7 @@ class Player : public eng::Component {
     FloatVariable* cratesDestroyedAmountRef = nullptr;
     Vector3Variable* positionRef = nullptr;
     FloatVariable* enemyHealth01Ref = nullptr;
-    PerkSlotData* slot1 = nullptr;
-    PerkSlotData* slot2 = nullptr;
-    PerkSlotData* slot3 = nullptr;
+    IPerkSlots* perkSlots = nullptr;
 
     eng::Handle<Fighter> currentFighter;
     bool isLevelCreated = false;

@@ -42,8 +42,8 @@ AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
         }
         result.finished = score && score->isFinished;
         result.winner = setup.VsWinner();
-        result.leftKills = content::LeftSide().score.value;
-        result.rightKills = content::RightSide().score.value;
+        result.leftKills = content::Values(Side::left).score.value;
+        result.rightKills = content::Values(Side::right).score.value;
         result.duration = eng::Time::time;
         if (CoinsBank* bank = CoinsBank::Instance.Get()) result.coins = bank->matchCoinsAmount;
     }

@@ -5,7 +5,7 @@
 #include "core/damage_heart.h"
 #include "match_fixture.h"
 #include "perks/perk_base.h"
-#include "perks/perk_slot_data.h"
+#include "perks/side_perk_slots.h"
 
 namespace cd::testing {
 namespace {
@@ -207,11 +207,13 @@ TEST_F(FighterLife, WritesJumpsAndPositionEveryFrame) {
 TEST_F(FighterLife, PerksChangeOnlyThisFightersCopy) {
     PerkMaxHealth health;
     PerkJumpAmount jumps;
-    PerkSlotData s1{&health}, s2{}, s3{&jumps};
+    SidePerkSlots slots;
+    slots.slots[0].Perk = &health;
+    slots.slots[2].Perk = &jumps;
     Fighter& perked = MakeFighter(Side::left, {0, 0});
     FloatVariable amount;
     perked.SetHealthVariableRefs(nullptr, &amount);
-    perked.SetPerkSlots(&s1, &s2, &s3);
+    perked.SetPerkSlots(&slots);
     EXPECT_EQ(perked.Stats().maxHealthData.Value, 5);
     EXPECT_EQ(perked.Stats().jumpsAmountData.Value, 4);
     EXPECT_EQ(HealthOf(perked).initialHealth, 5);
@@ -225,9 +227,10 @@ TEST_F(FighterLife, PerksChangeOnlyThisFightersCopy) {
 
 TEST_F(FighterLife, JumpHeightPerkCountsInTheJumpModel) {
     PerkMaxJumpHeight height;
-    PerkSlotData s1{&height};
+    SidePerkSlots slots;
+    slots.slots[0].Perk = &height;
     Fighter& f = MakeFighter(Side::left, {0, 0});
-    f.SetPerkSlots(&s1, nullptr, nullptr);
+    f.SetPerkSlots(&slots);
     Step();
     // H = 4.5, T = 0.675: 2H / T^2 = 19.75, max speed 13.33 again.
     EXPECT_NEAR(BodyOf(f).gravityScale, 19.75f, 0.01f);

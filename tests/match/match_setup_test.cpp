@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "perks/perk_base.h"
-#include "perks/perk_slot_data.h"
+#include "perks/side_perk_slots.h"
 
 namespace cd {
 namespace {
@@ -12,22 +12,18 @@ namespace {
 class MatchSetupTest : public ::testing::Test {
   protected:
     MatchSetupTest() {
-        PerkSlotData* slots[] = {&s[0], &s[1], &s[2], &s[3], &s[4], &s[5]};
-        PerkSlotData* caches[] = {&c[0], &c[1], &c[2], &c[3], &c[4], &c[5]};
-        m.slotDataLeft1 = slots[0], m.slotDataLeft2 = slots[1], m.slotDataLeft3 = slots[2];
-        m.slotDataRight1 = slots[3], m.slotDataRight2 = slots[4], m.slotDataRight3 = slots[5];
-        m.cacheSlotDataLeft1 = caches[0], m.cacheSlotDataLeft2 = caches[1],
-        m.cacheSlotDataLeft3 = caches[2];
-        m.cacheSlotDataRight1 = caches[3], m.cacheSlotDataRight2 = caches[4],
-        m.cacheSlotDataRight3 = caches[5];
-        for (int i = 0; i < 6; ++i) s[i].Perk = &perks[i];
+        m.perkSlots = {&sides[0], &sides[1]};
+        for (int i = 0; i < 6; ++i) S(i).Perk = &perks[i];
         sub = m.matchFinishedEvent.Subscribe([this] { ++finished; });
     }
-    ~MatchSetupTest() override { sub.Reset(); }
+
+    // The six slots and six cache slots in order: left 1-3, then right 1-3.
+    PerkSlotData& S(int i) { return sides[i / 3].slots[i % 3]; }
+    PerkSlotData& C(int i) { return sides[i / 3].cache[i % 3]; }
 
     MatchSetup m;
     PerkAccuracy perks[6];
-    PerkSlotData s[6], c[6];
+    SidePerkSlots sides[2];
     int finished = 0;
     eng::Subscription sub;
 };
@@ -55,13 +51,13 @@ TEST_F(MatchSetupTest, CanFightNeedsBothSides) {
 
 TEST_F(MatchSetupTest, VsLoserLosesEveryPerkAndTheCacheKeepsAllSix) {
     for (Side winner : {Side::left, Side::right}) {
-        for (int i = 0; i < 6; ++i) s[i].Perk = &perks[i], c[i].Perk = nullptr;
+        for (int i = 0; i < 6; ++i) S(i).Perk = &perks[i], C(i).Perk = nullptr;
         m.FinishVsMatch(winner);
         EXPECT_EQ(m.VsWinner(), winner);
         for (int i = 0; i < 6; ++i) {
             const bool loserSlot = (i < 3) == (winner == Side::right);
-            EXPECT_EQ(c[i].Perk, &perks[i]) << "cache " << i;
-            EXPECT_EQ(s[i].Perk, loserSlot ? nullptr : &perks[i]) << "slot " << i;
+            EXPECT_EQ(C(i).Perk, &perks[i]) << "cache " << i;
+            EXPECT_EQ(S(i).Perk, loserSlot ? nullptr : &perks[i]) << "slot " << i;
         }
     }
     EXPECT_EQ(finished, 2);
@@ -69,21 +65,21 @@ TEST_F(MatchSetupTest, VsLoserLosesEveryPerkAndTheCacheKeepsAllSix) {
 
 TEST_F(MatchSetupTest, StoryTouchesOnlyThePersonsSide) {
     PerkAccuracy old;
-    for (int i = 3; i < 6; ++i) c[i].Perk = &old;
+    for (int i = 3; i < 6; ++i) C(i).Perk = &old;
 
     m.FinishStoryMatch(true);
     EXPECT_TRUE(m.IsPlayerWon());
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(s[i].Perk, &perks[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(S(i).Perk, &perks[i]);
 
     m.FinishStoryMatch(false);
     EXPECT_FALSE(m.IsPlayerWon());
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(s[i].Perk, nullptr);
-        EXPECT_EQ(c[i].Perk, &perks[i]);
+        EXPECT_EQ(S(i).Perk, nullptr);
+        EXPECT_EQ(C(i).Perk, &perks[i]);
     }
     for (int i = 3; i < 6; ++i) {
-        EXPECT_EQ(s[i].Perk, &perks[i]);  // the boss side keeps its slots
-        EXPECT_EQ(c[i].Perk, &old);       // and its cache is left as it was
+        EXPECT_EQ(S(i).Perk, &perks[i]);  // the boss side keeps its slots
+        EXPECT_EQ(C(i).Perk, &old);       // and its cache is left as it was
     }
     EXPECT_EQ(finished, 2);
 }

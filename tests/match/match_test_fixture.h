@@ -38,25 +38,7 @@ class MatchTest : public testing_support::Harness {
         ResetAssets();
     }
 
-    static void ResetAssets() {
-        MatchSetup& m = content::TheMatchSetup();
-        m.mode = GameMode::vs;
-        m.killsToWin = 5;
-        m.vsLevelInst = &content::VsFirstArena();
-        m.levelData = nullptr;
-        m.vsWinner = Side::left;
-        m.isPlayerWon = false;
-        m.hadPreviousGame = false;
-        m.leftCanFight = m.rightCanFight = true;
-        content::LeftSide().fighter.value = &content::CrateKidFighter();
-        content::RightSide().fighter.value = &content::BrickFighter();
-        for (content::SideValues* v : {&content::LeftSide(), &content::RightSide()}) {
-            v->score.value = 0;
-            for (PerkSlotData* s :
-                 {&v->slot1, &v->slot2, &v->slot3, &v->cacheSlot1, &v->cacheSlot2, &v->cacheSlot3})
-                s->Perk = nullptr;
-        }
-    }
+    static void ResetAssets() { content::TheMatch().Reset(); }
 
     // Loads a scene and steps until its arena has announced itself.
     void Load(const char* name) {

@@ -39,21 +39,18 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     PerkAccuracy perk;
     MatchSetup& m = content::TheMatchSetup();
     m.leftCanFight = m.rightCanFight = false;
-    content::LeftSide().slot2.Perk = &perk;
-    content::RightSide().slot3.Perk = &perk;
+    content::Values(Side::left).perks.slots[1].Perk = &perk;
+    content::Values(Side::right).perks.slots[2].Perk = &perk;
     eng::Runtime::RegisterScene("TestFirstFight", [&](eng::Scene& s) {
         s.Instantiate(
             [&](eng::Entity& e) {
                 auto& f = e.AddComponent<FirstFightSetup>();
                 f.matchSetup = &m;
                 f.bossLevelData = &level;
-                f.playerFighterRef = &content::LeftSide().fighter;
+                f.playerFighterRef = &content::Values(Side::left).fighter;
                 f.playerFighterInst = &content::CrateKidFighter();
-                f.bossFighterRef = &content::RightSide().fighter;
-                content::SideValues& l = content::LeftSide();
-                content::SideValues& r = content::RightSide();
-                f.slotLeft1 = &l.slot1, f.slotLeft2 = &l.slot2, f.slotLeft3 = &l.slot3;
-                f.slotRight1 = &r.slot1, f.slotRight2 = &r.slot2, f.slotRight3 = &r.slot3;
+                f.bossFighterRef = &content::Values(Side::right).fighter;
+                f.perkSlots = {&content::Values(Side::left).perks, &content::Values(Side::right).perks};
             },
             "FirstFightSetup");
     });
@@ -61,10 +58,10 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     EXPECT_EQ(scene().name(), "StoryGame");
     EXPECT_EQ(m.mode, GameMode::story);
     EXPECT_EQ(m.levelData, &level);
-    EXPECT_EQ(content::RightSide().fighter.value, &content::BrickFighter());
+    EXPECT_EQ(content::Values(Side::right).fighter.value, &content::BrickFighter());
     EXPECT_TRUE(m.CanFight());
-    EXPECT_EQ(content::LeftSide().slot2.Perk, nullptr);
-    EXPECT_EQ(content::RightSide().slot3.Perk, nullptr);
+    EXPECT_EQ(content::Values(Side::left).perks.slots[1].Perk, nullptr);
+    EXPECT_EQ(content::Values(Side::right).perks.slots[2].Perk, nullptr);
     // The story scene builds the level's arena and has one person's side only.
     EXPECT_TRUE(Level::instance);
     EXPECT_EQ(scene().FindAll<Player>().size(), 1u);
@@ -77,8 +74,8 @@ TEST_F(StartupTest, StoryDeathWithoutAnAdvertLosesTheMatchAtOnce) {
     m.mode = GameMode::story;
     m.levelData = &level;
     PerkAccuracy perk;
-    content::LeftSide().slot1.Perk = &perk;
-    content::RightSide().slot1.Perk = &perk;
+    content::Values(Side::left).perks.slots[0].Perk = &perk;
+    content::Values(Side::right).perks.slots[0].Perk = &perk;
     int offers = 0;
     auto sub = Player::offerSaveMeEvent.Subscribe([&] { ++offers; });
     Load("StoryGame");
@@ -87,8 +84,8 @@ TEST_F(StartupTest, StoryDeathWithoutAnAdvertLosesTheMatchAtOnce) {
     sub.Reset();
     EXPECT_EQ(offers, 0);
     EXPECT_FALSE(m.IsPlayerWon());
-    EXPECT_EQ(content::LeftSide().slot1.Perk, nullptr);
-    EXPECT_EQ(content::RightSide().slot1.Perk, &perk);
+    EXPECT_EQ(content::Values(Side::left).perks.slots[0].Perk, nullptr);
+    EXPECT_EQ(content::Values(Side::right).perks.slots[0].Perk, &perk);
     EXPECT_EQ(Played("game over"), 1);
     EXPECT_TRUE(PlayerOf(Side::left).isFinished);
 }

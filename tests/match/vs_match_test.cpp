@@ -52,25 +52,25 @@ TEST_F(VsMatchTest, SpawnKeyMakesOneFighterAtTheSpawnPointAndIsOffWhileItLives) 
 
 TEST_F(VsMatchTest, FighterGetsTheSideValuesAndPerkSlots) {
     PerkMaxHealth tough("TestHealth", "Health", 1);
-    content::LeftSide().slot1.Perk = &tough;
+    content::Values(Side::left).perks.slots[0].Perk = &tough;
     Press(Key::X);
     Fighter& f = *PlayerOf(Side::left).currentFighter;
     EXPECT_EQ(f.side, Side::left);
-    EXPECT_EQ(f.slot1, &content::LeftSide().slot1);
-    EXPECT_EQ(f.positionRef, &content::LeftSide().position);
+    EXPECT_EQ(f.perkSlots, &content::Values(Side::left).perks);
+    EXPECT_EQ(f.positionRef, &content::Values(Side::left).position);
     EXPECT_GT(f.Stats().maxHealthData.Value, content::CrateKidStats().maxHealthData.Value);
-    EXPECT_FLOAT_EQ(content::LeftSide().healthAmount.value, f.GetComponent<Health>()->getHealth());
-    EXPECT_FLOAT_EQ(content::LeftSide().health01.value, 1);
+    EXPECT_FLOAT_EQ(content::Values(Side::left).healthAmount.value, f.GetComponent<Health>()->getHealth());
+    EXPECT_FLOAT_EQ(content::Values(Side::left).health01.value, 1);
 }
 
 TEST_F(VsMatchTest, FifthKillEndsTheMatchCachesPerksAndEmptiesTheLosersSlots) {
     PerkAccuracy a("A", "A", 1);
     PerkBulletSpeed b("B", "B", 1);
     PerkCratesAmount c("C", "C", 1);
-    content::SideValues& L = content::LeftSide();
-    content::SideValues& R = content::RightSide();
-    L.slot1.Perk = &a, L.slot2.Perk = &b, L.slot3.Perk = &c;
-    R.slot1.Perk = &c, R.slot2.Perk = &a, R.slot3.Perk = &b;
+    content::SideValues& L = content::Values(Side::left);
+    content::SideValues& R = content::Values(Side::right);
+    L.perks.slots[0].Perk = &a, L.perks.slots[1].Perk = &b, L.perks.slots[2].Perk = &c;
+    R.perks.slots[0].Perk = &c, R.perks.slots[1].Perk = &a, R.perks.slots[2].Perk = &b;
     int finished = 0;
     auto sub = content::TheMatchSetup().matchFinishedEvent.Subscribe([&] { ++finished; });
 
@@ -86,12 +86,12 @@ TEST_F(VsMatchTest, FifthKillEndsTheMatchCachesPerksAndEmptiesTheLosersSlots) {
     EXPECT_TRUE(scene().FindFirst<ScoreMan>()->isFinished);
     EXPECT_EQ(content::TheMatchSetup().VsWinner(), Side::left);
     EXPECT_EQ(Played("win"), 1);
-    EXPECT_EQ(L.slot1.Perk, &a);  // the winner keeps its perks
-    EXPECT_EQ(R.slot1.Perk, nullptr);
-    EXPECT_EQ(R.slot2.Perk, nullptr);
-    EXPECT_EQ(R.slot3.Perk, nullptr);
-    const PerkBase* cached[] = {L.cacheSlot1.Perk, L.cacheSlot2.Perk, L.cacheSlot3.Perk,
-                                R.cacheSlot1.Perk, R.cacheSlot2.Perk, R.cacheSlot3.Perk};
+    EXPECT_EQ(L.perks.slots[0].Perk, &a);  // the winner keeps its perks
+    EXPECT_EQ(R.perks.slots[0].Perk, nullptr);
+    EXPECT_EQ(R.perks.slots[1].Perk, nullptr);
+    EXPECT_EQ(R.perks.slots[2].Perk, nullptr);
+    const PerkBase* cached[] = {L.perks.cache[0].Perk, L.perks.cache[1].Perk, L.perks.cache[2].Perk,
+                                R.perks.cache[0].Perk, R.perks.cache[1].Perk, R.perks.cache[2].Perk};
     const PerkBase* expected[] = {&a, &b, &c, &c, &a, &b};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(cached[i], expected[i]) << "cache slot " << i;
 
@@ -108,8 +108,8 @@ TEST_F(VsMatchTest, DeathsAfterTheEndAreNotScored) {
     Kill(Side::left);
     ASSERT_EQ(content::TheMatchSetup().VsWinner(), Side::right);
     Kill(Side::right);
-    EXPECT_EQ(content::LeftSide().score.value, 0);
-    EXPECT_EQ(content::RightSide().score.value, 1);
+    EXPECT_EQ(content::Values(Side::left).score.value, 0);
+    EXPECT_EQ(content::Values(Side::right).score.value, 1);
     EXPECT_EQ(Played("win"), 1);
     // The killed loser's death re-enabled nothing: the match stays over.
     EXPECT_FALSE(PlayerOf(Side::left).Controls()->SpawnEnabled());

@@ -2,7 +2,7 @@
 // every command reaches only its own side.
 #include "content/hud.h"
 #include "content/match_templates.h"
-#include "content/supershots.h"
+#include "content/match_assets.h"
 #include "core/match_fixture.h"
 #include "input/player_fighter_input.h"
 #include "platform/graphics/screen.h"
@@ -31,7 +31,7 @@ protected:
         content::Slots(Side::left).stashed.value = &content::BalloonSupershot();
     }
     ~SupershotControls() override {
-        for (Side s : {Side::left, Side::right}) content::Slots(s) = {};
+        content::TheMatch().Reset();
     }
 
     void Tap(const char* button) {

@@ -20,8 +20,8 @@ protected:
     GameOverScreenTest() {
         cd::RegisterContent();
         setup.mode = cd::GameMode::vs;
-        cd::content::LeftSide().score.value = 5;
-        cd::content::RightSide().score.value = 3;
+        cd::content::Values(cd::Side::left).score.value = 5;
+        cd::content::Values(cd::Side::right).score.value = 3;
         cd::content::MatchCoinsAmount().value = 7;
         root = &scene().Instantiate(cd::content::VsGameOverTemplate());
         screen = root->GetComponent<cd::GameOverScreenPvp>();

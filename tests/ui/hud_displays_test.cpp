@@ -33,13 +33,7 @@ protected:
     }
     ~HudDisplays() override { Reset(); }
     static void Reset() {
-        for (Side s : {Side::left, Side::right}) {
-            auto& v = content::Values(s);
-            v.healthAmount.value = v.jumpsRemaining.value = v.cratesDestroyedAmount.value = 0;
-            v.score.value = 0;
-            content::Slots(s) = {};
-        }
-        content::CoinsAmount().value = 0;
+        content::TheMatch().Reset();
     }
 
     eng::Entity& Find(const char* name) {
