@@ -32,6 +32,7 @@ bool Cam::IsBeyondView(eng::Vec2 p, float margin) const {
 
 void Cam::OnCreate() {
     inst = this;
+    MakeCurrent(this);
     shadowTextureWidth = ShadowSize(eng::Screen::width);
     shadowTextureHeight = ShadowSize(eng::Screen::height);
     if (!cam) cam = GetComponent<eng::Camera>();
@@ -48,6 +49,7 @@ void Cam::SyncView() {
 
 void Cam::OnDestroy() {
     if (inst == this) inst.Reset();
+    ReleaseCurrent(this);
 }
 
 void Cam::OnLateFrame() {

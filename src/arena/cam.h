@@ -1,6 +1,7 @@
 #pragma once
 // The arena camera: a fixed half height, a half width that follows the screen's aspect, a
 // smooth follow of a published position, shakes, and a low-resolution shadow layer.
+#include "core/arena_view.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -12,7 +13,7 @@ class Camera;
 
 namespace cd {
 
-class Cam : public eng::Component {
+class Cam : public eng::Component, public IArenaView {
 public:
     // The drawing camera it drives: its size follows `orthographicSize` and it sits on this
     // entity, so the follow and the shake move the picture. Found on the entity when unset.
@@ -45,19 +46,19 @@ public:
     // The camera most recently created.
     static inline eng::Handle<Cam> inst;
 
-    float Height() const { return orthographicSize; }
+    float Height() const override { return orthographicSize; }
     void SetHeight(float h) { orthographicSize = h; }
-    float Width() const;
-    float BottomPos() const;
+    float Width() const override;
+    float BottomPos() const override;
     float TopPos() const;
-    eng::Vec2 Position() const;
+    eng::Vec2 Position() const override;
     // Screen pixels (from the top-left, y down) to world units.
     eng::Vec2 getWorldPoint(eng::Vec2 screenPoint) const;
 
     // Whether a point lies more than `margin` beyond the view on any side.
-    bool IsBeyondView(eng::Vec2 p, float margin) const;
+    bool IsBeyondView(eng::Vec2 p, float margin) const override;
 
-    void Shake(float force, float duration, eng::Vec3 dir);
+    void Shake(float force, float duration, eng::Vec3 dir) override;
 
     static int ShadowSize(int screenPixels) { return screenPixels / 3; }
 

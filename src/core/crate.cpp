@@ -1,6 +1,6 @@
 #include "core/crate.h"
 
-#include "arena/cam.h"
+#include "core/arena_view.h"
 #include "core/crate_debri.h"
 #include "core/health.h"
 #include "core/sfx.h"
@@ -31,7 +31,7 @@ void Crate::OnStart() {
 }
 
 void Crate::OnPhysicsStep() {
-    const Cam* cam = Cam::inst.Get();
+    const IArenaView* cam = IArenaView::Current();
     if (!cam) return;
     const eng::Vec2 p = entity().Position();
     if (!cam->IsBeyondView(p, kCrateRemoveMargin)) return;

@@ -1,6 +1,6 @@
 #include "core/crate_creator.h"
 
-#include "arena/cam.h"
+#include "core/arena_view.h"
 #include "core/health.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -33,7 +33,7 @@ void CrateCreator::CreateCoinsCrate() {
 }
 
 eng::Vec2 CrateCreator::LaunchPosition() {
-    const Cam* cam = Cam::inst.Get();
+    const IArenaView* cam = IArenaView::Current();
     const float w = cam ? cam->Width() : 0;
     const float bottom = cam ? cam->BottomPos() : 0;
     // Not offset by the camera's x: the arena stays centred on the origin.

@@ -1,6 +1,6 @@
 #include "core/crate_debri.h"
 
-#include "arena/cam.h"
+#include "core/arena_view.h"
 #include "core/crate.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/rigidbody.h"
@@ -24,7 +24,7 @@ void CrateDebri::Init(eng::Vec3 dir) {
 }
 
 void CrateDebri::OnPhysicsStep() {
-    if (const Cam* cam = Cam::inst.Get())
+    if (const IArenaView* cam = IArenaView::Current())
         if (cam->IsBeyondView(entity().Position(), kCrateRemoveMargin)) entity().Destroy();
 }
 

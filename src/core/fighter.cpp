@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "arena/cam.h"
+#include "core/arena_view.h"
 #include "core/coins_crate.h"
 #include "core/damage_heart.h"
 #include "core/fighter_input.h"
@@ -164,7 +164,7 @@ void Fighter::OnFrame() {
     if (positionRef) positionRef->value = {entity().Position(), entity().localZ};
 
     // After death the fighter flies off; it goes once it is well past the sides or the bottom.
-    Cam* cam = Cam::inst.Get();
+    IArenaView* cam = IArenaView::Current();
     if (health && !health->IsAlive() && cam && !entity().IsDestroying()) {
         eng::Vec2 p = entity().Position(), c = cam->Position();
         float m = kRemoveAfterDeathMargin;
@@ -174,7 +174,7 @@ void Fighter::OnFrame() {
 }
 
 void Fighter::OnPhysicsStep() {
-    Cam* cam = Cam::inst.Get();
+    IArenaView* cam = IArenaView::Current();
     if (!cam || !health) return;
     if (cam->IsBeyondView(entity().Position(), kLeaveArenaMargin))
         health->damage(nullptr, kLeaveArenaDamage, {-FaceDirection(), 0, 0});
@@ -247,7 +247,7 @@ void Fighter::onDie() {
         rbody->SetVelocity({-6 * FaceDirection(), 12});
     }
     fighterDiedEvent.Raise(side);
-    if (Cam* cam = Cam::inst.Get()) cam->Shake(0.2f, 0.1f, {-FaceDirection(), 0, 0});
+    if (IArenaView* cam = IArenaView::Current()) cam->Shake(0.2f, 0.1f, {-FaceDirection(), 0, 0});
 }
 
 }  // namespace cd

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "arena/cam.h"
+#include "core/arena_view.h"
 #include "core/health.h"
 #include "core/pushable.h"
 #include "core/sfx.h"
@@ -56,7 +56,7 @@ void Projectile::OnFrame() {
 }
 
 void Projectile::OnPhysicsStep() {
-    Cam* cam = Cam::inst.Get();
+    IArenaView* cam = IArenaView::Current();
     if (cam && !entity().IsDestroying() && cam->IsBeyondView(entity().Position(), kRemoveMargin))
         entity().Destroy();
 }
@@ -70,11 +70,11 @@ void Projectile::OnTriggerBegin(eng::Collider& other) {
     eng::Entity& target = other.entity();
     if (auto* health = target.GetComponent<Health>()) {
         health->damage(owner.Get(), damageAmount, {n, 0});
-        if (Cam* cam = Cam::inst.Get()) cam->Shake(0.2f, 0.1f, {n, 0});
+        if (IArenaView* cam = IArenaView::Current()) cam->Shake(0.2f, 0.1f, {n, 0});
     }
     if (auto* pushable = target.GetComponent<Pushable>()) {
         pushable->Push({v.x, 0});
-        if (Cam* cam = Cam::inst.Get()) cam->Shake(0.2f, 0.1f, {n, 0});
+        if (IArenaView* cam = IArenaView::Current()) cam->Shake(0.2f, 0.1f, {n, 0});
     }
     if (hitVfx) scene().Instantiate(*hitVfx, entity().Position() + n * 0.4f).SetRotation(AngleOf(n));
     Sfx::Play("hit rock");

@@ -1,7 +1,6 @@
 #include "input/player_fighter_input.h"
 
 #include "input/side_buttons.h"
-#include "supershots/supershot_buttons.h"
 
 namespace cd {
 
@@ -11,8 +10,8 @@ void PlayerFighterInput::OnEnable() {
     Listen(JumpButton::downEvent, [this](Side s) { onJumpButtonDown(s); });
     Listen(JumpButton::upEvent, [this](Side s) { onJumpButtonUp(s); });
     Listen(ShootButton::downEvent, [this](Side s) { onShootButtonDown(s); });
-    Listen(SupershotUseButton::clickEvent, [this](Side s) { onUseSupershot(s); });
-    Listen(SupershotSwitchButton::clickEvent, [this](Side s) { onSwitchSupershot(s); });
+    Listen(SupershotCommands::useEvent, [this](Side s) { onUseSupershot(s); });
+    Listen(SupershotCommands::switchEvent, [this](Side s) { onSwitchSupershot(s); });
 }
 
 void PlayerFighterInput::OnDestroy() {

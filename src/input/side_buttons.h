@@ -1,6 +1,7 @@
 #pragma once
 // The side's jump and shoot buttons: their InputButton's presses become global, side-tagged
-// commands that the sides' input sources pick up.
+// commands that the sides' input sources pick up. The supershot buttons' commands are here
+// too, so an input source needs nothing of the supershots to pass them on.
 #include <vector>
 
 #include "core/side.h"
@@ -38,6 +39,12 @@ public:
 
 protected:
     void Relay(InputButton& button) override;
+};
+
+// Raised by the supershot buttons: use the current supershot, or swap the two slots.
+struct SupershotCommands {
+    static inline eng::Event<Side> useEvent;
+    static inline eng::Event<Side> switchEvent;
 };
 
 }  // namespace cd

@@ -3,6 +3,7 @@
 // the side's input source passes on to its fighter; the use button also shows whether the
 // side holds a supershot and which one fires next.
 #include "core/side.h"
+#include "input/side_buttons.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
@@ -40,7 +41,7 @@ private:
 
 class SupershotUseButton : public SupershotButtonBase {
 public:
-    static inline eng::Event<Side> clickEvent;
+    static inline eng::Event<Side>& clickEvent = SupershotCommands::useEvent;
 
     eng::UIImage* bkgImg = nullptr;
     const eng::Sprite* bkgEmpty = nullptr;
@@ -57,7 +58,7 @@ protected:
 
 class SupershotSwitchButton : public SupershotButtonBase {
 public:
-    static inline eng::Event<Side> clickEvent;
+    static inline eng::Event<Side>& clickEvent = SupershotCommands::switchEvent;
 
     void ON_CLICK() override { clickEvent.Raise(side); }
 };

@@ -45,8 +45,8 @@ TEST_P(ViewExtents, WidthFollowsTheAspectHeightStays) {
 INSTANTIATE_TEST_SUITE_P(Screens, ViewExtents,
                          ::testing::Values(AspectCase{1920, 1080, 8.8889f}, AspectCase{2400, 1080, 11.1111f},
                                            AspectCase{1080, 2340, 2.3077f}, AspectCase{1024, 768, 6.6667f}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         [](const auto& c) {
+                             return std::to_string(c.param.w) + "x" + std::to_string(c.param.h);
                          });
 
 TEST_F(CamTest, ShadowLayerIsAThirdOfTheScreenRoundedDown) {

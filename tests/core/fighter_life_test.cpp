@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, DeadFighterRemoval,
                                            RemovalCase{"bottom inside", 0, -1, 0, -3.5f, false},
                                            RemovalCase{"bottom past", 0, -1, 0, -4.5f, true},
                                            RemovalCase{"far above", 0, 1, 0, 20, false}),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& c) {
+                             std::string n = c.param.name;
                              for (auto& ch : n)
                                  if (ch == ' ') ch = '_';
                              return n;

@@ -32,9 +32,9 @@ class CratesTest : public MatchTest {
         cam->isMovable = false;
         scene().Instantiate(
             [](eng::Entity& e) {
-                auto& bank = e.AddComponent<CoinsBank>();
-                bank.coinsMultiplierRef = &content::CoinsMultiplier();
-                bank.matchCoinsAmountRef = &content::MatchCoinsAmount();
+                auto& made = e.AddComponent<CoinsBank>();
+                made.coinsMultiplierRef = &content::CoinsMultiplier();
+                made.matchCoinsAmountRef = &content::MatchCoinsAmount();
             },
             "Bank");
         bank = scene().FindFirst<CoinsBank>();

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PerkCase{"health", Make<PerkMaxHealth>(), &FighterStats::maxHealthData, 7, 9},
                       PerkCase{"healthFromZero", Make<PerkMaxHealth>(), &FighterStats::maxHealthData, 0, 2},
                       PerkCase{"jumpHeight", Make<PerkMaxJumpHeight>(), &FighterStats::maxJumpHeightData, 3, 4.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 class PerkStock : public testing_support::Harness {};
 

@@ -36,9 +36,9 @@ protected:
     }
 
     // Steps until the bomb goes off; returns the frames it took, or -1.
-    int FramesToBoom(BalloonBomb& b, int limit = 1000) {
+    int FramesToBoom(BalloonBomb& launched, int limit = 1000) {
         bool boom = false;
-        auto sub = b.boomEvent.Subscribe([&] { boom = true; });
+        auto sub = launched.boomEvent.Subscribe([&] { boom = true; });
         for (int i = 1; i <= limit; ++i) {
             Step();
             if (boom) return i;
@@ -50,45 +50,45 @@ protected:
 };
 
 TEST_F(BalloonTest, AnUntouchedFuseBurnsTenSeconds) {
-    BalloonBomb& b = Launch(nullptr);
-    const int frames = FramesToBoom(b);
+    BalloonBomb& launched = Launch(nullptr);
+    const int frames = FramesToBoom(launched);
     // The frame after the fuse stops being positive: about 600 frames of 1/60 s.
     EXPECT_GE(frames, 600);
     EXPECT_LE(frames, 602);
 }
 
 TEST_F(BalloonTest, EachHitTakesAQuarterSecondOffTheFuse) {
-    BalloonBomb& b = Launch(nullptr);
+    BalloonBomb& launched = Launch(nullptr);
     Step();
-    Health& hitBox = *b.health;
+    Health& hitBox = *launched.health;
     EXPECT_FLOAT_EQ(hitBox.getHealth(), 1000);
-    auto* fuse = b.entity().GetComponentInChildren<FuseImage>();
+    auto* fuse = launched.entity().GetComponentInChildren<FuseImage>();
     ASSERT_NE(fuse, nullptr);
     const float before = fuse->fillAmount;
     for (int i = 0; i < 20; ++i) hitBox.damage(nullptr, 0.5f, {1, 0, 0});
     Step();
     // Twenty hits: five seconds, half the fuse image, on top of one frame's burn.
     EXPECT_NEAR(fuse->fillAmount, before - 0.5f - 1 / 600.0f, 1e-3f);
-    const int frames = FramesToBoom(b);
+    const int frames = FramesToBoom(launched);
     EXPECT_NEAR(frames, 300 - 2, 3);
 }
 
 TEST_F(BalloonTest, FortyHitsSpendTheWholeFuse) {
-    BalloonBomb& b = Launch(nullptr);
+    BalloonBomb& launched = Launch(nullptr);
     Step();
-    for (int i = 0; i < 40; ++i) b.health->damage(nullptr, 1, {1, 0, 0});
-    EXPECT_LE(FramesToBoom(b), 2);
+    for (int i = 0; i < 40; ++i) launched.health->damage(nullptr, 1, {1, 0, 0});
+    EXPECT_LE(FramesToBoom(launched), 2);
 }
 
 TEST_F(BalloonTest, AShotAtTheBalloonShortensItsFuse) {
-    BalloonBomb& b = Launch(nullptr);
+    BalloonBomb& launched = Launch(nullptr);
     Step();
-    const eng::Vec2 at = b.health->entity().Position();
+    const eng::Vec2 at = launched.health->entity().Position();
     eng::Entity& shot = scene().Instantiate(projectileTemplate, at + eng::Vec2{-2, 0});
     shot.GetComponent<Projectile>()->Init(nullptr, {1, 0, 0}, 20);
-    const float before = b.boomT;
+    const float before = launched.boomT;
     Step(10);
-    EXPECT_LT(b.boomT, before - 10 / 60.0f - 0.2f);
+    EXPECT_LT(launched.boomT, before - 10 / 60.0f - 0.2f);
 }
 
 TEST_F(BalloonTest, TheBlastFollowsTheHitRuleForEveryoneInRange) {
@@ -99,18 +99,18 @@ TEST_F(BalloonTest, TheBlastFollowsTheHitRuleForEveryoneInRange) {
     Fighter& atOne = StandingFighter(Side::right, {0, 1}, 1);
     Fighter& atTen = StandingFighter(Side::right, {0, -1}, 10);
     Fighter& farAway = StandingFighter(Side::right, {6, 0}, 5);
-    BalloonBomb& b = Launch(&user);
+    BalloonBomb& launched = Launch(&user);
     Step();
-    ASSERT_NE(b.bomb, nullptr);
+    ASSERT_NE(launched.bomb, nullptr);
     // Park the bomb among them: the blast is centred on the bomb.
-    b.rbody->SetBodyType(eng::BodyType::Kinematic);
-    b.rbody->SetVelocity({});
-    for (eng::Entity* part : b.entity().children())
+    launched.rbody->SetBodyType(eng::BodyType::Kinematic);
+    launched.rbody->SetVelocity({});
+    for (eng::Entity* part : launched.entity().children())
         if (auto* rb = part->GetComponent<eng::Rigidbody>()) rb->SetBodyType(eng::BodyType::Kinematic), rb->SetVelocity({});
-    b.bomb->SetPosition({0, 0});
-    b.boomT = 0.001f;
+    launched.bomb->SetPosition({0, 0});
+    launched.boomT = 0.001f;
     SoundLog sounds;
-    ASSERT_GT(FramesToBoom(b, 5), 0);
+    ASSERT_GT(FramesToBoom(launched, 5), 0);
     EXPECT_FLOAT_EQ(HealthOf(user).getHealth(), 1);  // the user is not spared
     EXPECT_FLOAT_EQ(HealthOf(atTwelve).getHealth(), 2);
     EXPECT_FALSE(HealthOf(atOne).IsAlive());
@@ -119,17 +119,17 @@ TEST_F(BalloonTest, TheBlastFollowsTheHitRuleForEveryoneInRange) {
     EXPECT_EQ(sounds.Count("explosion"), 1);
     EXPECT_TRUE(cam.shaking);
     Step();
-    EXPECT_EQ(b.bomb, nullptr);
-    EXPECT_EQ(b.entity().FindChild("Bomb"), nullptr);
+    EXPECT_EQ(launched.bomb, nullptr);
+    EXPECT_EQ(launched.entity().FindChild("Bomb"), nullptr);
 }
 
 TEST_F(BalloonTest, TheBlastFlashesTheScreenWhite) {
     scene().CreateEntity("ColorScreen").AddComponent<ColorScreen>();
     Step();
-    BalloonBomb& b = Launch(nullptr);
+    BalloonBomb& launched = Launch(nullptr);
     Step();
-    b.boomT = 0.001f;
-    ASSERT_GT(FramesToBoom(b, 5), 0);
+    launched.boomT = 0.001f;
+    ASSERT_GT(FramesToBoom(launched, 5), 0);
     ASSERT_TRUE(ColorScreen::inst);
     EXPECT_EQ(ColorScreen::inst->CurrentColor(), eng::Color::White());
     StepSeconds(0.15f);
@@ -139,21 +139,21 @@ TEST_F(BalloonTest, TheBlastFlashesTheScreenWhite) {
 TEST_F(BalloonTest, TheBalloonDriftsTowardsTheOpponent) {
     for (Side side : {Side::left, Side::right}) {
         Fighter& user = StandingFighter(side, {side == Side::left ? -6.0f : 6.0f, -3}, 3);
-        BalloonBomb& b = Launch(&user);
-        EXPECT_EQ(b.owner.Get(), &user.entity());
+        BalloonBomb& launched = Launch(&user);
+        EXPECT_EQ(launched.owner.Get(), &user.entity());
         StepSeconds(2);
-        EXPECT_GT(b.entity().Position().x * FaceDirection(side), 1.0f) << static_cast<int>(side);
-        b.selfDestroy();
+        EXPECT_GT(launched.entity().Position().x * FaceDirection(side), 1.0f) << static_cast<int>(side);
+        launched.selfDestroy();
         Step();
     }
 }
 
 TEST_F(BalloonTest, TheBombHangsBelowTheBalloonAndStaysInViewForTheFuse) {
-    BalloonBomb& b = Launch(nullptr);
+    BalloonBomb& launched = Launch(nullptr);
     StepSeconds(9.5f);
-    ASSERT_NE(b.bomb, nullptr);
-    const eng::Vec2 balloon = b.entity().Position();
-    const eng::Vec2 bomb = b.bomb->Position();
+    ASSERT_NE(launched.bomb, nullptr);
+    const eng::Vec2 balloon = launched.entity().Position();
+    const eng::Vec2 bomb = launched.bomb->Position();
     EXPECT_LT(bomb.y, balloon.y - 1);   // the rope holds it below
     EXPECT_LT(std::fabs(bomb.x - balloon.x), 1.5f);
     EXPECT_LT(balloon.y, cam.TopPos());  // still a threat, not gone off the top

@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, CanvasAspectTest,
                                            // tall phone held upright
                                            Aspect{1080, 2340, 0, 0.84375f},
                                            Aspect{1080, 2340, 1, 3.25f}),
-                         [](const ::testing::TestParamInfo<Aspect>& info) {
-                             const Aspect& a = info.param;
+                         [](const ::testing::TestParamInfo<Aspect>& c) {
+                             const Aspect& a = c.param;
                              return std::to_string(a.w) + "x" + std::to_string(a.h) + "_match" +
                                     std::to_string(static_cast<int>(a.match * 100));
                          });

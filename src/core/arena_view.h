@@ -1,0 +1,34 @@
+#pragma once
+// The arena's view as the match core sees it: its extents, beyond which projectiles, crates,
+// debris and fighters leave the game by their own margins, and its shake. The arena camera
+// provides it; a scene without one has none, and nothing is removed or shaken there.
+#include "platform/math.h"
+
+namespace cd {
+
+class IArenaView {
+  public:
+    virtual ~IArenaView() = default;
+
+    virtual float Height() const = 0;  // the view's half height
+    virtual float Width() const = 0;   // the view's half width
+    virtual float BottomPos() const = 0;
+    virtual eng::Vec2 Position() const = 0;
+    // Whether a point lies more than `margin` beyond the view on any side.
+    virtual bool IsBeyondView(eng::Vec2 p, float margin) const = 0;
+    virtual void Shake(float force, float duration, eng::Vec3 dir) = 0;
+
+    // The view of the running match: the most recently created arena camera, or none.
+    static IArenaView* Current() { return current_; }
+
+  protected:
+    static void MakeCurrent(IArenaView* view) { current_ = view; }
+    static void ReleaseCurrent(IArenaView* view) {
+        if (current_ == view) current_ = nullptr;
+    }
+
+  private:
+    static inline IArenaView* current_ = nullptr;
+};
+
+}  // namespace cd
