@@ -23,6 +23,7 @@
 #include "core/shooter.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/box2d_access.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
@@ -185,7 +186,7 @@ void WrapRaw(b2World& world) {
 
 void BM_DuelFrameVersusRawStep(benchmark::State& state) {
     Duel duel;
-    std::unique_ptr<b2World> raw = CopyWorld(eng::Physics().native());
+    std::unique_ptr<b2World> raw = CopyWorld(eng::Box2DAccess::World(eng::Physics()));
     using Clock = std::chrono::steady_clock;
     double frameSeconds = 0, rawSeconds = 0;
     int fewest = duel.LiveDrifting();

@@ -1,4 +1,5 @@
 #include "platform/physics/collider.h"
+#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
@@ -82,7 +83,7 @@ void Collider::Build() {
     PhysicsWorld& world = Physics();
     body_ = entity().GetComponentInParent<Rigidbody>();
     if (body_ && body_->IsDestroying()) body_ = nullptr;
-    b2Body* body = body_ ? body_->native() : nullptr;
+    b2Body* body = body_ ? Box2DAccess::Body(*body_) : nullptr;
     const Entity& frameOwner = body ? body_->entity() : entity();
     if (!body) {
         body_ = nullptr;
@@ -91,7 +92,7 @@ void Collider::Build() {
         Vec2 p = entity().Position();
         def.position.Set(p.x, p.y);
         def.angle = entity().Rotation() * kDeg2Rad;
-        ownBody_ = world.native().CreateBody(&def);
+        ownBody_ = Box2DAccess::World(world).CreateBody(&def);
         body = ownBody_;
         lastPosition_ = p;
         lastRotation_ = entity().Rotation();
@@ -115,19 +116,19 @@ void Collider::Release() {
     PhysicsWorld& world = Physics();
     world.CancelBuild(this);
     if (!fixtures_.empty()) {
-        b2Body* body = ownBody_ ? ownBody_ : (body_ ? body_->native() : nullptr);
+        b2Body* body = ownBody_ ? ownBody_ : (body_ ? Box2DAccess::Body(*body_) : nullptr);
         if (body)
             for (b2Fixture* f : fixtures_) body->DestroyFixture(f);
         fixtures_.clear();
     }
     if (ownBody_) {
         world.UnregisterStatic(this);
-        world.native().DestroyBody(ownBody_);
+        Box2DAccess::World(world).DestroyBody(ownBody_);
         ownBody_ = nullptr;
     }
     body_ = nullptr;
     // Whoever was touching this collider hears the end now, while it still exists.
-    if (!world.native().IsLocked()) world.DeliverCallbacks();
+    if (!Box2DAccess::World(world).IsLocked()) world.DeliverCallbacks();
 }
 
 void Collider::SyncStaticBody() {

@@ -30,7 +30,6 @@ public:
     // Rebuilds the shape after its geometry or flags changed at run time.
     void Refresh();
 
-    const std::vector<b2Fixture*>& native() const { return fixtures_; }
     // Moves a body-less (static) collider with its entity.
     void SyncStaticBody();
     void BuildNow();
@@ -43,7 +42,11 @@ protected:
     virtual std::vector<std::unique_ptr<b2Shape>> MakeShapes(const Affine& toBody) const = 0;
 
 private:
+    // Box2D stays inside the engine: its physics code reaches the native objects through
+    // box2d_access.h, which game code never includes.
+    friend struct Box2DAccess;
     friend class Rigidbody;
+    const std::vector<b2Fixture*>& native() const { return fixtures_; }
     void Build();
     void Release();
     std::vector<b2Fixture*> fixtures_;

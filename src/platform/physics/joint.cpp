@@ -1,4 +1,5 @@
 #include "platform/physics/joint.h"
+#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
@@ -13,7 +14,7 @@ b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
 void Joint::OnEnable() {
     Rigidbody* self = GetComponent<Rigidbody>();
-    if (!self || !self->native() || !connectedBody || !connectedBody->native()) return;
+    if (!self || !Box2DAccess::Body(*self) || !connectedBody || !Box2DAccess::Body(*connectedBody)) return;
     // Bodies take their authored settings first, so the joint starts from their real places.
     Physics().FlushPending();
     joint_ = Make(*self, *connectedBody);
@@ -24,7 +25,7 @@ void Joint::OnEnable() {
 
 void Joint::OnDisable() {
     if (!joint_) return;
-    Physics().native().DestroyJoint(joint_);
+    Box2DAccess::World(Physics()).DestroyJoint(joint_);
     joint_ = nullptr;
 }
 
@@ -46,14 +47,14 @@ Vec2 Joint::ConnectedWorldAnchor() const {
 
 b2Joint* HingeJoint::Make(Rigidbody& self, Rigidbody& other) {
     b2RevoluteJointDef def;
-    def.Initialize(self.native(), other.native(), ToB2(self.entity().TransformPoint(anchor)));
+    def.Initialize(Box2DAccess::Body(self), Box2DAccess::Body(other), ToB2(self.entity().TransformPoint(anchor)));
     def.collideConnected = collideConnected;
-    return Physics().native().CreateJoint(&def);
+    return Box2DAccess::World(Physics()).CreateJoint(&def);
 }
 
 b2Joint* DistanceJoint::Make(Rigidbody& self, Rigidbody& other) {
     b2DistanceJointDef def;
-    def.Initialize(self.native(), other.native(), ToB2(self.entity().TransformPoint(anchor)),
+    def.Initialize(Box2DAccess::Body(self), Box2DAccess::Body(other), ToB2(self.entity().TransformPoint(anchor)),
                    ToB2(other.entity().TransformPoint(connectedAnchor)));
     def.length = length;
     def.minLength = minLength;
@@ -61,7 +62,7 @@ b2Joint* DistanceJoint::Make(Rigidbody& self, Rigidbody& other) {
     def.stiffness = stiffness;
     def.damping = damping;
     def.collideConnected = collideConnected;
-    return Physics().native().CreateJoint(&def);
+    return Box2DAccess::World(Physics()).CreateJoint(&def);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #include "platform/physics/physics_world.h"
+#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
@@ -119,8 +120,8 @@ void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     if (ignore) impl_->ignored.insert(key);
     else impl_->ignored.erase(key);
     // Existing contacts between the pair are re-filtered on the next step.
-    for (b2Fixture* f : a.native()) f->Refilter();
-    for (b2Fixture* f : b.native()) f->Refilter();
+    for (b2Fixture* f : Box2DAccess::Fixtures(a)) f->Refilter();
+    for (b2Fixture* f : Box2DAccess::Fixtures(b)) f->Refilter();
 }
 
 bool PhysicsWorld::IsIgnored(const Collider& a, const Collider& b) const {

@@ -73,7 +73,6 @@ public:
     double TotalStepSeconds() const;
 
     // --- for the physics components
-    b2World& native();
     void Register(Rigidbody* body);
     void Unregister(Rigidbody* body);
     void RegisterStatic(Collider* collider);  // a collider with a static body of its own
@@ -88,6 +87,10 @@ public:
     void Forget(const Collider* collider);
 
 private:
+    // Box2D stays inside the engine: its physics code reaches the native objects through
+    // box2d_access.h, which game code never includes.
+    friend struct Box2DAccess;
+    b2World& native();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

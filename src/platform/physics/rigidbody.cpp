@@ -1,4 +1,5 @@
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
@@ -33,7 +34,7 @@ void Rigidbody::OnCreate() {
     def.fixedRotation = freezeRotation;
     def.bullet = continuous;
     def.enabled = false;  // enabled with the component
-    body_ = Physics().native().CreateBody(&def);
+    body_ = Box2DAccess::World(Physics()).CreateBody(&def);
     lastPosition_ = p;
     lastRotation_ = entity().Rotation();
     Affine m = entity().WorldMatrix();
@@ -72,7 +73,7 @@ void Rigidbody::OnDestroy() {
         if (c->body_ == this) c->Release();
     Physics().Unregister(this);
     Physics().CancelConfigure(this);
-    Physics().native().DestroyBody(body_);
+    Box2DAccess::World(Physics()).DestroyBody(body_);
     body_ = nullptr;
 }
 

@@ -39,7 +39,6 @@ public:
     Vec2 position() const;
     float Mass() const;
 
-    b2Body* native() const { return body_; }
     // Syncing with the entity, called by the world around each step.
     void PullFromEntity();
     void BeforeStep(float dt);
@@ -54,6 +53,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Box2D stays inside the engine: its physics code reaches the native objects through
+    // box2d_access.h, which game code never includes.
+    friend struct Box2DAccess;
+    b2Body* native() const { return body_; }
     void Ready();
     void ApplyMassOverride();
     b2Body* body_ = nullptr;
