@@ -88,6 +88,25 @@ TEST_F(FocusTest, ArrowsAndDpadWalkAGridToItsNearestNeighbourWithoutWrapping) {
     }
 }
 
+TEST_F(FocusTest, HeldArrowRepeatsAfterAPauseUntilReleased) {
+    const char* names[] = {"a", "b", "c", "d", "e", "f"};
+    std::vector<UIFocusable*> row;
+    for (int i = 0; i < 6; ++i) row.push_back(&Focusable(names[i], {0.1f + 0.15f * i, 0.5f}));
+    Step();
+    UIFocus::Set(row[0]);
+    // Checked half-way between repeats: 0.4 s after the press, then every 0.1 s.
+    Devices::KeyDown(Key::Right);
+    Step(12);  // 0.2 s held: the press moved once
+    EXPECT_EQ(Focused(), "b");
+    Step(16);  // 0.45 s
+    EXPECT_EQ(Focused(), "c");
+    Step(6);  // 0.55 s
+    EXPECT_EQ(Focused(), "d");
+    Devices::KeyUp(Key::Right);
+    Step(30);
+    EXPECT_EQ(Focused(), "d");
+}
+
 TEST_F(FocusTest, FirstPressOnlyShowsTheDefaultWidget) {
     Focusable("first", {0.5f, 0.8f});
     UIFocusable& play = Focusable("play", {0.5f, 0.5f});

@@ -1,5 +1,6 @@
 #include "platform/graphics/ui/ui_focus.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/graphics/ui/ui_events.h"
 #include "platform/graphics/ui/ui_toggle.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 
 namespace eng {
 namespace {
@@ -44,6 +46,14 @@ struct Press {
     Handle<IPointerClickHandler> click;  // the handler the press went to, as a finger's would
 };
 
+// An arrow or d-pad direction held down: it repeats after a pause, as text cursors do.
+struct Hold {
+    Source source;
+    FocusDirection dir;
+    float nextMove;  // real seconds
+};
+constexpr float kRepeatDelay = 0.4f, kRepeatInterval = 0.1f;
+
 struct State {
     Handle<UIFocusable> focused;
     // The player steers by focus: a widget has it, or had it until it went away, so the next
@@ -53,6 +63,7 @@ struct State {
     // The focus each canvas held when a window above took it, to give back when it closes.
     std::vector<std::pair<Handle<Canvas>, Handle<UIFocusable>>> remembered;
     std::optional<Press> press;
+    std::optional<Hold> hold;
 };
 
 State& S() {
@@ -144,6 +155,23 @@ UIFocusable* ExplicitNeighbour(const UIFocusable& w, FocusDirection dir) {
     return w.right.Get();
 }
 
+// Keeps the focus on the top layer: a window opened on top takes it (the canvas below
+// remembers it), a closed window or a widget gone away hands it to what is there now.
+void Follow() {
+    State& s = S();
+    if (!s.engaged || !Runtime::Exists()) return;
+    Layer layer = TopLayer();
+    if (UIFocusable* p = s.pending.Get(); p && layer.Find(p)) {
+        s.pending.Reset();
+        Focus(p);
+        return;
+    }
+    UIFocusable* cur = s.focused.Get();
+    if (cur && layer.Find(cur)) return;
+    if (cur && CanTakeFocus(cur)) Remember(*cur);  // covered by a window: given back later
+    s.focused = layer.canvas ? Arrival(layer) : nullptr;
+}
+
 // The focused widget on the top layer, or null after showing the focus there: the first press
 // of a player who was not steering by focus only shows where it is.
 const Candidate* FocusedOrShow(const Layer& layer) {
@@ -153,15 +181,13 @@ const Candidate* FocusedOrShow(const Layer& layer) {
 }
 
 PointerEventData PressData(Entity& widget) {
-    Vec2 centre = widget.GetComponent<UIRect>()
-                      ? widget.GetComponent<UIRect>()->ScreenBounds().Center()
-                      : Vec2{};
+    Vec2 centre = ui::ScreenBounds(ui::NodeOf(widget)).Center();
     return {kFocusFinger, centre, {}, centre, &widget};
 }
 
 void SubmitDown(Source source) {
     if (S().press) return;  // one press at a time, as one finger
-    UIFocus::Update();
+    Follow();
     Layer layer = TopLayer();
     const Candidate* c = FocusedOrShow(layer);
     if (!c) return;
@@ -172,7 +198,7 @@ void SubmitDown(Source source) {
 
 void SubmitUp(Source source) {
     if (!S().press || S().press->source != source) return;
-    UIFocus::Update();
+    Follow();
     Press press = *std::exchange(S().press, std::nullopt);
     UIFocusable* w = press.widget.Get();
     if (!w) return;
@@ -183,7 +209,7 @@ void SubmitUp(Source source) {
     // up handler may have locked or hidden it.
     IPointerClickHandler* click = press.click.Get();
     if (!click || UIEvents::FindHandler<IPointerClickHandler>(&e) != click) return;
-    if (TopLayer().Find(w) && S().focused == w) click->OnPointerClick(data);
+    if (S().focused == w) click->OnPointerClick(data);
 }
 
 ICancelHandler* CancelHandlerOn(const Canvas& canvas) {
@@ -195,6 +221,47 @@ ICancelHandler* CancelHandlerOn(const Canvas& canvas) {
                 found = h;
     });
     return found;
+}
+
+std::optional<FocusDirection> DirectionOf(Key key) {
+    switch (key) {
+        case Key::Up:
+            return FocusDirection::Up;
+        case Key::Down:
+            return FocusDirection::Down;
+        case Key::Left:
+            return FocusDirection::Left;
+        case Key::Right:
+            return FocusDirection::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<FocusDirection> DirectionOf(GamepadButton button) {
+    switch (button) {
+        case GamepadButton::DpadUp:
+            return FocusDirection::Up;
+        case GamepadButton::DpadDown:
+            return FocusDirection::Down;
+        case GamepadButton::DpadLeft:
+            return FocusDirection::Left;
+        case GamepadButton::DpadRight:
+            return FocusDirection::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A direction pressed moves at once and then repeats while held; the last one pressed wins.
+void Steer(Source source, FocusDirection dir, bool down) {
+    auto& hold = S().hold;
+    if (down) {
+        hold = Hold{source, dir, Time::unscaledTime + kRepeatDelay};
+        UIFocus::Move(dir);
+    } else if (hold && hold->source == source) {
+        hold.reset();
+    }
 }
 
 }  // namespace
@@ -222,7 +289,7 @@ void Clear() {
 }
 
 void Move(FocusDirection dir) {
-    Update();
+    Follow();
     Layer layer = TopLayer();
     const Candidate* from = FocusedOrShow(layer);
     if (!from) return;
@@ -237,7 +304,7 @@ void Move(FocusDirection dir) {
 }
 
 void Back() {
-    Update();
+    Follow();
     ICancelHandler* handler = nullptr;
     if (UIFocusable* w = Current()) handler = UIEvents::FindHandler<ICancelHandler>(&w->entity());
     if (!handler && Runtime::Exists()) {
@@ -251,56 +318,23 @@ void Back() {
 void HandleKey(Key key, bool down) {
     if (!Runtime::Exists()) return;
     const Source source{false, 0, static_cast<int>(key)};
-    switch (key) {
-        case Key::Up:
-            if (down) Move(FocusDirection::Up);
-            return;
-        case Key::Down:
-            if (down) Move(FocusDirection::Down);
-            return;
-        case Key::Left:
-            if (down) Move(FocusDirection::Left);
-            return;
-        case Key::Right:
-            if (down) Move(FocusDirection::Right);
-            return;
-        case Key::Enter:  // the keypad's Enter too: the backend reads both as one key
-        case Key::Space:
-            down ? SubmitDown(source) : SubmitUp(source);
-            return;
-        case Key::Escape:
-            if (down) Back();
-            return;
-        default:
-            return;
-    }
+    if (auto dir = DirectionOf(key)) Steer(source, *dir, down);
+    // The keypad's Enter is Enter too: the backend reads both as one key.
+    else if (key == Key::Enter || key == Key::Space)
+        down ? SubmitDown(source) : SubmitUp(source);
+    else if (key == Key::Escape && down)
+        Back();
 }
 
 void HandlePadButton(int pad, GamepadButton button, bool down) {
     if (!Runtime::Exists()) return;
     const Source source{true, Gamepads::DeviceId(pad), static_cast<int>(button)};
-    switch (button) {
-        case GamepadButton::DpadUp:
-            if (down) Move(FocusDirection::Up);
-            return;
-        case GamepadButton::DpadDown:
-            if (down) Move(FocusDirection::Down);
-            return;
-        case GamepadButton::DpadLeft:
-            if (down) Move(FocusDirection::Left);
-            return;
-        case GamepadButton::DpadRight:
-            if (down) Move(FocusDirection::Right);
-            return;
-        case GamepadButton::South:
-            down ? SubmitDown(source) : SubmitUp(source);
-            return;
-        case GamepadButton::East:
-            if (down) Back();
-            return;
-        default:
-            return;
-    }
+    if (auto dir = DirectionOf(button))
+        Steer(source, *dir, down);
+    else if (button == GamepadButton::South)
+        down ? SubmitDown(source) : SubmitUp(source);
+    else if (button == GamepadButton::East && down)
+        Back();
 }
 
 void FocusPressed(Entity* hit) {
@@ -309,18 +343,12 @@ void FocusPressed(Entity* hit) {
 }
 
 void Update() {
-    State& s = S();
-    if (!s.engaged || !Runtime::Exists()) return;
-    Layer layer = TopLayer();
-    if (UIFocusable* p = s.pending.Get(); p && layer.Find(p)) {
-        s.pending.Reset();
-        Focus(p);
-        return;
-    }
-    UIFocusable* cur = s.focused.Get();
-    if (cur && layer.Find(cur)) return;
-    if (cur && CanTakeFocus(cur)) Remember(*cur);  // covered by a window: given back later
-    s.focused = layer.canvas ? Arrival(layer) : nullptr;
+    Follow();
+    auto& hold = S().hold;
+    if (!hold || Time::unscaledTime < hold->nextMove) return;
+    // One step a frame at most, however long the frame was.
+    hold->nextMove = std::max(hold->nextMove + kRepeatInterval, Time::unscaledTime);
+    Move(hold->dir);
 }
 
 void Reset() {

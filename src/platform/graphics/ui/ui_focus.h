@@ -2,7 +2,8 @@
 // Focus navigation: the keyboard and the gamepad reach the same widgets as the mouse and
 // touch, so every menu can be played without a pointer.
 //
-//   arrows, d-pad              move the focus (the first press only shows it)
+//   arrows, d-pad              move the focus (the first press only shows it); held, they
+//                              repeat after a pause
 //   Enter, Space, pad south    press the focused widget: down on press, click on release,
 //                              through the same pointer handlers a finger reaches
 //   Escape, pad east           back: ICancelHandler (ui_focusable.h)
@@ -46,8 +47,8 @@ void HandleKey(Key key, bool down);
 void HandlePadButton(int pad, GamepadButton button, bool down);
 // A finger went down on `hit` (may be null): the focusable widget there takes the focus.
 void FocusPressed(Entity* hit);
-// Moves the focus to the top canvas when windows opened or closed, or the focused widget can
-// no longer hold it. The input phase calls it before delivering events.
+// Once a frame, before events are delivered: moves the focus to the top canvas when windows
+// opened or closed or the focused widget can no longer hold it, and repeats a held direction.
 void Update();
 // Forgets the focus and any press (a fresh runtime).
 void Reset();
