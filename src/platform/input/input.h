@@ -1,6 +1,7 @@
 #pragma once
-// The frame's input phase: queued device events are delivered (action handlers run), and
-// pointer events reach the UI widgets. The game loop and the test harness install it into
+// The frame's input phase: queued device events are delivered (action handlers run), pointer
+// events reach the UI widgets, and the arrow, submit and back keys and pad buttons move and
+// press the UI focus (ui_focus.h). The game loop and the test harness install it into
 // the runtime; a test then plays a person with Devices::KeyDown(...) and steps a frame.
 namespace eng {
 

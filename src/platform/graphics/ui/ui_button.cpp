@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/ui/canvas.h"
+#include "platform/graphics/ui/ui_focusable.h"
 
 namespace eng {
 
@@ -54,13 +55,14 @@ void UIButton::OnDisable() {
 
 void UIButton::ApplyLook() {
     if (!targetGraphic) return;
+    const Color focus = UIFocusable::TintOf(entity());
     switch (CurrentState()) {
         case State::Normal:
-            targetGraphic->tint = normalColor;
+            targetGraphic->tint = normalColor * focus;
             targetGraphic->overrideSprite = nullptr;
             break;
         case State::Pressed:
-            targetGraphic->tint = pressedColor;
+            targetGraphic->tint = pressedColor * focus;
             targetGraphic->overrideSprite = pressedSprite;
             break;
         case State::Disabled:

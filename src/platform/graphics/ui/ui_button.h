@@ -1,8 +1,9 @@
 #pragma once
 // A button: pressed by a finger going down on it, clicked by a press and a release over it.
 // Its look follows its state (normal, pressed, disabled) as colour tints and, when given,
-// pictures on its target image. Several fingers may hold it; it is released when the last
-// one lifts. While not interactable it ignores presses and clicks but still catches pointers.
+// pictures on its target image, tinted further while it has the focus (ui_focusable.h).
+// Several fingers may hold it; it is released when the last one lifts. While not
+// interactable it ignores presses and clicks but still catches pointers.
 #include <vector>
 
 #include "platform/event.h"

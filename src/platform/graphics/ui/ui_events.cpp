@@ -4,6 +4,7 @@
 
 #include "platform/graphics/ui/canvas.h"
 #include "platform/graphics/ui/pointer_handlers.h"
+#include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_graphic.h"
 #include "platform/handle.h"
 #include "platform/runtime.h"
@@ -19,16 +20,6 @@ struct Press {
 std::map<FingerId, Press>& Presses() {
     static std::map<FingerId, Press> presses;
     return presses;
-}
-
-template <class I>
-I* FindHandler(Entity* from) {
-    for (Entity* e = from; e; e = e->parent()) {
-        if (!e->ActiveInHierarchy()) continue;
-        for (auto& c : e->components())
-            if (auto* h = dynamic_cast<I*>(c.get()); h && c->IsActiveAndEnabled()) return h;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -65,6 +56,7 @@ void HandlePointer(const PointerEvent& e) {
             Entity* hit = Raycast(scene, e.position);
             presses[e.finger] = Press{EntityHandle(hit), e.position};
             data.pressed = hit;
+            UIFocus::FocusPressed(hit);
             if (auto* h = FindHandler<IPointerDownHandler>(hit)) h->OnPointerDown(data);
             return;
         }

@@ -1,6 +1,7 @@
 #include "platform/graphics/ui/ui_toggle.h"
 
 #include "platform/graphics/ui/canvas.h"
+#include "platform/graphics/ui/ui_focusable.h"
 
 namespace eng {
 
@@ -22,7 +23,7 @@ void UIToggle::OnPointerClick(const PointerEventData&) {
 void UIToggle::ApplyLook() {
     if (graphic) graphic->SetEnabled(isOn_);
     if (auto* own = GetComponent<UIGraphic>(); own && own != graphic)
-        own->tint = IsInteractable() ? Color::White() : disabledTint;
+        own->tint = IsInteractable() ? UIFocusable::TintOf(entity()) : disabledTint;
 }
 
 }  // namespace eng
