@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/effects.h"
-#include "content/hud.h"
 #include "content/match_assets.h"
+#include "content/screens/hud.h"
 #include "core/animated_effect.h"
 #include "core/coins_crate.h"
 #include "core/crate.h"

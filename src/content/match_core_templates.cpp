@@ -6,7 +6,7 @@
 #include "content/effects.h"
 #include "content/fighter_look.h"
 #include "content/fighter_stats_data.h"
-#include "content/side_flash.h"
+#include "content/screens/side_flash.h"
 #include "core/animated_effect.h"
 #include "core/damage_flash.h"
 #include "core/damage_heart.h"

@@ -62,8 +62,10 @@ PlayerInputActions::PlayerControlsActions::PlayerControlsActions(eng::InputActio
       SpawnLeft(Action("Spawn Left")),
       SpawnRight(Action("Spawn Right")) {}
 
-PlayerInputActions::PlayerInputActions()
-    : copy_(Description()), keyboard_(copy_), gamepad_(copy_), player_(copy_) {}
+PlayerInputActions::PlayerInputActions() : PlayerInputActions(Description()) {}
+
+PlayerInputActions::PlayerInputActions(const eng::InputActionAsset& description)
+    : copy_(description), keyboard_(copy_), gamepad_(copy_), player_(copy_) {}
 
 PlayerInputActions::~PlayerInputActions() = default;
 

@@ -60,6 +60,8 @@ public:
     static const eng::InputActionAsset& Description();
 
     PlayerInputActions();
+    // A copy of other bindings with the same maps and actions (a rebinding being tried out).
+    explicit PlayerInputActions(const eng::InputActionAsset& description);
     ~PlayerInputActions();
     PlayerInputActions(const PlayerInputActions&) = delete;
     PlayerInputActions& operator=(const PlayerInputActions&) = delete;

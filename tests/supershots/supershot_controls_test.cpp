@@ -1,8 +1,8 @@
 // A person fires and swaps supershots with the keyboard and with the HUD's touch buttons;
 // every command reaches only its own side.
-#include "content/hud.h"
 #include "content/match_templates.h"
 #include "content/match_assets.h"
+#include "content/screens/hud.h"
 #include "core/match_fixture.h"
 #include "input/player_fighter_input.h"
 #include "platform/graphics/screen.h"

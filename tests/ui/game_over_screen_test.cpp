@@ -2,9 +2,10 @@
 // scores and coins, and "play again" (click or Enter) reloads the same mode's scene.
 #include <gtest/gtest.h>
 
-#include "content/game_over.h"
+#include "content/art/palette.h"
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "content/screens/game_over.h"
 #include "core/match_setup.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
@@ -47,6 +48,11 @@ TEST_F(GameOverScreenTest, OpensOnTheMatchesEndWithScoresAndCoins) {
     EXPECT_EQ(screen->rightScoreText->text, "3");
     EXPECT_EQ(screen->coinsIncText->text, "+7<sprite=1>");
     EXPECT_NE(screen->leftPortrait->sprite, screen->rightPortrait->sprite);
+}
+
+TEST_F(GameOverScreenTest, ScoresWearTheSidesColours) {
+    EXPECT_EQ(screen->leftScoreText->style.color, cd::Palette::kLeft);
+    EXPECT_EQ(screen->rightScoreText->style.color, cd::Palette::kRight);
 }
 
 TEST_F(GameOverScreenTest, EnterPlaysAgainOnlyOnceTheScreenIsOpen) {

@@ -2,8 +2,8 @@
 // HUD template wires them.
 #include <gmock/gmock.h>
 
-#include "content/hud.h"
 #include "content/match_assets.h"
+#include "content/screens/hud.h"
 #include "content/supershots.h"
 #include "core/fighter.h"
 #include "platform/animation/animator.h"
@@ -163,6 +163,15 @@ TEST_F(HudDisplays, SupershotButtonsShowTheSlots) {
     // The right side's buttons still show empty slots.
     EXPECT_EQ(Find("RightSupershotUse").FindChild("Icon")->GetComponent<eng::UIImage>()->sprite,
               content::EmptySupershotIcon());
+}
+
+TEST_F(HudDisplays, KeyCapsShowEachSidesBoundKeys) {
+    auto caps = [&](const char* panel, const char* use, const char* swap) {
+        return Text(*Find(panel).FindChild("Respawn")->FindChild("KeyCap")) + " " +
+               Text(*Find(use).FindChild("Key")) + " " + Text(*Find(swap).FindChild("Key"));
+    };
+    EXPECT_EQ(caps("LeftPanel", "LeftSupershotUse", "LeftSupershotSwitch"), "X D Shift");
+    EXPECT_EQ(caps("RightPanel", "RightSupershotUse", "RightSupershotSwitch"), "N J /");
 }
 
 TEST_F(HudDisplays, CoinsEarnedPopUpShowsTheAmountThenGoes) {

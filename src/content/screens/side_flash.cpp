@@ -1,5 +1,6 @@
-#include "content/side_flash.h"
+#include "content/screens/side_flash.h"
 
+#include "content/screens/kit/layers.h"
 #include "core/damage_flash.h"
 #include "platform/entity.h"
 #include "platform/graphics/screen.h"
@@ -18,7 +19,7 @@ void SideFlash::Collect(eng::DrawList& list) const {
         eng::DrawCommand c;
         c.kind = eng::DrawCommand::Kind::Rect;
         c.space = eng::Space::Screen;
-        c.layer = 900;  // over the arena and the HUD, under the colour screen
+        c.layer = Kit::ScreenLayer::kSideFlash;
         c.order = i;
         float cx = left ? bw / 2 : w - bw / 2;
         c.transform = eng::Affine{bw, 0, 0, h, cx, h / 2};

@@ -1,19 +1,21 @@
-#include "content/hud.h"
+#include "content/screens/hud.h"
 
 #include <memory>
 #include <string>
 
 #include "content/art/art.h"
+#include "content/art/palette.h"
 #include "content/match_assets.h"
+#include "content/screens/kit/layers.h"
+#include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/widgets.h"
 #include "content/supershots.h"
-#include "localisation/text_localiser_ui.h"
+#include "input/key_caps.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/animation/ui_bindings.h"
-#include "platform/graphics/ui/canvas.h"
 #include "platform/graphics/ui/layout_group.h"
 #include "platform/graphics/ui/ui_image.h"
-#include "platform/graphics/ui/ui_label.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "supershots/received_supershot_vfx.h"
 #include "supershots/supershot_buttons.h"
@@ -28,13 +30,6 @@
 namespace cd::content {
 
 namespace {
-
-// --- colours of the game's palette
-constexpr eng::Color kNavy = eng::Color::Hex(0x1a1c2c);
-constexpr eng::Color kWhite = eng::Color::Hex(0xf4f4f4);
-constexpr eng::Color kGold = eng::Color::Hex(0xffcd75);
-constexpr eng::Color kSlate = eng::Color::Hex(0x566c86);
-eng::Color SideColor(Side s) { return s == Side::left ? eng::Color::Hex(0xe43b44) : eng::Color::Hex(0x3b5dc9); }
 
 // --- the HUD's pictures
 const eng::Sprite* HeartFull() {
@@ -92,7 +87,9 @@ const eng::Sprite* CrateIcon() {
                                               });
     return s;
 }
-const eng::Sprite* CoinIcon() { return Art::Sprite("icon_coin"); }
+const eng::Sprite* CoinIcon() {
+    return Art::Sprite("icon_coin");
+}
 const eng::Sprite* SwitchIcon() {
     static auto* s = PixelSprite("hud_switch", {
                                                    "....k.....",
@@ -145,67 +142,49 @@ const eng::Sprite* ButtonFace(bool occupied) {
     return occupied ? full : empty;
 }
 
-// --- widget helpers
-eng::Entity& Rect(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 pivot,
-                  eng::Vec2 pos, eng::Vec2 size) {
-    eng::Entity& e = parent.AddChild(name);
-    auto& r = e.AddComponent<eng::UIRect>();
-    r.SetAnchors(anchor, anchor);
-    r.pivot = pivot;
-    r.anchoredPosition = pos;
-    r.sizeDelta = size;
-    return e;
-}
-eng::UIImage& Image(eng::Entity& e, const eng::Sprite* sprite, eng::Color color = eng::Color::White()) {
-    auto& img = e.AddComponent<eng::UIImage>();
-    img.sprite = sprite;
-    img.color = color;
-    img.raycastTarget = false;
-    return img;
-}
-eng::UILabel& Label(eng::Entity& e, float size, eng::Color color, eng::TextStyle::Align align,
-                    eng::Color outline = kNavy) {
-    auto& l = e.AddComponent<eng::UILabel>();
-    l.style.sizePx = size;
-    l.style.bold = true;
-    l.style.color = color;
-    l.style.align = align;
-    l.style.wrap = false;
-    l.style.outline = outline;
-    l.style.outlinePx = 3;
-    return l;
-}
-
 // A short squash of the widget: the "use" of the jumps read-out, the "show" of a new supershot.
-std::shared_ptr<const eng::AnimatorController> PunchController(const std::string& trigger, float peak, float length) {
+std::shared_ptr<const eng::AnimatorController> PunchController(const std::string& trigger,
+                                                               float peak, float length) {
     auto clip = std::make_shared<eng::AnimationClip>("Punch");
     clip->Add<eng::Vec2>("", eng::anim::Scale(),
-                         {{0, {1, 1}, eng::Ease::OutQuad}, {length * 0.3f, {peak, peak}, eng::Ease::InOutQuad}, {length, {1, 1}}});
+                         {{0, {1, 1}, eng::Ease::OutQuad},
+                          {length * 0.3f, {peak, peak}, eng::Ease::InOutQuad},
+                          {length, {1, 1}}});
     auto controller = std::make_shared<eng::AnimatorController>();
-    controller->Layer().State("Idle", nullptr).State("Punch", clip).OnTrigger("", trigger, "Punch").AtEnd("Punch", "Idle");
+    controller->Layer()
+        .State("Idle", nullptr)
+        .State("Punch", clip)
+        .OnTrigger("", trigger, "Punch")
+        .AtEnd("Punch", "Idle");
     // A trigger during the punch restarts it.
-    controller->layers[0].transitions.insert(controller->layers[0].transitions.begin(),
-                                             {"Punch", "Punch", {{eng::Condition::Kind::Trigger, trigger, 0}}, false, 1});
+    controller->layers[0].transitions.insert(
+        controller->layers[0].transitions.begin(),
+        {"Punch", "Punch", {{eng::Condition::Kind::Trigger, trigger, 0}}, false, 1});
     return controller;
 }
 
 const eng::Template& HeartIcon() {
     static eng::Template t{"HudHeart", [](eng::Entity& e) {
                                e.AddComponent<eng::UIRect>().sizeDelta = {34, 34};
-                               Image(e, HeartFull());
+                               Kit::Image(e, HeartFull());
                            }};
     return t;
 }
+
+// Dark enough that clouds and crates behind never muddy the numbers.
+const eng::Color kBacking = Palette::kOutline.WithAlpha(0.8f);
+// White numbers on the navy outline: readable on the sky and on the panels alike.
+constexpr Kit::TextLook kNumber{.size = 30, .outline = Palette::kOutline};
 
 // One side's status block: hearts, jumps and the crate pack bar, shown while its fighter lives.
 void BuildInfo(eng::Entity& info, Side side, SideValues& values) {
     const bool left = side == Side::left;
     const float dir = left ? 1.0f : -1.0f;
     const eng::Vec2 corner{left ? 0.0f : 1.0f, 1};
-    const eng::Vec2 pivot{left ? 0.0f : 1.0f, 1};
-    const auto align = left ? eng::TextStyle::Align::Left : eng::TextStyle::Align::Right;
 
-    eng::Entity& hearts = Rect(info, "Hearts", corner, pivot, {dir * 12, -10}, {300, 34});
+    eng::Entity& hearts =
+        Kit::Rect(info, "Hearts",
+                  {.anchor = corner, .pivot = corner, .at = {dir * 12, -10}, .size = {300, 34}});
     auto& row = hearts.AddComponent<eng::HorizontalLayoutGroup>();
     row.spacing = 4;
     row.childAlignment = {left ? 0.0f : 1.0f, 0.5f};
@@ -216,10 +195,13 @@ void BuildInfo(eng::Entity& info, Side side, SideValues& values) {
     bar.halfIcon = HeartHalf();
     bar.amountHolderTr = &hearts;
 
-    eng::Entity& jumpIcon = Rect(info, "JumpIcon", corner, pivot, {dir * 12, -52}, {28, 28});
-    Image(jumpIcon, JumpIcon());
-    eng::Entity& jumps = Rect(info, "Jumps", corner, {0.5f, 0.5f}, {dir * 64, -66}, {40, 34});
-    auto& jumpsText = Label(jumps, 30, kWhite, eng::TextStyle::Align::Center);
+    Kit::Image(
+        Kit::Rect(info, "JumpIcon",
+                  {.anchor = corner, .pivot = corner, .at = {dir * 12, -52}, .size = {28, 28}}),
+        JumpIcon());
+    eng::Entity& jumps =
+        Kit::Rect(info, "Jumps", {.anchor = corner, .at = {dir * 64, -66}, .size = {40, 34}});
+    auto& jumpsText = Kit::Label(jumps, kNumber);
     jumps.AddComponent<eng::Animator>(PunchController("use", 1.45f, 0.25f));
     auto& print = jumps.AddComponent<JumpsRemainingPrint>();
     print.side = side;
@@ -227,84 +209,94 @@ void BuildInfo(eng::Entity& info, Side side, SideValues& values) {
     print.jumpRemainingText = &jumpsText;
     print.anim = jumps.GetComponent<eng::Animator>();
 
-    eng::Entity& crateIcon = Rect(info, "CrateIcon", corner, pivot, {dir * 96, -52}, {28, 28});
-    Image(crateIcon, CrateIcon());
-    eng::Entity& track = Rect(info, "CrateBar", corner, pivot, {dir * 130, -58}, {150, 16});
-    Image(track, nullptr, kNavy.WithAlpha(0.8f));
-    eng::Entity& fill = track.AddChild("Fill");
-    fill.AddComponent<eng::UIRect>().Stretch({3, 3}, {3, 3});
-    auto& fillImg = Image(fill, nullptr, kGold);
+    Kit::Image(
+        Kit::Rect(info, "CrateIcon",
+                  {.anchor = corner, .pivot = corner, .at = {dir * 96, -52}, .size = {28, 28}}),
+        CrateIcon());
+    eng::Entity& track =
+        Kit::Rect(info, "CrateBar",
+                  {.anchor = corner, .pivot = corner, .at = {dir * 130, -58}, .size = {150, 16}});
+    Kit::Image(track, nullptr, kBacking);
+    auto& fillImg = Kit::Image(Kit::Fill(track, "Fill", {3, 3}, {3, 3}), nullptr, Palette::kGold);
     fillImg.type = eng::UIImage::Type::Filled;
     fillImg.fillMethod = eng::DrawCommand::FillMethod::Horizontal;
     auto& pack = info.AddComponent<CratesDestroyedPackPrint>();
     pack.barImg = &fillImg;
     pack.cratesPackProgressRef = &values.cratesDestroyedAmount;
-    (void)align;
 }
 
 // The side's spawn key on a key cap, then "tap to join" in the player's language.
-void BuildRespawnPrompt(eng::Entity& prompt, Side side) {
+void BuildRespawnPrompt(eng::Entity& prompt, Side side, std::string_view spawnKey) {
     const bool left = side == Side::left;
     const float sx = left ? 1.0f : -1.0f;
     const eng::Vec2 edge{left ? 0.0f : 1.0f, 0.5f};
-    eng::Entity& cap = Rect(prompt, "KeyCap", edge, edge, {sx * 20, 0}, {52, 52});
-    Image(cap, nullptr, kGold);
-    eng::Entity& key = Rect(cap, "Key", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {52, 52});
-    Label(key, 32, kNavy, eng::TextStyle::Align::Center, eng::Color::Clear()).text = left ? "X" : "N";
-    eng::Entity& text = Rect(prompt, "Prompt", edge, edge, {sx * 86, 0}, {240, 80});
-    auto& label = Label(text, 24, kGold, left ? eng::TextStyle::Align::Left : eng::TextStyle::Align::Right);
-    label.style.wrap = true;
-    label.text = "Tap to join the fight";
-    text.AddComponent<TextLocaliserUI>().key = "hud_tap_to_spawn";
+    eng::Entity& cap = Kit::Rect(
+        prompt, "KeyCap", {.anchor = edge, .pivot = edge, .at = {sx * 20, 0}, .size = {52, 52}});
+    Kit::Image(cap, nullptr, Palette::kGold);
+    Kit::Label(Kit::Rect(cap, "Key", {.size = {52, 52}}), {.size = 32, .color = Palette::kOutline},
+               std::string(spawnKey));
+    eng::Entity& text = Kit::Rect(
+        prompt, "Prompt", {.anchor = edge, .pivot = edge, .at = {sx * 86, 0}, .size = {240, 80}});
+    Kit::LocalisedLabel(text,
+                        {.size = 24,
+                         .color = Palette::kGold,
+                         .align = left ? eng::TextStyle::Align::Left : eng::TextStyle::Align::Right,
+                         .outline = Palette::kOutline,
+                         .wrap = true},
+                        "hud_tap_to_spawn", "Tap to join the fight");
 }
 
-void BuildSidePanel(eng::Entity& hud, Side side) {
+void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
     const bool left = side == Side::left;
     SideValues& values = Values(side);
     const eng::Vec2 corner{left ? 0.0f : 1.0f, 1};
-    eng::Entity& panel = Rect(hud, left ? "LeftPanel" : "RightPanel", corner, corner, {left ? 12.0f : -12.0f, -10},
-                              {340, 92});
-    // Opaque enough that clouds and crates behind never muddy the numbers.
-    Image(panel, nullptr, kNavy.WithAlpha(0.8f));
-    eng::Entity& stripe = Rect(panel, "SideStripe", {left ? 0.0f : 1.0f, 0.5f}, {left ? 0.0f : 1.0f, 0.5f}, {}, {6, 92});
-    Image(stripe, nullptr, SideColor(side));
+    eng::Entity& panel = Kit::Rect(
+        hud, left ? "LeftPanel" : "RightPanel",
+        {.anchor = corner, .pivot = corner, .at = {left ? 12.0f : -12.0f, -10}, .size = {340, 92}});
+    Kit::Image(panel, nullptr, kBacking);
+    const eng::Vec2 edge{left ? 0.0f : 1.0f, 0.5f};
+    Kit::Image(Kit::Rect(panel, "SideStripe", {.anchor = edge, .pivot = edge, .size = {6, 92}}),
+               nullptr, Kit::SideColour(side));
 
-    eng::Entity& info = panel.AddChild("Info");
-    info.AddComponent<eng::UIRect>().Stretch();
+    eng::Entity& info = Kit::Fill(panel, "Info");
     BuildInfo(info, side, values);
-    eng::Entity& respawn = panel.AddChild("Respawn");
-    respawn.AddComponent<eng::UIRect>().Stretch();
-    BuildRespawnPrompt(respawn, side);
+    eng::Entity& respawn = Kit::Fill(panel, "Respawn");
+    BuildRespawnPrompt(respawn, side, keys.spawn);
     auto& pi = panel.AddComponent<PlayerInfo>();
     pi.side = side;
     pi.infoTr = &info;
     pi.respawnTr = &respawn;
 
     // The score sits beside the coins at the top centre, in the side's colour.
-    eng::Entity& score = Rect(hud, left ? "LeftScore" : "RightScore", {0.5f, 1}, {0.5f, 1},
-                              {left ? -110.0f : 110.0f, -8}, {80, 56});
-    auto& scoreText = Label(score, 50, kWhite, eng::TextStyle::Align::Center, SideColor(side));
-    scoreText.style.outlinePx = 4;
+    eng::Entity& score = Kit::Rect(hud, left ? "LeftScore" : "RightScore",
+                                   {.anchor = {0.5f, 1},
+                                    .pivot = {0.5f, 1},
+                                    .at = {left ? -110.0f : 110.0f, -8},
+                                    .size = {80, 56}});
     auto& sp = score.AddComponent<ScorePrinter>();
-    sp.text = &scoreText;
+    sp.text = &Kit::Label(score, {.size = 50, .outline = Kit::SideColour(side), .outlinePx = 4});
     sp.scoreRef = &values.score;
+}
+
+// The key that drives a supershot button, in small type above it.
+void KeyHint(eng::Entity& button, std::string_view key, eng::Vec2 size, float textSize) {
+    Kit::Label(Kit::Rect(button, "Key",
+                         {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .at = {0, 2}, .size = size}),
+               {.size = textSize, .outline = Palette::kOutline}, std::string(key));
 }
 
 // The side's supershot buttons at the bottom, inward of the corner where jump and shoot sit:
 // use (large, the icon of what fires next) and switch (small, the icon of the reserve).
-void BuildSupershotButtons(eng::Entity& hud, Side side) {
+void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
     const bool left = side == Side::left;
     const float dir = left ? 1.0f : -1.0f;
     const eng::Vec2 corner{left ? 0.0f : 1.0f, 0};
     SupershotSlots& slots = Slots(side);
 
-    eng::Entity& use = Rect(hud, left ? "LeftSupershotUse" : "RightSupershotUse", corner, {0.5f, 0.5f},
-                            {dir * 400, 78}, {104, 104});
-    auto& bkg = use.AddComponent<eng::UIImage>();
-    bkg.sprite = ButtonFace(false);
-    eng::Entity& icon = use.AddChild("Icon");
-    icon.AddComponent<eng::UIRect>().Stretch({22, 18}, {22, 18});
-    auto& iconImg = Image(icon, EmptySupershotIcon());
+    eng::Entity& use = Kit::Rect(hud, left ? "LeftSupershotUse" : "RightSupershotUse",
+                                 {.anchor = corner, .at = {dir * 400, 78}, .size = {104, 104}});
+    auto& bkg = Kit::Face(use, ButtonFace(false));
+    auto& iconImg = Kit::Image(Kit::Fill(use, "Icon", {22, 18}, {22, 18}), EmptySupershotIcon());
     auto& button = use.AddComponent<SupershotUseButton>();
     button.side = side;
     button.bkgImg = &bkg;
@@ -315,44 +307,49 @@ void BuildSupershotButtons(eng::Entity& hud, Side side) {
     button.iconEmpty = EmptySupershotIcon();
     use.AddComponent<eng::Animator>(PunchController("show", 1.3f, 0.35f));
     use.AddComponent<ReceivedSupershotVfx>().side = side;
-    eng::Entity& keyHint = Rect(use, "Key", {0.5f, 1}, {0.5f, 0}, {0, 2}, {104, 26});
-    Label(keyHint, 20, kWhite, eng::TextStyle::Align::Center).text = left ? "D" : "J";
+    KeyHint(use, keys.useSupershot, {104, 26}, 20);
 
-    eng::Entity& swap = Rect(hud, left ? "LeftSupershotSwitch" : "RightSupershotSwitch", corner, {0.5f, 0.5f},
-                             {dir * 500, 58}, {68, 68});
-    swap.AddComponent<eng::UIImage>().sprite = ButtonFace(false);
-    eng::Entity& stashedIcon = swap.AddChild("Stashed");
-    stashedIcon.AddComponent<eng::UIRect>().Stretch({15, 12}, {15, 12});
-    auto& stashedImg = Image(stashedIcon, nullptr);
+    eng::Entity& swap = Kit::Rect(hud, left ? "LeftSupershotSwitch" : "RightSupershotSwitch",
+                                  {.anchor = corner, .at = {dir * 500, 58}, .size = {68, 68}});
+    Kit::Face(swap, ButtonFace(false));
     auto& visual = swap.AddComponent<SupershotIconVisual>();
-    visual.iconImg = &stashedImg;
+    visual.iconImg = &Kit::Image(Kit::Fill(swap, "Stashed", {15, 12}, {15, 12}), nullptr);
     visual.supershot = &slots.stashed;
     visual.emptyIcon = EmptySupershotIcon();
-    eng::Entity& arrows = Rect(swap, "Arrows", {1, 0}, {0.5f, 0.5f}, {-6, 8}, {26, 26});
-    Image(arrows, SwitchIcon());
+    Kit::Image(Kit::Rect(swap, "Arrows", {.anchor = {1, 0}, .at = {-6, 8}, .size = {26, 26}}),
+               SwitchIcon());
     swap.AddComponent<SupershotSwitchButton>().side = side;
-    eng::Entity& swapHint = Rect(swap, "Key", {0.5f, 1}, {0.5f, 0}, {0, 2}, {90, 24});
-    Label(swapHint, 18, kWhite, eng::TextStyle::Align::Center).text = left ? "Shift" : "/";
+    KeyHint(swap, keys.switchSupershot, {90, 24}, 18);
 }
 
 void BuildCoins(eng::Entity& hud) {
-    eng::Entity& coins = Rect(hud, "Coins", {0.5f, 1}, {0.5f, 1}, {0, -12}, {130, 40});
-    Image(coins, nullptr, kNavy.WithAlpha(0.8f));
-    eng::Entity& icon = Rect(coins, "Icon", {0, 0.5f}, {0, 0.5f}, {8, 0}, {28, 28});
-    Image(icon, CoinIcon());
-    eng::Entity& amount = Rect(coins, "Amount", {0, 0.5f}, {0, 0.5f}, {42, 0}, {84, 36});
-    auto& text = Label(amount, 28, kGold, eng::TextStyle::Align::Left);
+    eng::Entity& coins = Kit::Rect(
+        hud, "Coins", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -12}, .size = {130, 40}});
+    Kit::Image(coins, nullptr, kBacking);
+    const eng::Vec2 edge{0, 0.5f};
+    Kit::Image(
+        Kit::Rect(coins, "Icon", {.anchor = edge, .pivot = edge, .at = {8, 0}, .size = {28, 28}}),
+        CoinIcon());
+    eng::Entity& amount = Kit::Rect(
+        coins, "Amount", {.anchor = edge, .pivot = edge, .at = {42, 0}, .size = {84, 36}});
     auto& print = coins.AddComponent<CoinsAmountPrint>();
-    print.amountText = &text;
+    print.amountText = &Kit::Label(amount, {.size = 28,
+                                            .color = Palette::kGold,
+                                            .align = eng::TextStyle::Align::Left,
+                                            .outline = Palette::kOutline});
     print.amountRef = &CoinsAmount();
 }
 
 std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
     static auto controller = [] {
         auto clip = std::make_shared<eng::AnimationClip>("Show");
-        clip->Add<float>("text", eng::anim::PositionY(), {{0, 0, eng::Ease::OutQuad}, {0.9f, 1.4f}});
-        clip->Add<float>("text", eng::anim::Field(&WorldLabel::alpha), {{0, 1}, {0.55f, 1}, {0.9f, 0}});
-        clip->Add<eng::Vec2>("text", eng::anim::Scale(), {{0, {0.6f, 0.6f}, eng::Ease::OutQuad}, {0.15f, {1.15f, 1.15f}}, {0.3f, {1, 1}}});
+        clip->Add<float>("text", eng::anim::PositionY(),
+                         {{0, 0, eng::Ease::OutQuad}, {0.9f, 1.4f}});
+        clip->Add<float>("text", eng::anim::Field(&WorldLabel::alpha),
+                         {{0, 1}, {0.55f, 1}, {0.9f, 0}});
+        clip->Add<eng::Vec2>(
+            "text", eng::anim::Scale(),
+            {{0, {0.6f, 0.6f}, eng::Ease::OutQuad}, {0.15f, {1.15f, 1.15f}}, {0.3f, {1, 1}}});
         clip->Event(0.9f, "ON_DONE_SHOWING");
         auto c = std::make_shared<eng::AnimatorController>();
         c->Layer().State("Hidden", nullptr).State("Show", clip);
@@ -365,13 +362,11 @@ std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
 
 const eng::Template& HudTemplate() {
     static eng::Template t{"Hud", [](eng::Entity& root) {
-                               auto& canvas = root.AddComponent<eng::Canvas>();
-                               canvas.referenceResolution = {1280, 720};
-                               canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
-                               canvas.sortOrder = 10;
+                               Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
                                for (Side side : {Side::left, Side::right}) {
-                                   BuildSidePanel(root, side);
-                                   BuildSupershotButtons(root, side);
+                                   const SideKeyCaps keys = KeyCapsOf(side);
+                                   BuildSidePanel(root, side, keys);
+                                   BuildSupershotButtons(root, side, keys);
                                }
                                BuildCoins(root);
                            }};
@@ -384,8 +379,8 @@ const eng::Template& CoinsEarnedEffectTemplate() {
                                auto& label = text.AddComponent<WorldLabel>();
                                label.style.sizePx = 0.6f;
                                label.style.bold = true;
-                               label.style.color = kGold;
-                               label.style.outline = kNavy;
+                               label.style.color = Palette::kGold;
+                               label.style.outline = Palette::kOutline;
                                label.style.outlinePx = 0.08f;
                                label.size = {3, 0.9f};
                                root.AddComponent<eng::Animator>(CoinsShowController());

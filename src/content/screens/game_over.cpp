@@ -1,0 +1,72 @@
+#include "content/screens/game_over.h"
+
+#include "content/art/art.h"
+#include "content/art/palette.h"
+#include "content/match_assets.h"
+#include "content/match_templates.h"
+#include "content/screens/kit/layers.h"
+#include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/widgets.h"
+#include "ui/game_over_screen.h"
+#include "ui/replay_button.h"
+
+namespace cd::content {
+namespace {
+
+const eng::Sprite* PortraitOf(const eng::Template* fighter) {
+    if (fighter == &BrickFighter()) return Art::Sprite("fighter_blue");
+    return Art::Sprite("fighter_red");
+}
+
+}  // namespace
+
+const eng::Template& VsGameOverTemplate() {
+    static eng::Template t{
+        "GameOverScreen", [](eng::Entity& root) {
+            Kit::ScreenCanvas(root, Kit::CanvasOrder::kResult);
+
+            eng::Entity& content = Kit::Fill(root, "Content");
+            // Dims the arena and keeps touches off the game's buttons underneath.
+            Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.55f));
+
+            eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {560, 380}});
+            Kit::Face(panel, nullptr, Palette::kOutline.WithAlpha(0.94f));
+            Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 150}, .size = {500, 50}}),
+                                {.size = 40, .color = Palette::kGold}, "game_over_score", "Score");
+
+            auto& screen = root.AddComponent<GameOverScreenPvp>();
+            for (Side side : {Side::left, Side::right}) {
+                const bool left = side == Side::left;
+                const float x = left ? -150.0f : 150.0f;
+                eng::Entity& portrait = Kit::Rect(panel, left ? "LeftPortrait" : "RightPortrait",
+                                                  {.at = {x, 40}, .size = {120, 150}});
+                eng::Entity& score = Kit::Rect(panel, left ? "LeftScore" : "RightScore",
+                                               {.at = {x, -70}, .size = {160, 70}});
+                (left ? screen.leftPortrait : screen.rightPortrait) =
+                    &Kit::Image(portrait, nullptr);
+                (left ? screen.leftScoreText : screen.rightScoreText) =
+                    &Kit::Label(score, {.size = 64, .color = Kit::SideColour(side)});
+            }
+            Kit::Label(Kit::Rect(panel, "Dash", {.at = {0, -70}, .size = {60, 70}}), {.size = 64},
+                       "-");
+            eng::Entity& coins = Kit::Rect(panel, "Coins", {.at = {0, -125}, .size = {300, 40}});
+
+            eng::UIButton& replay = Kit::Button(
+                content, "Replay", {.at = {0, -245}, .size = {300, 72}}, Palette::kGold,
+                {.size = 34, .color = Palette::kOutline}, "game_over_replay", "Play again");
+            replay.entity().AddComponent<ReplayButton>();
+
+            screen.contentTr = &content;
+            screen.coinsIncText = &Kit::Label(coins, {.size = 32, .color = Palette::kGold});
+            screen.matchCoinsAmountRef = &MatchCoinsAmount();
+            screen.matchSetup = &TheMatchSetup();
+            screen.leftFighterRef = &Values(Side::left).fighter;
+            screen.rightFighterRef = &Values(Side::right).fighter;
+            screen.leftScoreRef = &Values(Side::left).score;
+            screen.rightScoreRef = &Values(Side::right).score;
+            screen.portraitOf = &PortraitOf;
+        }};
+    return t;
+}
+
+}  // namespace cd::content

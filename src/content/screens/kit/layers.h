@@ -1,0 +1,16 @@
+#pragma once
+// Where the screens draw, back to front. Canvases sort by their order; the screen-space
+// overlays that are not canvases draw on sorting layers above every canvas.
+namespace cd::Kit {
+
+namespace CanvasOrder {
+inline constexpr int kTouchControls = 5;  // under the HUD, so the supershot buttons stay on top
+inline constexpr int kHud = 10;
+inline constexpr int kResult = 20;  // over the HUD and the touch controls
+}  // namespace CanvasOrder
+
+namespace ScreenLayer {
+inline constexpr int kSideFlash = 900;  // over every canvas, under the colour screen (1000)
+}  // namespace ScreenLayer
+
+}  // namespace cd::Kit
