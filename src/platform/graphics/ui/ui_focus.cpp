@@ -223,34 +223,16 @@ ICancelHandler* CancelHandlerOn(const Canvas& canvas) {
     return found;
 }
 
-std::optional<FocusDirection> DirectionOf(Key key) {
-    switch (key) {
-        case Key::Up:
-            return FocusDirection::Up;
-        case Key::Down:
-            return FocusDirection::Down;
-        case Key::Left:
-            return FocusDirection::Left;
-        case Key::Right:
-            return FocusDirection::Right;
-        default:
-            return std::nullopt;
-    }
-}
+// The keys and pad buttons that steer, in FocusDirection order.
+constexpr Key kArrows[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+constexpr GamepadButton kDpad[] = {GamepadButton::DpadUp, GamepadButton::DpadDown,
+                                   GamepadButton::DpadLeft, GamepadButton::DpadRight};
 
-std::optional<FocusDirection> DirectionOf(GamepadButton button) {
-    switch (button) {
-        case GamepadButton::DpadUp:
-            return FocusDirection::Up;
-        case GamepadButton::DpadDown:
-            return FocusDirection::Down;
-        case GamepadButton::DpadLeft:
-            return FocusDirection::Left;
-        case GamepadButton::DpadRight:
-            return FocusDirection::Right;
-        default:
-            return std::nullopt;
-    }
+template <class Input>
+std::optional<FocusDirection> DirectionOf(Input input, const Input (&byDirection)[4]) {
+    for (int i = 0; i < 4; ++i)
+        if (byDirection[i] == input) return static_cast<FocusDirection>(i);
+    return std::nullopt;
 }
 
 // A direction pressed moves at once and then repeats while held; the last one pressed wins.
@@ -318,8 +300,9 @@ void Back() {
 void HandleKey(Key key, bool down) {
     if (!Runtime::Exists()) return;
     const Source source{false, 0, static_cast<int>(key)};
-    if (auto dir = DirectionOf(key)) Steer(source, *dir, down);
-    // The keypad's Enter is Enter too: the backend reads both as one key.
+    // The keypad's Enter arrives as Enter: the backend reads both as one key.
+    if (auto dir = DirectionOf(key, kArrows))
+        Steer(source, *dir, down);
     else if (key == Key::Enter || key == Key::Space)
         down ? SubmitDown(source) : SubmitUp(source);
     else if (key == Key::Escape && down)
@@ -329,7 +312,7 @@ void HandleKey(Key key, bool down) {
 void HandlePadButton(int pad, GamepadButton button, bool down) {
     if (!Runtime::Exists()) return;
     const Source source{true, Gamepads::DeviceId(pad), static_cast<int>(button)};
-    if (auto dir = DirectionOf(button))
+    if (auto dir = DirectionOf(button, kDpad))
         Steer(source, *dir, down);
     else if (button == GamepadButton::South)
         down ? SubmitDown(source) : SubmitUp(source);
