@@ -4,6 +4,7 @@
 
 #include "core/level_data.h"
 #include "core/match_setup.h"
+#include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
@@ -34,6 +35,7 @@ void GameOverScreen::OnMatchFinished() {
 
 void GameOverScreen::Open() {
     if (contentTr) contentTr->SetActive(true);
+    if (firstFocus) eng::UIFocus::Set(firstFocus);
     openedEvent.Raise();
 }
 
@@ -42,7 +44,7 @@ void GameOverScreen::Close() {
 }
 
 void GameOverScreen::OnReplayButtonClick() {
-    // Only an open screen replays: the key shortcut must not restart a match in play.
+    // Only an open screen replays: a click from code must not restart a match in play.
     if (!contentTr || !contentTr->activeSelf() || !matchSetup) return;
     eng::Runtime::Current().LoadScene(matchSetup->SceneName());
 }
@@ -54,7 +56,8 @@ void GameOverScreenPvp::Open() {
     if (leftPortrait) leftPortrait->sprite = portrait(leftFighterRef);
     if (rightPortrait) rightPortrait->sprite = portrait(rightFighterRef);
     if (leftScoreText && leftScoreRef) leftScoreText->text = std::to_string(leftScoreRef->value);
-    if (rightScoreText && rightScoreRef) rightScoreText->text = std::to_string(rightScoreRef->value);
+    if (rightScoreText && rightScoreRef)
+        rightScoreText->text = std::to_string(rightScoreRef->value);
     GameOverScreen::Open();
 }
 

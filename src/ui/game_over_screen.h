@@ -9,6 +9,7 @@
 #include "platform/graphics/image.h"
 
 namespace eng {
+class UIFocusable;
 class UIImage;
 class UILabel;
 }  // namespace eng
@@ -18,18 +19,20 @@ namespace cd {
 struct MatchSetup;
 
 class GameOverScreen : public eng::Component {
-public:
+  public:
     static inline eng::Event<> openedEvent;
 
     eng::Entity* contentTr = nullptr;
     eng::UILabel* coinsIncText = nullptr;
     const FloatVariable* matchCoinsAmountRef = nullptr;
     MatchSetup* matchSetup = nullptr;
+    // Focused as the screen opens, so Enter, Space or the pad's south button plays again.
+    eng::UIFocusable* firstFocus = nullptr;
 
     virtual void Open();
     virtual void Close();
 
-protected:
+  protected:
     void OnCreate() override { Close(); }
     void OnEnable() override;
     void OnFrame() override;
@@ -39,7 +42,7 @@ protected:
 };
 
 class GameOverScreenPvp : public GameOverScreen {
-public:
+  public:
     eng::UIImage* leftPortrait = nullptr;
     eng::UIImage* rightPortrait = nullptr;
     const FighterVariable* leftFighterRef = nullptr;

@@ -1,20 +1,19 @@
 #pragma once
-// The result screen's replay button. Enter or Space presses it too, so two people on one
-// keyboard need no mouse to play again.
+// The result screen's replay button: its click, by pointer or by the focus's submit keys,
+// becomes the global replay event.
 #include "platform/component.h"
 #include "platform/event.h"
 
 namespace cd {
 
 class ReplayButton : public eng::Component {
-public:
+  public:
     static inline eng::Event<> clickEvent;
 
     void ON_CLICK() { clickEvent.Raise(); }
 
-protected:
+  protected:
     void OnEnable() override;
-    void OnFrame() override;
 };
 
 }  // namespace cd

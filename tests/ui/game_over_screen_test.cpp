@@ -1,6 +1,11 @@
 // The versus result screen: hidden while the match runs, opened by the match's end with the
-// scores and coins, and "play again" (click or Enter) reloads the same mode's scene.
+// scores and coins, and "play again" (click, or Enter, Space or the pad's south button through
+// the focus) reloads the same mode's scene.
+#include "ui/game_over_screen.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "content/art/palette.h"
 #include "content/match_assets.h"
@@ -11,13 +16,12 @@
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/input/devices.h"
 #include "support/harness.h"
-#include "ui/game_over_screen.h"
 #include "ui/replay_button.h"
 
 namespace {
 
 class GameOverScreenTest : public testing_support::Harness {
-protected:
+  protected:
     GameOverScreenTest() {
         cd::RegisterContent();
         setup.mode = cd::GameMode::vs;
@@ -55,17 +59,50 @@ TEST_F(GameOverScreenTest, ScoresWearTheSidesColours) {
     EXPECT_EQ(screen->rightScoreText->style.color, cd::Palette::kRight);
 }
 
-TEST_F(GameOverScreenTest, EnterPlaysAgainOnlyOnceTheScreenIsOpen) {
-    eng::Devices::KeyDown(eng::Key::Enter);
-    Step(2);
-    EXPECT_EQ(scene().name(), "__Empty") << "Enter during a match replays nothing";
-    eng::Devices::KeyUp(eng::Key::Enter);
+// The keys and the pad button that press the focused widget.
+struct Submit {
+    const char* name;
+    void (*send)(bool down);
+};
+const Submit kSubmits[] = {
+    {"Enter",
+     [](bool down) {
+         down ? eng::Devices::KeyDown(eng::Key::Enter) : eng::Devices::KeyUp(eng::Key::Enter);
+     }},
+    {"Space",
+     [](bool down) {
+         down ? eng::Devices::KeyDown(eng::Key::Space) : eng::Devices::KeyUp(eng::Key::Space);
+     }},
+    {"pad south", [](bool down) { eng::Devices::PadButton(1, eng::GamepadButton::South, down); }},
+};
+
+class GameOverSubmit : public GameOverScreenTest, public testing::WithParamInterface<Submit> {
+  protected:
+    void Press() {
+        GetParam().send(true);
+        Step();
+        GetParam().send(false);
+        Step(2);
+    }
+};
+
+TEST_P(GameOverSubmit, PlaysAgainThroughTheFocusOnlyOnceTheScreenIsOpen) {
+    eng::Devices::PadConnected(1);
+    Step();
+    Press();
+    EXPECT_EQ(scene().name(), "__Empty") << "a press during the match replays nothing";
     setup.matchFinishedEvent.Raise();
     Step();
-    eng::Devices::KeyDown(eng::Key::Enter);
-    Step(2);
+    Press();
     EXPECT_EQ(scene().name(), "VsGame");
 }
+
+INSTANTIATE_TEST_SUITE_P(KeysAndPad, GameOverSubmit, testing::ValuesIn(kSubmits),
+                         [](const testing::TestParamInfo<Submit>& c) {
+                             std::string name = c.param.name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(GameOverScreenTest, BeatingTheLastBossGoesToTheOutroInstead) {
     cd::BossLevelData wizard;

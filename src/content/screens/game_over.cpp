@@ -7,6 +7,7 @@
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
+#include "platform/graphics/ui/ui_focusable.h"
 #include "ui/game_over_screen.h"
 #include "ui/replay_button.h"
 
@@ -55,6 +56,7 @@ const eng::Template& VsGameOverTemplate() {
                 content, "Replay", {.at = {0, -245}, .size = {300, 72}}, Palette::kGold,
                 {.size = 34, .color = Palette::kOutline}, "game_over_replay", "Play again");
             replay.entity().AddComponent<ReplayButton>();
+            screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
 
             screen.contentTr = &content;
             screen.coinsIncText = &Kit::Label(coins, {.size = 32, .color = Palette::kGold});

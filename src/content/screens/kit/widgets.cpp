@@ -1,6 +1,7 @@
 #include "content/screens/kit/widgets.h"
 
 #include "localisation/text_localiser_ui.h"
+#include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
 
 namespace cd::Kit {
@@ -68,6 +69,7 @@ eng::UIButton& Button(eng::Entity& parent, std::string_view name, const Place& p
     eng::Entity& e = Rect(parent, name, place);
     Face(e, nullptr, colour);
     auto& button = e.AddComponent<eng::UIButton>();
+    e.AddComponent<eng::UIFocusable>();
     LocalisedLabel(Fill(e, "Caption"), caption, std::move(key), std::move(fallback));
     return button;
 }

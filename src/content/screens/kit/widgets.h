@@ -56,7 +56,8 @@ eng::UILabel& Label(eng::Entity& e, const TextLook& look, std::string text = {})
 eng::UILabel& LocalisedLabel(eng::Entity& e, const TextLook& look, std::string key,
                              std::string fallback = {});
 
-// A menu button: a face of `colour` clicked by the pointer, with a localised caption.
+// A menu button: a face of `colour` with a localised caption, clicked by the pointer or, once
+// focused (UIFocusable on its entity), by Enter, Space and the pad's south button.
 eng::UIButton& Button(eng::Entity& parent, std::string_view name, const Place& place,
                       eng::Color colour, const TextLook& caption, std::string key,
                       std::string fallback);
