@@ -104,7 +104,9 @@ TEST_F(OnScreenButtons, TapShowsThePressedPicturesForAMomentOfGameTime) {
     StepSeconds(0.2f);
     EXPECT_EQ(image->sprite, &pressed);
     eng::Time::timeScale = 1;
-    StepSeconds(0.07f);
+    StepSeconds(0.05f);
+    EXPECT_EQ(image->sprite, &pressed) << "shown for 0.06 s of game time";
+    StepSeconds(0.02f);
     EXPECT_EQ(image->sprite, &idle);
 }
 

@@ -96,6 +96,11 @@ TEST_F(LocalisedWidgets, ButtonCyclesTheLanguageAndShowsFlagAndName) {
     EXPECT_EQ(cd::LocalizationSystem::GetLanguage(), Language::Russian);
     EXPECT_EQ(flag.sprite, &russian);
     EXPECT_EQ(name.text, "Russian");
+    // It refreshes on its own clicks only, not when the language is changed elsewhere.
+    cd::LocalizationSystem::SetLanguage(Language::English);
+    Step();
+    EXPECT_EQ(flag.sprite, &russian);
+    EXPECT_EQ(name.text, "Russian");
 }
 
 }  // namespace
