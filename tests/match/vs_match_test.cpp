@@ -95,7 +95,7 @@ TEST_F(VsMatchTest, FifthKillEndsTheMatchCachesPerksAndEmptiesTheLosersSlots) {
     const PerkBase* expected[] = {&a, &b, &c, &c, &a, &b};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(cached[i], expected[i]) << "cache slot " << i;
 
-    // The winner's fighter stays without input, and nobody spawns any more, by key or button.
+    // Nobody spawns any more, by key or button.
     Press(Key::N);
     EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
     PlayerOf(Side::right).CreateFighter();

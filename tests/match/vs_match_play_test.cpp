@@ -1,0 +1,157 @@
+// A vs match played through the devices: the pad's spawn button, the touch controls'
+// respawn button and wait-for-touch area, perks across a respawn, and what still works once
+// the match is over.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/match_assets.h"
+#include "controls/control_group.h"
+#include "core/crate.h"
+#include "core/level.h"
+#include "core/projectile.h"
+#include "match_test_fixture.h"
+#include "perks/perk_base.h"
+#include "platform/graphics/screen.h"
+
+namespace cd::testing {
+namespace {
+
+using eng::GamepadButton;
+using eng::Key;
+
+class VsMatchPlay : public MatchTest {
+  protected:
+    void SetUp() override {
+        eng::Screen::width = 1280;
+        eng::Screen::height = 720;
+        Load("VsGame");
+    }
+
+    void PadPress(GamepadButton button) {
+        eng::Devices::PadButton(kPad, button, true);
+        Step();
+        eng::Devices::PadButton(kPad, button, false);
+        Step();
+    }
+
+    // A tap at a point given in canvas units from the lower-left (the canvas is 1280 x 720).
+    void Tap(eng::Vec2 at) {
+        const eng::Vec2 px{at.x, 720 - at.y};
+        eng::Devices::PointerDown(1, px);
+        Step();
+        eng::Devices::PointerUp(1, px);
+        Step();
+    }
+
+    ControlGroup& GroupOf(Side side) {
+        for (ControlGroup* g : scene().FindAll<ControlGroup>())
+            if (g->side == side) return *g;
+        throw std::runtime_error("no control group on that side");
+    }
+
+    static constexpr int kPad = 7;
+};
+
+TEST_F(VsMatchPlay, PadSouthButtonSpawnsAndRespawnsTheLeftFighterOnly) {
+    eng::Devices::PadConnected(kPad);
+    PadPress(GamepadButton::South);
+    ASSERT_EQ(FightersOf(Side::left).size(), 1u);
+    EXPECT_TRUE(FightersOf(Side::right).empty());
+    Kill(Side::left);
+    PadPress(GamepadButton::South);
+    EXPECT_TRUE(PlayerOf(Side::left).currentFighter);
+    EXPECT_TRUE(FightersOf(Side::right).empty());
+}
+
+TEST_F(VsMatchPlay, RespawnButtonSpawnsItsSidesFighter) {
+    Tap({150, 150});  // the left side's respawn button, in its bottom corner
+    ASSERT_TRUE(PlayerOf(Side::left).currentFighter);
+    EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
+    Tap({1280 - 150, 150});
+    EXPECT_TRUE(PlayerOf(Side::right).currentFighter);
+}
+
+TEST_F(VsMatchPlay, TouchingItsHalfBringsTheHiddenControlsBack) {
+    Press(Key::X);
+    Press(Key::X);  // a key press hides the touch controls
+    ControlGroup& left = GroupOf(Side::left);
+    ASSERT_TRUE(left.waitForTouchTr->activeSelf());
+    std::vector<Side> touched;
+    auto sub =
+        Player::playerTouchedWaitForTouchEvent.Subscribe([&](Side s) { touched.push_back(s); });
+    Tap({900, 500});  // the right half
+    Tap({400, 500});
+    sub.Reset();
+    EXPECT_EQ(touched, std::vector<Side>{Side::left});
+    EXPECT_TRUE(left.controlsTr->activeSelf());
+    EXPECT_FALSE(left.waitForTouchTr->activeSelf());
+}
+
+TEST_F(VsMatchPlay, PerksStayWithTheSideAcrossARespawn) {
+    PerkMaxHealth tough("TestHealth", "Health", 1);
+    content::Values(Side::left).perks.slots[0].Perk = &tough;
+    Press(Key::X);
+    const float boosted = PlayerOf(Side::left).currentFighter->Stats().maxHealthData.Value;
+    Kill(Side::left);
+    Press(Key::X);
+    Fighter& second = *PlayerOf(Side::left).currentFighter;
+    EXPECT_EQ(content::Values(Side::left).perks.slots[0].Perk, &tough);
+    EXPECT_FLOAT_EQ(second.Stats().maxHealthData.Value, boosted);
+    EXPECT_FLOAT_EQ(second.GetComponent<Health>()->getHealth(), boosted);
+}
+
+TEST_F(VsMatchPlay, SpawnEffectAppearsAtTheSpawnPoint) {
+    eng::Template puff{"TestSpawnPuff", [](eng::Entity&) {}};
+    PlayerOf(Side::right).spawnVfx = &puff;
+    Press(Key::N);
+    eng::Entity* shown = scene().FindEntity("TestSpawnPuff");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Position(), Level::instance->GetSpawnPos(Side::right));
+    EXPECT_EQ(Played("spawn"), 1);
+}
+
+TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {
+    content::TheMatchSetup().killsToWin = 1;
+    eng::Devices::PadConnected(kPad);
+    Press(Key::X);
+    Press(Key::N);
+    StepSeconds(1);  // landed, jumps refilled
+    int jumps = 0;
+    auto sub = Fighter::jumpUsedEvent.Subscribe([&](Side s) { jumps += s == Side::left; });
+    Press(Key::X);
+    ASSERT_EQ(jumps, 1) << "the jump key works while the match runs";
+    StepSeconds(1);
+
+    Kill(Side::right);
+    ASSERT_TRUE(PlayerOf(Side::right).isFinished);
+    const std::size_t shots = scene().FindAll<Projectile>().size();
+    Press(Key::X);
+    PadPress(GamepadButton::South);
+    Press(Key::C);
+    Press(Key::N);
+    sub.Reset();
+    EXPECT_EQ(jumps, 1);
+    EXPECT_EQ(scene().FindAll<Projectile>().size(), shots);
+    EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
+
+    // New crates are those no live handle points at yet.
+    std::vector<eng::Handle<Crate>> seen;
+    for (Crate* c : scene().FindAll<Crate>()) seen.emplace_back(c);
+    int launched = 0;
+    for (int frame = 0; frame < 3 * 60 + 30; ++frame) {
+        Step();
+        std::erase_if(seen, [](const auto& h) { return !h; });
+        for (Crate* c : scene().FindAll<Crate>()) {
+            if (std::none_of(seen.begin(), seen.end(),
+                             [c](const auto& h) { return h.Get() == c; })) {
+                seen.emplace_back(c);
+                ++launched;
+            }
+        }
+    }
+    EXPECT_GE(launched, 3);
+}
+
+}  // namespace
+}  // namespace cd::testing
