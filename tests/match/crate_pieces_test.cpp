@@ -40,8 +40,8 @@ TEST_F(CratePieces, DebrisIsRemovedMoreThanFourUnitsPastAnyEdge) {
 // Records the amount the pop-up was asked to show.
 class PopupProbe : public eng::Component, public ICoinsEarnedEffect {
   public:
-    void Init(float amount) override { shown = amount; }
-    float shown = -1;
+    void Init(float amount) override { *shown = amount; }
+    float* shown = nullptr;
 };
 
 class IntroCrateTest : public MatchTest {
@@ -59,7 +59,7 @@ class IntroCrateTest : public MatchTest {
                 root.AddComponent<eng::BoxCollider>().isTrigger = true;
                 made = &root.AddComponent<IntroCrate>();
                 eng::Entity& popup = root.AddChild("popup");
-                popup.AddComponent<PopupProbe>();
+                popup.AddComponent<PopupProbe>().shown = &shown;
                 made->_coinsEarnedEffect = &popup;
                 for (const char* name : {"piece0", "piece1"}) {
                     eng::Entity& piece = root.AddChild(name);
@@ -73,6 +73,8 @@ class IntroCrateTest : public MatchTest {
         return *made;
     }
 
+    float shown = -1;  // what the pop-up was asked to show; -1: never asked
+
     int BreakSounds() const {
         return Played("intro crate brake 1") + Played("intro crate brake 2");
     }
@@ -85,7 +87,7 @@ TEST_F(IntroCrateTest, BreaksOnAPlatformShowingOneCoinAndItsPieces) {
     std::vector<eng::Entity*> pieces = crate.debris;
     ASSERT_TRUE(StepUntil([&] { return !handle; }, 240));
     EXPECT_EQ(BreakSounds(), 1);
-    EXPECT_EQ(popup.GetComponent<PopupProbe>()->shown, 1);
+    EXPECT_EQ(shown, 1);
     EXPECT_EQ(popup.parent(), nullptr);
     for (eng::Entity* piece : pieces) {
         EXPECT_TRUE(piece->activeSelf());
@@ -98,11 +100,10 @@ TEST_F(IntroCrateTest, BreaksOnAPlatformShowingOneCoinAndItsPieces) {
 TEST_F(IntroCrateTest, LowLandingBreaksWithItsSoundOnly) {
     IntroCrate& crate = DropCrate(-7);  // lands at about y = -6
     eng::EntityHandle handle(&crate.entity());
-    PopupProbe& popup = *crate._coinsEarnedEffect->GetComponent<PopupProbe>();
     eng::EntityHandle piece(crate.debris[0]);
     ASSERT_TRUE(StepUntil([&] { return !handle; }, 240));
     EXPECT_EQ(BreakSounds(), 1);
-    EXPECT_EQ(popup.shown, -1);
+    EXPECT_EQ(shown, -1);
     EXPECT_FALSE(piece) << "the pieces go with the crate";
 }
 
