@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"right_side_left_edge_inside", Side::right, {-1, 0}, 4.5f, false},
                       LeaveCase{"right_side_left_edge_past", Side::right, {-1, 0}, 5.5f, true},
                       LeaveCase{"right_side_right_edge_past", Side::right, {1, 0}, 5.5f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cd::testing

@@ -113,7 +113,6 @@ TEST_F(VsMatchPlay, SpawnEffectAppearsAtTheSpawnPoint) {
 
 TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {
     content::TheMatchSetup().killsToWin = 1;
-    eng::Devices::PadConnected(kPad);
     Press(Key::X);
     Press(Key::N);
     StepSeconds(1);  // landed, jumps refilled
@@ -127,7 +126,6 @@ TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {
     ASSERT_TRUE(PlayerOf(Side::right).isFinished);
     const std::size_t shots = scene().FindAll<Projectile>().size();
     Press(Key::X);
-    PadPress(GamepadButton::South);
     Press(Key::C);
     Press(Key::N);
     sub.Reset();

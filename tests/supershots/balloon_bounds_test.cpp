@@ -16,13 +16,13 @@ class BalloonBounds : public SupershotFixture {
     BalloonBomb& HeldBalloon(Fighter* by) {
         eng::Entity& copy = scene().Instantiate(content::BalloonSupershot());
         copy.GetComponent<Supershot>()->Use(by);
-        BalloonBomb& b = *copy.GetComponent<Balloon>()->balloonBomb;
+        BalloonBomb& balloon = *copy.GetComponent<Balloon>()->balloonBomb;
         Step();
-        for (eng::Rigidbody* rb : b.entity().GetComponentsInChildren<eng::Rigidbody>(true)) {
+        for (eng::Rigidbody* rb : balloon.entity().GetComponentsInChildren<eng::Rigidbody>(true)) {
             rb->SetBodyType(eng::BodyType::Kinematic);
             rb->SetVelocity({});
         }
-        return b;
+        return balloon;
     }
 
     Cam& cam;
@@ -53,13 +53,13 @@ TEST_F(BalloonBounds, BlastPushesAwayFromTheBalloon) {
     std::vector<eng::Vec3> pushes;
     auto sub =
         HealthOf(target).damagedEvent.Subscribe([&](eng::Vec3 d, float) { pushes.push_back(d); });
-    BalloonBomb& b = HeldBalloon(nullptr);
-    ASSERT_NE(b.bomb, nullptr);
-    b.bomb->SetPosition({0, 0});
-    const eng::Vec2 fromBalloon = (eng::Vec2{2, 0} - b.entity().Position()).Normalized();
+    BalloonBomb& balloon = HeldBalloon(nullptr);
+    ASSERT_NE(balloon.bomb, nullptr);
+    balloon.bomb->SetPosition({0, 0});
+    const eng::Vec2 fromBalloon = (eng::Vec2{2, 0} - balloon.entity().Position()).Normalized();
     ASSERT_GT((fromBalloon - eng::Vec2{1, 0}).Length(), 0.1f)
         << "the balloon must not sit beside the bomb";
-    b.boomT = 0.001f;
+    balloon.boomT = 0.001f;
     Step(2);
     sub.Reset();
     ASSERT_EQ(pushes.size(), 1u);
