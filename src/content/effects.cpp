@@ -15,7 +15,8 @@ namespace cd::content {
 namespace {
 
 // A one-shot burst of squares that removes itself once its particles are gone.
-eng::ParticleSettings Burst(eng::Color color, int count, float speed, float cone, float life, float size) {
+eng::ParticleSettings Burst(eng::Color color, int count, float speed, float cone, float life,
+                            float size) {
     eng::ParticleSettings s;
     s.duration = 0.05f;
     s.rate = 0;
@@ -42,24 +43,12 @@ eng::Template Effect(const char* name, eng::ParticleSettings s) {
     return {name, [s](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(s); }};
 }
 
-// The left half of a picture, pivoted at its right edge so it sits where the whole one would.
-const eng::Sprite* LeftHalf(const eng::Sprite* whole) {
-    static eng::Sprite half;
-    if (whole && half.width == 0) {
-        half = *whole;
-        half.name = whole->name + "_half";
-        half.width = whole->width / 2;
-        half.pivot.x = whole->pivot.x * whole->width / half.width;
-    }
-    return whole ? &half : nullptr;
-}
-
 // Shows the picture the damage heart chose (it picks in Init, after creation).
 class HeartPicture : public eng::Component {
-public:
+  public:
     eng::SpriteRenderer* renderer = nullptr;
 
-protected:
+  protected:
     void OnLateFrame() override {
         auto* heart = GetComponent<DamageHeart>();
         if (heart && renderer && heart->spr) renderer->sprite = heart->spr;
@@ -72,13 +61,19 @@ std::shared_ptr<const eng::AnimatorController> HeartController() {
         hidden->Add<float>("pic", eng::anim::UniformScale(), {{0, 0}});
         // Pops up big, settles, rises and fades, then the effect removes itself.
         auto pop = std::make_shared<eng::AnimationClip>("Heart_Do");
-        pop->Add<float>("pic", eng::anim::UniformScale(),
-                        {{0, 0.4f, eng::Ease::OutQuad}, {0.1f, 1.5f, eng::Ease::InOutQuad}, {0.22f, 1.1f}});
-        pop->Add<float>("pic", eng::anim::PositionY(), {{0, 0.5f, eng::Ease::OutQuad}, {0.7f, 1.5f}});
-        pop->Add<float>("pic", eng::anim::Alpha(&eng::SpriteRenderer::color), {{0, 1}, {0.45f, 1}, {0.7f, 0}});
+        pop->Add<float>(
+            "pic", eng::anim::UniformScale(),
+            {{0, 0.4f, eng::Ease::OutQuad}, {0.1f, 1.5f, eng::Ease::InOutQuad}, {0.22f, 1.1f}});
+        pop->Add<float>("pic", eng::anim::PositionY(),
+                        {{0, 0.5f, eng::Ease::OutQuad}, {0.7f, 1.5f}});
+        pop->Add<float>("pic", eng::anim::Alpha(&eng::SpriteRenderer::color),
+                        {{0, 1}, {0.45f, 1}, {0.7f, 0}});
         pop->Event(0.7f, "ON_ANIMATION_DONE");
         auto c = std::make_shared<eng::AnimatorController>();
-        c->Layer().State("Heart_Hidden", hidden).State("Heart_Do", pop).OnTrigger("", std::string(DamageHeart::kDoTrigger), "Heart_Do");
+        c->Layer()
+            .State("Heart_Hidden", hidden)
+            .State("Heart_Do", pop)
+            .OnTrigger("", std::string(DamageHeart::kDoTrigger), "Heart_Do");
         return c;
     }();
     return controller;
@@ -88,7 +83,7 @@ std::shared_ptr<const eng::AnimatorController> HeartController() {
 
 const eng::Template& JumpPuff() {
     static auto s = [] {
-        auto p = Burst(eng::Color::Hex(0xf4f4f4), 10, 3, 60, 0.35f, 0.18f);
+        auto p = Burst(Palette::kWhite, 10, 3, 60, 0.35f, 0.18f);
         p.direction = -90;
         return Effect("JumpPuff", p);
     }();
@@ -98,7 +93,7 @@ const eng::Template& JumpPuff() {
 const eng::Template& LandDust() {
     static auto s = [] {
         // Two puffs sliding out along the ground, left and right.
-        auto p = Burst(eng::Color::Hex(0x94b0c2), 14, 4, 20, 0.4f, 0.16f);
+        auto p = Burst(Palette::kLightGrey, 14, 4, 20, 0.4f, 0.16f);
         p.bursts = {eng::Burst{0, 7}};
         p.gravity = {0, 1.5f};
         eng::ParticleSettings other = p;
@@ -112,16 +107,17 @@ const eng::Template& LandDust() {
 }
 
 const eng::Template& MuzzleFlash() {
-    static eng::Template t{"MuzzleFlash", [](eng::Entity& e) {
-                               e.AddComponent<eng::ParticleSystem>(Burst(Palette::kGold, 8, 6, 25, 0.12f, 0.22f));
-                               e.AddComponent<AnimatedEffect>().lifetime = 0.2f;
-                           }};
+    static eng::Template t{
+        "MuzzleFlash", [](eng::Entity& e) {
+            e.AddComponent<eng::ParticleSystem>(Burst(Palette::kGold, 8, 6, 25, 0.12f, 0.22f));
+            e.AddComponent<AnimatedEffect>().lifetime = 0.2f;
+        }};
     return t;
 }
 
 const eng::Template& Impact() {
     static eng::Template t{"Impact", [](eng::Entity& e) {
-                               auto p = Burst(eng::Color::Hex(0xf77622), 12, 5, 160, 0.25f, 0.16f);
+                               auto p = Burst(Palette::kOrange, 12, 5, 160, 0.25f, 0.16f);
                                p.direction = 180;  // back towards where the shot came from
                                e.AddComponent<eng::ParticleSystem>(p);
                                e.AddComponent<AnimatedEffect>().lifetime = 0.3f;
@@ -130,32 +126,33 @@ const eng::Template& Impact() {
 }
 
 const eng::Template& DamageEffect() {
-    static eng::Template t{"DamageEffect", [](eng::Entity& e) {
-                               e.AddComponent<eng::ParticleSystem>(
-                                   Burst(eng::Color::Hex(0xff77a8), 14, 6, 70, 0.35f, 0.2f));
-                               e.AddComponent<AnimatedEffect>().lifetime = 0.4f;
-                           }};
+    static eng::Template t{
+        "DamageEffect", [](eng::Entity& e) {
+            e.AddComponent<eng::ParticleSystem>(Burst(Palette::kPink, 14, 6, 70, 0.35f, 0.2f));
+            e.AddComponent<AnimatedEffect>().lifetime = 0.4f;
+        }};
     return t;
 }
 
 const eng::Template& DamageHeartEffect() {
-    static eng::Template t{"DamageHeart", [](eng::Entity& e) {
-                               const eng::Sprite* full = Art::Sprite("heart");
-                               eng::Entity& pic = e.AddChild("pic");
-                               auto& r = pic.AddComponent<eng::SpriteRenderer>(full, ArenaLayers::kEffects, 5);
-                               auto& anim = e.AddComponent<eng::Animator>(HeartController());
-                               auto& heart = e.AddComponent<DamageHeart>();
-                               heart.sprFull = full;
-                               heart.sprHalf = LeftHalf(full);
-                               heart.spr = full;
-                               heart.anim = &anim;
-                               e.AddComponent<HeartPicture>().renderer = &r;
-                               // The animation's end removes it; the lifetime is a backstop for a
-                               // heart that was never told to show.
-                               auto& done = e.AddComponent<AnimatedEffect>();
-                               done.lifetime = 1.5f;
-                               anim.BindEvent("ON_ANIMATION_DONE", [&done] { done.ON_ANIMATION_DONE(); });
-                           }};
+    static eng::Template t{
+        "DamageHeart", [](eng::Entity& e) {
+            const eng::Sprite* full = Art::Sprite("heart");
+            eng::Entity& pic = e.AddChild("pic");
+            auto& r = pic.AddComponent<eng::SpriteRenderer>(full, ArenaLayers::kEffects, 5);
+            auto& anim = e.AddComponent<eng::Animator>(HeartController());
+            auto& heart = e.AddComponent<DamageHeart>();
+            heart.sprFull = full;
+            heart.sprHalf = Art::LeftHalf("heart");
+            heart.spr = full;
+            heart.anim = &anim;
+            e.AddComponent<HeartPicture>().renderer = &r;
+            // The animation's end removes it; the lifetime is a backstop for a
+            // heart that was never told to show.
+            auto& done = e.AddComponent<AnimatedEffect>();
+            done.lifetime = 1.5f;
+            anim.BindEvent("ON_ANIMATION_DONE", [&done] { done.ON_ANIMATION_DONE(); });
+        }};
     return t;
 }
 
@@ -168,7 +165,7 @@ void BuildHealedLook(eng::Entity& root) {
     hearts.emitRadius = 0.4f;
     hearts.sizeOverLife.keys = {{0, 0.4f}, {0.2f, 1}, {1, 0.6f}};
     root.AddComponent<eng::ParticleSystem>(hearts);
-    auto sparkles = Burst(eng::Color::Hex(0xa7f070), 12, 3, 60, 0.5f, 0.14f);
+    auto sparkles = Burst(Palette::kLime, 12, 3, 60, 0.5f, 0.14f);
     sparkles.direction = 90;
     root.AddChild("sparkles").AddComponent<eng::ParticleSystem>(sparkles);
 }

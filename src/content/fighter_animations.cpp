@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/palette.h"
 #include "core/fighter.h"
 #include "platform/animation/bindings.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -20,7 +21,7 @@ constexpr const char* kPose = "view/body/pose";
 constexpr const char* kFlash = "view/body/pose/flash";
 
 const eng::Color kFlashWhite = eng::Color::White();
-const eng::Color kFlashRed = eng::Color::Hex(0xe43b44, 0.85f);
+const eng::Color kFlashRed = Palette::kLeft.WithAlpha(0.85f);
 
 // Every clip keys every animated value, so a clip cut short never leaves a squash or a
 // tilt behind for the next one.
@@ -38,14 +39,16 @@ std::shared_ptr<eng::AnimationClip> Clip(const char* name, bool loop, ClipKeys k
     c->Add<float>(kBody, eng::anim::PositionX(), std::move(k.recoil));
     c->Add<float>(kPose, eng::anim::Rotation(), std::move(k.tilt));
     c->Add<bool>(kFlash, eng::anim::Active(), std::move(k.flash));
-    c->Add<eng::Color>(kFlash, eng::anim::Field(&eng::SpriteRenderer::color), std::move(k.flashColor));
+    c->Add<eng::Color>(kFlash, eng::anim::Field(&eng::SpriteRenderer::color),
+                       std::move(k.flashColor));
     return c;
 }
 
 std::shared_ptr<const eng::AnimatorController> Build() {
     namespace S = FighterStates;
     ClipKeys idle;
-    idle.scale = {{0, {1, 1}, Ease::InOutQuad}, {0.6f, {0.97f, 1.04f}, Ease::InOutQuad}, {1.2f, {1, 1}}};
+    idle.scale = {
+        {0, {1, 1}, Ease::InOutQuad}, {0.6f, {0.97f, 1.04f}, Ease::InOutQuad}, {1.2f, {1, 1}}};
 
     // Stretched tall on take-off, back to shape near the top of the jump.
     ClipKeys jump;
@@ -69,7 +72,9 @@ std::shared_ptr<const eng::AnimatorController> Build() {
 
     // A white frame, then red fading out, thrown back a little.
     ClipKeys hit;
-    hit.scale = {{0, {1.2f, 0.85f}, Ease::OutQuad}, {0.12f, {0.92f, 1.08f}, Ease::InOutQuad}, {0.3f, {1, 1}}};
+    hit.scale = {{0, {1.2f, 0.85f}, Ease::OutQuad},
+                 {0.12f, {0.92f, 1.08f}, Ease::InOutQuad},
+                 {0.3f, {1, 1}}};
     hit.recoil = {{0, -0.2f, Ease::OutQuad}, {0.25f, 0}};
     hit.tilt = {{0, 14, Ease::OutBack}, {0.3f, 0}};
     hit.flash = {{0, true}, {0.3f, false}};

@@ -1,7 +1,7 @@
 #include "content/match_assets.h"
 
-#include "content/match_core_templates.h"
-#include "content/match_templates.h"
+#include "content/arenas/arena_list.h"
+#include "content/fighters/roster.h"
 
 namespace cd::content {
 
@@ -11,7 +11,7 @@ void MatchState::Reset() {
     s.mode = GameMode::vs;
     s.killsToWin = 5;
     s.levelData = nullptr;
-    s.vsLevelInst = &VsFirstArena();
+    s.vsLevelInst = Arenas().VsLevels().at(0).levelInst;
     s.rightCanFight = s.leftCanFight = true;
     s.isPlayerWon = false;
     s.hadPreviousGame = false;
@@ -28,8 +28,8 @@ void MatchState::Reset() {
         v.supershots = {};
         s.perkSlots[static_cast<int>(side)] = &v.perks;
     }
-    (*this)[Side::left].fighter.value = &CrateKidFighter();
-    (*this)[Side::right].fighter.value = &BrickFighter();
+    (*this)[Side::left].fighter.value = Roster().Storage().fighters.at(0);
+    (*this)[Side::right].fighter.value = Roster().Storage().fighters.at(1);
     s.leftFighterRef = &(*this)[Side::left].fighter;
     s.rightFighterRef = &(*this)[Side::right].fighter;
     coinsAmount = {};

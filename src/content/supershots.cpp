@@ -1,10 +1,9 @@
 #include "content/supershots.h"
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "content/art/art.h"
+#include "content/art/palette.h"
 #include "content/match_assets.h"
 #include "core/animated_effect.h"
 #include "core/health.h"
@@ -41,52 +40,15 @@ float BalloonGravityScale() {
 }
 
 const eng::Sprite* BalloonSprite() {
-    static const eng::Sprite* s = PixelSprite("balloon", {
-                                                             "....kkkkk....",
-                                                             "..kkpppppkk..",
-                                                             ".kpwwpppppRk.",
-                                                             ".kpwppppppRk.",
-                                                             "kppwpppppppRk",
-                                                             "kpppppppppRRk",
-                                                             "kpppppppppRRk",
-                                                             "kppppppppRRRk",
-                                                             ".kpppppppRRk.",
-                                                             ".kkppppRRRkk.",
-                                                             "...kkRRRkk...",
-                                                             ".....kRk.....",
-                                                             "....kRRRk....",
-                                                         });
-    return s;
+    return Art::Sprite("balloon");
 }
 
 const eng::Sprite* BombSprite() {
-    static const eng::Sprite* s = PixelSprite("bomb", {
-                                                          "....yo....",
-                                                          "....dk....",
-                                                          "..kkkkkk..",
-                                                          ".kBBBBBBk.",
-                                                          "kBwlBBBBBk",
-                                                          "kBlBBBBBBk",
-                                                          "kBBBBBBBBk",
-                                                          "kBBBBBBBBk",
-                                                          ".kBBBBBBk.",
-                                                          "..kkkkkk..",
-                                                      });
-    return s;
+    return Art::Sprite("bomb");
 }
 
 const eng::Sprite* FuseDisc() {
-    static const eng::Sprite* s = PixelSprite("fuse_disc", {
-                                                               "..www..",
-                                                               ".wwwww.",
-                                                               "wwwwwww",
-                                                               "wwwwwww",
-                                                               "wwwwwww",
-                                                               ".wwwww.",
-                                                               "..www..",
-                                                           },
-                                              24);
-    return s;
+    return Art::Sprite("fuse_disc");
 }
 
 eng::ParticleSettings Blast() {
@@ -104,10 +66,9 @@ eng::ParticleSettings Blast() {
     s.sizeMin = 0.25f;
     s.sizeMax = 0.6f;
     s.sizeOverLife.keys = {{0, 1.2f}, {1, 0}};
-    s.startColor = eng::Color::Hex(0xffcd75);
-    s.colorOverLife.keys = {{0, eng::Color::White()},
-                            {0.4f, eng::Color::Hex(0xf77622)},
-                            {1, eng::Color::Hex(0xa22633).WithAlpha(0)}};
+    s.startColor = Palette::kGold;
+    s.colorOverLife.keys = {
+        {0, eng::Color::White()}, {0.4f, Palette::kOrange}, {1, Palette::kDarkRed.WithAlpha(0)}};
     s.drag = 4;
     s.stopAction = eng::StopAction::Destroy;
     s.layer = 45;
@@ -127,7 +88,7 @@ eng::ParticleSettings Puff() {
     s.sizeMin = 0.15f;
     s.sizeMax = 0.3f;
     s.sizeOverLife.keys = {{0, 1}, {1, 0}};
-    s.startColor = eng::Color::Hex(0xf4f4f4);
+    s.startColor = Palette::kWhite;
     s.colorOverLife.keys = {{0, eng::Color::White()}, {1, eng::Color::White().WithAlpha(0)}};
     s.drag = 3;
     s.stopAction = eng::StopAction::Destroy;
@@ -136,12 +97,14 @@ eng::ParticleSettings Puff() {
 }
 
 const eng::Template& BalloonExplosion() {
-    static eng::Template t{"BalloonExplosion", [](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(Blast()); }};
+    static eng::Template t{"BalloonExplosion",
+                           [](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(Blast()); }};
     return t;
 }
 
 const eng::Template& BalloonSpawnPuff() {
-    static eng::Template t{"BalloonSpawnPuff", [](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(Puff()); }};
+    static eng::Template t{"BalloonSpawnPuff",
+                           [](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(Puff()); }};
     return t;
 }
 
@@ -210,13 +173,13 @@ void BuildBalloonBomb(eng::Entity& root) {
     fuse.localPosition = {0, -0.2f};
     auto& timer = fuse.AddComponent<FuseImage>();
     timer.sprite = FuseDisc();
-    timer.color = eng::Color::Hex(0xffcd75, 0.9f);
+    timer.color = Palette::kGold.WithAlpha(0.9f);
     timer.sortingLayer = 30;
     timer.sortingOrder = 3;
 
     auto& line = root.AddComponent<eng::LineRenderer>();
     line.width = 0.06f;
-    line.color = eng::Color::Hex(0xf4f4f4);
+    line.color = Palette::kWhite;
     line.sortingLayer = 30;
     line.sortingOrder = 0;
 
@@ -230,56 +193,13 @@ void BuildBalloonBomb(eng::Entity& root) {
 
 }  // namespace
 
-const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
-                               float pixelsPerUnit, eng::Vec2 pivot) {
-    static std::map<std::string, std::unique_ptr<eng::Sprite>, std::less<>> baked;
-    if (auto it = baked.find(name); it != baked.end()) return it->second.get();
-    eng::Image img = Art::FromGrid(rows);
-    auto sprite = std::make_unique<eng::Sprite>();
-    sprite->name = std::string(name);
-    sprite->width = img.width;
-    sprite->height = img.height;
-    sprite->pixelsPerUnit = pixelsPerUnit;
-    sprite->pivot = pivot;
-    sprite->texture = eng::Textures::Register("supershot_" + std::string(name), std::move(img));
-    return baked.emplace(std::string(name), std::move(sprite)).first->second.get();
-}
-
 const eng::Sprite* BalloonIcon() {
-    static const eng::Sprite* s = PixelSprite("icon_balloon", {
-                                                                  "...kkkk...",
-                                                                  "..kppppk..",
-                                                                  ".kpwwpppk.",
-                                                                  ".kpwppppk.",
-                                                                  ".kpppppRk.",
-                                                                  "..kppRRk..",
-                                                                  "...kRRk...",
-                                                                  "....kk....",
-                                                                  "....wk....",
-                                                                  "...kBBk...",
-                                                                  "..kBwBBk..",
-                                                                  "..kBBBBk..",
-                                                                  "...kkkk...",
-                                                              });
-    return s;
+    return Art::Sprite("icon_balloon");
 }
 
 const eng::Sprite* EmptySupershotIcon() {
-    static const eng::Sprite* s = PixelSprite("icon_supershot_empty", {
-                                                                          "..........",
-                                                                          "...dddd...",
-                                                                          "..dd..dd..",
-                                                                          "......dd..",
-                                                                          ".....dd...",
-                                                                          "....dd....",
-                                                                          "....dd....",
-                                                                          "..........",
-                                                                          "....dd....",
-                                                                          "....dd....",
-                                                                      });
-    return s;
+    return Art::Sprite("icon_supershot_empty");
 }
-
 
 const eng::Template& BalloonBombTemplate() {
     static eng::Template t{"BalloonBomb", BuildBalloonBomb};
@@ -308,17 +228,18 @@ const SupershotStorage& SupershotPool() {
 }
 
 const eng::Template& SupershotMen() {
-    static eng::Template t{"SupershotMen", [](eng::Entity& root) {
-                               for (Side side : {Side::left, Side::right}) {
-                                   eng::Entity& e = root.AddChild(side == Side::left ? "LeftSupershotMan"
-                                                                                     : "RightSupershotMan");
-                                   auto& man = e.AddComponent<SupershotMan>();
-                                   man.side = side;
-                                   man.current = &Slots(side).current;
-                                   man.stashed = &Slots(side).stashed;
-                                   man.supershotStorage = &SupershotPool();
-                               }
-                           }};
+    static eng::Template t{
+        "SupershotMen", [](eng::Entity& root) {
+            for (Side side : {Side::left, Side::right}) {
+                eng::Entity& e =
+                    root.AddChild(side == Side::left ? "LeftSupershotMan" : "RightSupershotMan");
+                auto& man = e.AddComponent<SupershotMan>();
+                man.side = side;
+                man.current = &Slots(side).current;
+                man.stashed = &Slots(side).stashed;
+                man.supershotStorage = &SupershotPool();
+            }
+        }};
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/art/art.h"
 #include "core/side.h"
 #include "platform/graphics/image.h"
 #include "platform/scene.h"
@@ -27,10 +28,9 @@ const eng::Template& BalloonBombTemplate();  // the balloon, its rope and the bo
 // One SupershotMan per side, wired to its slots and the pool. Add it once to a match scene.
 const eng::Template& SupershotMen();
 
-// A sprite baked from rows of palette symbols (the game's palette; '.' is clear), kept for
-// the life of the process. The HUD's pictures use it too.
-const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
-                               float pixelsPerUnit = 16, eng::Vec2 pivot = {0.5f, 0.5f});
+// The HUD's and the touch buttons' pictures are still drawn in code; they register in the
+// same sprite registry.
+using Art::PixelSprite;
 
 // The supershots' icons and pictures.
 const eng::Sprite* BalloonIcon();

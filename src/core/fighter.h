@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 
 namespace eng {
+struct Sprite;
 class Animator;
 class Rigidbody;
 class Collider;
@@ -70,6 +71,8 @@ public:
     IFighterInput* fighterInput = nullptr;
     bool isJumpPerformedByPlayer = true;
     const IPerkSlots* perkSlots = nullptr;  // the side's slots, for a person's fighter
+    // The picture menus and the result screen show for this kind of fighter; its template sets it.
+    const eng::Sprite* portrait = nullptr;
 
     static inline eng::Event<Side, Fighter*> fighterCreatedEvent;
     static inline eng::Event<Side> fighterDiedEvent;
@@ -86,6 +89,7 @@ public:
     void SetPerkSlots(const IPerkSlots* slots);
 
     const FighterStats& Stats() const { return *stats; }
+    const eng::Sprite* Portrait() const { return portrait; }
     bool CanJump() const { return jumpsRemaining > 0; }
     Side MySide() const { return side; }
     bool IsOnGround() const { return isOnGround; }

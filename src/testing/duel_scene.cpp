@@ -4,6 +4,8 @@
 #include "arena/color_screen.h"
 #include "content/arena_camera.h"
 #include "content/arena_focus.h"
+#include "content/arenas/arena_list.h"
+#include "content/fighters/roster.h"
 #include "content/match_core_templates.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
@@ -39,15 +41,16 @@ void RegisterDuelScene() {
         s.Instantiate(content::ArenaCamera(&DuelFocus()));
         s.CreateEntity("Focus").AddComponent<content::ArenaFocus>().focusRef = &DuelFocus();
         if (!ColorScreen::inst) s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
-        eng::Entity& arena = s.Instantiate(content::FirstArena());
+        eng::Entity& arena = s.Instantiate(*content::Arenas().VsLevels().at(0).levelInst);
         for (Side side : {Side::left, Side::right}) {
             eng::Entity& flash = s.Instantiate(content::DamageFlashOverlay());
             flash.GetComponent<DamageFlash>()->side = side;
         }
         eng::Vec2 left = arena.FindChild("LeftSpawn")->Position();
         eng::Vec2 right = arena.FindChild("RightSpawn")->Position();
-        SpawnFighter(s, content::CrateKidFighter(), Side::left, left, 0.7f, 1.9f);
-        SpawnFighter(s, content::BrickFighter(), Side::right, right, 0.9f, 2.3f);
+        const auto& fighters = content::Roster().Storage().fighters;
+        SpawnFighter(s, *fighters.at(0), Side::left, left, 0.7f, 1.9f);
+        SpawnFighter(s, *fighters.at(1), Side::right, right, 0.9f, 2.3f);
     });
 }
 

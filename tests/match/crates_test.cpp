@@ -7,7 +7,7 @@
 #include "ui/coins_earned_effect.h"
 #include "content/crate_templates.h"
 #include "content/match_assets.h"
-#include "content/match_templates.h"
+#include "content/fighters/roster.h"
 #include "core/coins_bank.h"
 #include "core/coins_crate.h"
 #include "core/crate.h"
@@ -50,7 +50,7 @@ class CratesTest : public MatchTest {
 
     Fighter& SpawnFighter(Side side) {
         eng::Entity& e =
-            scene().Instantiate(content::CrateKidFighter(), {side == Side::left ? -3.0f : 3.0f, 0});
+            scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"), {side == Side::left ? -3.0f : 3.0f, 0});
         Fighter& f = *e.GetComponent<Fighter>();
         f.Init(side);
         return f;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/match_assets.h"
-#include "content/match_templates.h"
 #include "content/scenes.h"
 #include "core/fighter.h"
 #include "core/health.h"

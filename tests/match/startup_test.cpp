@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "content/match_assets.h"
+#include "content/arenas/arena_list.h"
+#include "content/fighters/roster.h"
 #include "content/match_scenes.h"
 #include "core/first_fight_setup.h"
 #include "core/level.h"
@@ -34,8 +36,8 @@ TEST_F(StartupTest, StartupGoesToTheVsMatchUntilTheIntroAndMenuExist) {
 
 TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     BossLevelData level;
-    level.levelInst = &content::VsFirstArena();
-    level.bossInst = &content::BrickFighter();
+    level.levelInst = content::Arenas().TemplateNamed("FirstArena");
+    level.bossInst = content::Roster().TemplateNamed("Brick");
     PerkAccuracy perk;
     MatchSetup& m = content::TheMatchSetup();
     m.leftCanFight = m.rightCanFight = false;
@@ -48,7 +50,7 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
                 f.matchSetup = &m;
                 f.bossLevelData = &level;
                 f.playerFighterRef = &content::Values(Side::left).fighter;
-                f.playerFighterInst = &content::CrateKidFighter();
+                f.playerFighterInst = content::Roster().TemplateNamed("CrateKid");
                 f.bossFighterRef = &content::Values(Side::right).fighter;
                 f.perkSlots = {&content::Values(Side::left).perks, &content::Values(Side::right).perks};
             },
@@ -58,7 +60,7 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     EXPECT_EQ(scene().name(), "StoryGame");
     EXPECT_EQ(m.mode, GameMode::story);
     EXPECT_EQ(m.levelData, &level);
-    EXPECT_EQ(content::Values(Side::right).fighter.value, &content::BrickFighter());
+    EXPECT_EQ(content::Values(Side::right).fighter.value, level.bossInst);
     EXPECT_TRUE(m.CanFight());
     EXPECT_EQ(content::Values(Side::left).perks.slots[1].Perk, nullptr);
     EXPECT_EQ(content::Values(Side::right).perks.slots[2].Perk, nullptr);
@@ -69,7 +71,7 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
 
 TEST_F(StartupTest, StoryDeathWithoutAnAdvertLosesTheMatchAtOnce) {
     BossLevelData level;
-    level.levelInst = &content::VsFirstArena();
+    level.levelInst = content::Arenas().TemplateNamed("FirstArena");
     MatchSetup& m = content::TheMatchSetup();
     m.mode = GameMode::story;
     m.levelData = &level;

@@ -1,7 +1,7 @@
 // The vs match as the VsGame scene plays it: spawning, scoring, the end of the match.
 #include <gtest/gtest.h>
 
-#include "content/fighter_stats_data.h"
+#include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "core/level.h"
 #include "core/score_man.h"
@@ -58,7 +58,7 @@ TEST_F(VsMatchTest, FighterGetsTheSideValuesAndPerkSlots) {
     EXPECT_EQ(f.side, Side::left);
     EXPECT_EQ(f.perkSlots, &content::Values(Side::left).perks);
     EXPECT_EQ(f.positionRef, &content::Values(Side::left).position);
-    EXPECT_GT(f.Stats().maxHealthData.Value, content::CrateKidStats().maxHealthData.Value);
+    EXPECT_GT(f.Stats().maxHealthData.Value, content::Roster().Find("CrateKid")->stats.maxHealthData.Value);
     EXPECT_FLOAT_EQ(content::Values(Side::left).healthAmount.value, f.GetComponent<Health>()->getHealth());
     EXPECT_FLOAT_EQ(content::Values(Side::left).health01.value, 1);
 }

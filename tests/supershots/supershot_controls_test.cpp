@@ -1,6 +1,6 @@
 // A person fires and swaps supershots with the keyboard and with the HUD's touch buttons;
 // every command reaches only its own side.
-#include "content/match_templates.h"
+#include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "content/screens/hud.h"
 #include "core/match_fixture.h"
@@ -22,7 +22,7 @@ protected:
         MakePlatform({0, -1}, {30, 1});
         scene().Instantiate(content::SupershotMen());
         hud = &scene().Instantiate(content::HudTemplate());
-        eng::Entity& e = scene().Instantiate(content::CrateKidFighter(), {-4, 0});
+        eng::Entity& e = scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"), {-4, 0});
         e.AddComponent<PlayerFighterInput>();
         e.GetComponent<Fighter>()->Init(Side::left);
         Step();

@@ -1,11 +1,10 @@
 #pragma once
-// The game's sprites, authored as text (pixel grids keyed to the palette, and shape lists for
-// the backdrop) and baked into textures the first time any is asked for.
+// The game's one sprite registry. Pictures are authored as text: a file per sprite under
+// assets/art/ (see sprite_file.h), found by its name, and the backdrop's shape lists. Each is
+// baked into a texture the first time it is asked for and kept for the process.
 //   cd::Art::Sprite("crate")  ->  the crate, or nullptr (with a warning) for an unknown name.
-// Names: fighter_red, fighter_blue, crate, coin, heart, projectile, platform (sliceable),
-// sky, hills, cloud, bar, white, and icon_heart, icon_coin, icon_arrow, icon_gem, icon_advert,
-// icon_lock, icon_check, icon_star (also the "<sprite=N>" icons of rich text, in that order
-// from 0).
+// The backdrop: sky, hills, cloud. The text icons, the "<sprite=N>" of rich text from 0:
+// icon_heart, icon_coin, icon_arrow, icon_gem, icon_advert, icon_lock, icon_check, icon_star.
 #include <string_view>
 #include <vector>
 
@@ -13,13 +12,16 @@
 
 namespace cd::Art {
 
-// Registers every texture and the text icon sheet; later calls do nothing.
+// Registers the backdrop and the text icon sheet; later calls do nothing.
 void Bake();
 const eng::Sprite* Sprite(std::string_view name);
-std::vector<std::string_view> Names();
 
-// Builds an image from rows of palette symbols; rows shorter than the widest are padded
-// with transparency. An unknown symbol is drawn magenta so a typo shows.
-eng::Image FromGrid(const std::vector<std::string_view>& rows);
+// A sprite drawn in code rather than in a file, registered under its name on first call.
+const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
+                               float pixelsPerUnit = 16, eng::Vec2 pivot = {0.5f, 0.5f});
+
+// Pictures made from a registered one, registered beside it.
+const eng::Sprite* WhiteSilhouette(std::string_view name);  // for a hit flash: a tint only darkens
+const eng::Sprite* LeftHalf(std::string_view name);  // pivoted so it sits where the whole one would
 
 }  // namespace cd::Art

@@ -1,18 +1,10 @@
 #include "content/art/backdrop.h"
 
-#include <cmath>
-
 #include "content/art/palette.h"
+#include "content/art/sprite_file.h"
 
 namespace cd::Art::Backdrop {
 namespace {
-std::uint32_t Pack(eng::Color c) {
-    auto b = [](float v) {
-        return static_cast<std::uint32_t>(std::lround(eng::Mathf::Clamp01(v) * 255));
-    };
-    return b(c.r) << 24 | b(c.g) << 16 | b(c.b) << 8 | b(c.a);
-}
-
 struct Ellipse {
     float cx, cy, rx, ry;  // fractions of the image, y from the top
 };
@@ -47,7 +39,7 @@ eng::Image Sky(int width, int height) {
             eng::Color c =
                 eng::Color::Lerp(Palette::kSkyTop, Palette::kSkyBottom,
                                  static_cast<float>(std::min(b, kBands - 1)) / (kBands - 1));
-            img.rgba[y * width + x] = Pack(c);
+            img.rgba[y * width + x] = PackRgba(c);
         }
     }
     return img;
@@ -61,11 +53,11 @@ eng::Image Hills(int width, int height) {
                            {0.95f, 0.8f, 0.22f, 0.5f}};
     const Ellipse near[] = {
         {0.18f, 1.05f, 0.26f, 0.5f}, {0.55f, 1.1f, 0.3f, 0.45f}, {0.88f, 1.0f, 0.2f, 0.45f}};
-    for (const Ellipse& e : far) Fill(img, e, Pack(eng::Color::Hex(0x73c48f)));
-    for (const Ellipse& e : near) Fill(img, e, Pack(eng::Color::Hex(0x38b764)));
+    for (const Ellipse& e : far) Fill(img, e, PackRgba(Palette::kFarHills));
+    for (const Ellipse& e : near) Fill(img, e, PackRgba(Palette::kGrass));
     // A band of ground under the hills, so the picture has no hole at its bottom edge.
     for (int y = height * 9 / 10; y < height; ++y)
-        for (int x = 0; x < width; ++x) img.rgba[y * width + x] = Pack(eng::Color::Hex(0x257179));
+        for (int x = 0; x < width; ++x) img.rgba[y * width + x] = PackRgba(Palette::kDeepGreen);
     return img;
 }
 
@@ -75,7 +67,7 @@ eng::Image Cloud() {
                              {0.52f, 0.45f, 0.22f, 0.45f},
                              {0.74f, 0.62f, 0.2f, 0.34f},
                              {0.5f, 0.8f, 0.42f, 0.2f}};
-    for (const Ellipse& e : puffs) Fill(img, e, Pack(eng::Color::Hex(0xf4f4f4)));
+    for (const Ellipse& e : puffs) Fill(img, e, PackRgba(Palette::kWhite));
     return img;
 }
 

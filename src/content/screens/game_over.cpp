@@ -1,9 +1,8 @@
 #include "content/screens/game_over.h"
 
-#include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/fighters/roster.h"
 #include "content/match_assets.h"
-#include "content/match_templates.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
@@ -12,14 +11,6 @@
 #include "ui/replay_button.h"
 
 namespace cd::content {
-namespace {
-
-const eng::Sprite* PortraitOf(const eng::Template* fighter) {
-    if (fighter == &BrickFighter()) return Art::Sprite("fighter_blue");
-    return Art::Sprite("fighter_red");
-}
-
-}  // namespace
 
 const eng::Template& VsGameOverTemplate() {
     static eng::Template t{

@@ -1,0 +1,24 @@
+#pragma once
+// One playable fighter as a designer tunes it. A fighter's own file holds one definition and
+// registers it (see roster.h); the roster builds its template from it.
+#include <string_view>
+
+#include "content/fighter_look.h"
+#include "core/fighter_stats.h"
+#include "platform/math.h"
+
+namespace cd::content {
+
+struct FighterDefinition {
+    int rosterPlace = 0;        // the character pick lists fighters by this, lowest first
+    FighterStats stats;         // stats.name names the template and forms the stored keys
+    eng::Vec2 bodySize{1, 1};   // the collider, in world units
+    FighterLook look;           // the picture drawn in the arena and its height
+    std::string_view portrait;  // an art name: the picture menus and the result screen show
+};
+
+// Builds the fighter entity the definition describes: body, weapon, health, look. The
+// spawner gives it its input source.
+void BuildFighter(eng::Entity& root, const FighterDefinition& definition);
+
+}  // namespace cd::content
