@@ -1,0 +1,123 @@
+// Arenas: a layout table read line by line with its faults named, built into a Level with
+// its spawns and platforms, and every registered arena offered with its icon.
+#include <gtest/gtest.h>
+
+#include "content/arenas/arena_list.h"
+#include "content/art/art.h"
+#include "core/level.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "support/harness.h"
+
+namespace cd::content {
+namespace {
+
+constexpr const char* kLayout =
+    "# a test arena\n"
+    "platform Floor 0 -4 10 1\n"
+    "platform Ledge -3 0.5 2 0.4\n"
+    "spawn left -3 1\n"
+    "spawn right 3 -2\n"
+    "backdrop hills 0 -5 1 40\n"
+    "backdrop cloud 2 3 1.5 0\n";
+
+TEST(ArenaLayout, ReadsEveryKindOfLine) {
+    std::string error;
+    auto layout = ReadArenaLayout(kLayout, error);
+    ASSERT_TRUE(layout) << error;
+    ASSERT_EQ(layout->platforms.size(), 2u);
+    EXPECT_EQ(layout->platforms[1].name, "Ledge");
+    EXPECT_EQ(layout->platforms[1].at, (eng::Vec2{-3, 0.5f}));
+    EXPECT_EQ(layout->platforms[1].size, (eng::Vec2{2, 0.4f}));
+    EXPECT_EQ(layout->leftSpawn, (eng::Vec2{-3, 1}));
+    EXPECT_EQ(layout->rightSpawn, (eng::Vec2{3, -2}));
+    ASSERT_EQ(layout->backdrop.size(), 2u);
+    EXPECT_EQ(layout->backdrop[0].tiledWidth, 40);
+    EXPECT_EQ(layout->backdrop[1].sprite, "cloud");
+    EXPECT_EQ(layout->backdrop[1].scale, 1.5f);
+}
+
+TEST(ArenaLayout, AWrongLineOrAMissingSpawnIsNamed) {
+    const std::string spawns = "spawn left 0 0\nspawn right 1 0\n";
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{spawns + "platform Floor 0 -4 10\n", "line 3"},      // a number short
+             Case{spawns + "platform Floor 0 -4 10 1 2\n", "line 3"},  // one too many
+             Case{"spawn middle 0 0\n" + spawns, "line 1"},
+             Case{spawns + "ledge Floor 0 -4 10 1\n", "line 3"},  // no such kind
+             Case{spawns + "backdrop cloud 0 0 x 0\n", "line 3"},
+             Case{"spawn left 0 0\n", "right side"},
+             Case{"spawn right 0 0\n", "left side"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(ReadArenaLayout(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+class ArenaBuild : public testing_support::Harness {
+  protected:
+    ~ArenaBuild() override {
+        eng::Resources::ClearOverrides();
+        eng::Log::SetSink({});
+    }
+};
+
+TEST_F(ArenaBuild, ALayoutBecomesALevelWithItsSpawnsAndTaggedPlatforms) {
+    eng::Resources::Override("test_arena_layout", kLayout);
+    ArenaList list;
+    list.Add(
+        {.listPlace = 20, .name = "Second", .layout = "test_arena_layout", .icon = "platform"});
+    list.Add({.listPlace = 10, .name = "First", .layout = "test_arena_layout", .icon = "crate"});
+    std::vector<VsLevelData> levels = list.VsLevels();
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0].levelInst, list.TemplateNamed("First")) << "by place, not registration";
+    EXPECT_EQ(levels[0].icon, Art::Sprite("crate"));
+
+    eng::Entity& arena = scene().Instantiate(*levels[1].levelInst);
+    EXPECT_EQ(arena.name, "Second");
+    auto* level = arena.GetComponent<Level>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetSpawnPos(Side::left), (eng::Vec2{-3, 1}));
+    EXPECT_EQ(level->GetSpawnPos(Side::right), (eng::Vec2{3, -2}));
+    for (const char* name : {"Floor", "Ledge"}) {
+        eng::Entity* p = arena.FindChild(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->tag, "Platform") << name;
+    }
+}
+
+TEST_F(ArenaBuild, ABrokenLayoutBuildsNothingAndWarns) {
+    eng::Resources::Override("test_bad_layout", "spawn left 0 0\n");
+    std::vector<std::string> warnings;
+    eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    ArenaList list;
+    list.Add({.name = "Bad", .layout = "test_bad_layout", .icon = "crate"});
+    eng::Entity& arena = scene().Instantiate(*list.TemplateNamed("Bad"));
+    EXPECT_EQ(arena.GetComponent<Level>(), nullptr);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("test_bad_layout"), std::string::npos) << warnings[0];
+}
+
+TEST_F(ArenaBuild, EveryGameArenaHasAnIconSpawnsAndPlatforms) {
+    std::vector<VsLevelData> levels = Arenas().VsLevels();
+    ASSERT_FALSE(levels.empty());
+    for (const VsLevelData& data : levels) {
+        EXPECT_NE(data.icon, nullptr) << data.levelInst->name;
+        eng::Entity& arena = scene().Instantiate(*data.levelInst);
+        EXPECT_NE(arena.GetComponent<Level>(), nullptr) << data.levelInst->name;
+        EXPECT_TRUE(arena.FindChild("LeftSpawn") && arena.FindChild("RightSpawn"))
+            << data.levelInst->name;
+        int platforms = 0;
+        for (eng::Entity* child : arena.children()) platforms += child->tag == "Platform";
+        EXPECT_GT(platforms, 0) << data.levelInst->name;
+    }
+}
+
+}  // namespace
+}  // namespace cd::content
