@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "content/arenas/arena_list.h"
 #include "content/crate_templates.h"
+#include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "core/coins_bank.h"
 #include "core/coins_crate.h"
@@ -63,11 +65,11 @@ TEST_F(CrateHits, ShotCrateCreditsTheShootersSideAndCountsAsDamage) {
 
 TEST_F(CrateHits, BossShotPaysThePersonsBalance) {
     BossLevelData level;
-    level.levelInst = &content::VsFirstArena();
+    level.levelInst = content::Arenas().TemplateNamed("FirstArena");
     content::TheMatchSetup().mode = GameMode::story;
     content::TheMatchSetup().levelData = &level;
     Load("StoryGame");
-    eng::Entity& bossEntity = scene().Instantiate(content::BrickFighter(), {3, 0});
+    eng::Entity& bossEntity = scene().Instantiate(*content::Roster().TemplateNamed("Brick"), {3, 0});
     auto& input = bossEntity.AddComponent<CodeDrivenFighterInput>();
     Fighter& boss = *bossEntity.GetComponent<Fighter>();
     boss.Init(Side::right);

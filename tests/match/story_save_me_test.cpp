@@ -2,6 +2,7 @@
 // below 0.51 of its health and an advert ready, at most once per match; declining loses.
 #include <gtest/gtest.h>
 
+#include "content/arenas/arena_list.h"
 #include "content/match_assets.h"
 #include "core/level_data.h"
 #include "match_test_fixture.h"
@@ -13,7 +14,7 @@ namespace {
 class StorySaveMe : public MatchTest {
   protected:
     void SetUp() override {
-        level.levelInst = &content::VsFirstArena();
+        level.levelInst = content::Arenas().TemplateNamed("FirstArena");
         MatchSetup& m = content::TheMatchSetup();
         m.mode = GameMode::story;
         m.levelData = &level;
