@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "testing/autopilot_match.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "testing/autopilot_match.h"
 
 namespace {
 
