@@ -33,13 +33,8 @@ void Crate::OnStart() {
 void Crate::OnPhysicsStep() {
     const IArenaView* cam = IArenaView::Current();
     if (!cam) return;
-    const eng::Vec2 p = entity().Position();
-    if (!cam->IsBeyondView(p, kCrateRemoveMargin)) return;
-    // Crates are launched from below the view: one still on its way up is not lost yet, or a
-    // launch from deep below would vanish before it is ever seen.
-    const bool rising = rb && rb->velocity().y > 0;
-    if (rising && p.y < cam->BottomPos()) return;
-    entity().Destroy();
+    // Rising or falling alike: a launch from deep below is gone before it is ever seen.
+    if (cam->IsBeyondView(entity().Position(), kCrateRemoveMargin)) entity().Destroy();
 }
 
 void Crate::onDied(eng::Entity* damager) {

@@ -4,19 +4,22 @@ namespace cd {
 
 void InputButtonVisual::OnCreate() {
     inputButton = GetComponent<InputButton>();
+}
+
+void InputButtonVisual::OnEnable() {
     if (!inputButton) return;
-    up_ = inputButton->pointerUpEvent.Subscribe([this] { makeIdle(); });
-    down_ = inputButton->pointerDownEvent.Subscribe([this] { makeDown(); });
-    click_ = inputButton->pointerClickEvent.Subscribe([this] {
+    Listen(inputButton->pointerUpEvent, [this] { makeIdle(); });
+    Listen(inputButton->pointerDownEvent, [this] { makeDown(); });
+    Listen(inputButton->pointerClickEvent, [this] {
         makeDown();
-        if (IsActiveAndEnabled()) Invoke([this] { makeIdle(); }, kClickShowSeconds);
+        Invoke([this] { makeIdle(); }, kClickShowSeconds);
     });
 }
 
-void InputButtonVisual::OnDestroy() {
-    up_.Reset();
-    down_.Reset();
-    click_.Reset();
+// The delayed return to idle and the pointer's release stop with this component, so the idle
+// pictures come back now: a button hidden mid-press must not come back pressed.
+void InputButtonVisual::OnDisable() {
+    makeIdle();
 }
 
 void InputButtonVisual::makeIdle() {

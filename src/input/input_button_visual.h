@@ -1,6 +1,7 @@
 #pragma once
 // Swaps a button's pictures while it is pressed. A click shows the pressed pictures for a
-// moment even when down and up come in the same frame.
+// moment even when down and up come in the same frame. Whenever it stops (disabled, hidden,
+// destroyed) the button shows its idle pictures.
 #include "input/input_button.h"
 #include "platform/component.h"
 #include "platform/graphics/image.h"
@@ -9,7 +10,7 @@
 namespace cd {
 
 class InputButtonVisual : public eng::Component {
-public:
+  public:
     static constexpr float kClickShowSeconds = 0.06f;
 
     eng::UIImage* bkgImg = nullptr;
@@ -20,15 +21,15 @@ public:
     const eng::Sprite* iconDownSprite = nullptr;
     InputButton* inputButton = nullptr;
 
-protected:
+  protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override { makeIdle(); }
-    void OnDestroy() override;
+    void OnDisable() override;
 
-private:
+  private:
     void makeIdle();
     void makeDown();
-    eng::Subscription up_, down_, click_;
 };
 
 }  // namespace cd

@@ -50,7 +50,7 @@ void Write(LogLevel level, std::string_view line) {
     std::string text = Prefix(level);
     text.append(line);
     text.push_back('\n');
-    if (!state.quiet) {
+    if (!state.quiet || level != LogLevel::Info) {
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
     if (state.file != nullptr) {

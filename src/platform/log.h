@@ -21,7 +21,8 @@ void CloseFile();
 
 // Tests and tools may watch the lines. An empty function removes the sink.
 void SetSink(std::function<void(LogLevel, std::string_view)> sink);
-// Silences stderr (tools that print machine-readable output on stdout keep stderr for errors).
+// Keeps info lines off stderr (tools that print machine-readable output on stdout). Warnings
+// and errors still reach stderr; the file and the sink get every line.
 void SetQuiet(bool quiet);
 }  // namespace Log
 

@@ -19,7 +19,7 @@ namespace {
 using cd::Side;
 
 class OnScreenButtons : public testing_support::Harness {
-protected:
+  protected:
     OnScreenButtons() {
         eng::Screen::width = 1280;
         eng::Screen::height = 720;
@@ -30,7 +30,8 @@ protected:
 
     // A button anchored to a corner, its centre `offset` canvas units from that corner.
     template <class SideButton>
-    eng::Entity& Button(Side side, eng::Vec2 anchor, eng::Vec2 offset) {
+    eng::Entity& Button(Side side, eng::Vec2 anchor, eng::Vec2 offset,
+                        eng::Entity* parent = nullptr) {
         eng::Entity& e = scene().Instantiate(
             [&](eng::Entity& root) {
                 auto& rect = root.AddComponent<eng::UIRect>();
@@ -41,8 +42,16 @@ protected:
                 root.AddComponent<cd::InputButton>();
                 root.AddComponent<SideButton>().side = side;
             },
-            "button", {}, canvas);
+            "button", {}, parent ? parent : canvas);
         return e;
+    }
+
+    cd::InputButtonVisual& Visual(eng::Entity& button) {
+        auto& visual = button.AddComponent<cd::InputButtonVisual>();
+        visual.bkgImg = button.GetComponent<eng::UIImage>();
+        visual.bkgIdleSprite = &idle;
+        visual.bkgDownSprite = &pressed;
+        return visual;
     }
 
     // Window pixels (y down) of a point given in canvas units from the lower-left.
@@ -50,6 +59,7 @@ protected:
 
     eng::Entity* canvas;
     std::vector<std::string> log;
+    eng::Sprite idle{"idle"}, pressed{"pressed"};
 };
 
 TEST_F(OnScreenButtons, TwoFingersOnTheTwoSidesJumpButtonsDriveBothIndependently) {
@@ -86,13 +96,9 @@ TEST_F(OnScreenButtons, ShootFiresOncePerTouchAndMissesOutsideTheButton) {
 }
 
 TEST_F(OnScreenButtons, TapShowsThePressedPicturesForAMomentOfGameTime) {
-    eng::Sprite idle{"idle"}, pressed{"pressed"}, iconIdle{"icon"}, iconPressed{"icon-down"};
     eng::Entity& button = Button<cd::JumpButton>(Side::left, {0, 0}, {120, 120});
     auto* image = button.GetComponent<eng::UIImage>();
-    auto& visual = button.AddComponent<cd::InputButtonVisual>();
-    visual.bkgImg = image;
-    visual.bkgIdleSprite = &idle;
-    visual.bkgDownSprite = &pressed;
+    Visual(button);
     Step();
     EXPECT_EQ(image->sprite, &idle);
     // Down and up in one frame: a click, still visible.
@@ -108,6 +114,62 @@ TEST_F(OnScreenButtons, TapShowsThePressedPicturesForAMomentOfGameTime) {
     EXPECT_EQ(image->sprite, &pressed) << "shown for 0.06 s of game time";
     StepSeconds(0.02f);
     EXPECT_EQ(image->sprite, &idle);
+}
+
+// The control group hides buttons right after a tap; the delayed return to idle stops with
+// the hidden visual, so the idle picture must come back however the button went away.
+TEST_F(OnScreenButtons, ButtonHiddenRightAfterATapComesBackIdle) {
+    struct Case {
+        const char* how;
+        void (*hide)(eng::Entity& group, eng::Entity& button);
+        void (*show)(eng::Entity& group, eng::Entity& button);
+        bool visualLives;
+    } cases[] = {
+        {"visual disabled",
+         [](eng::Entity&, eng::Entity& b) {
+             b.GetComponent<cd::InputButtonVisual>()->SetEnabled(false);
+         },
+         [](eng::Entity&, eng::Entity& b) {
+             b.GetComponent<cd::InputButtonVisual>()->SetEnabled(true);
+         },
+         true},
+        {"button deactivated", [](eng::Entity&, eng::Entity& b) { b.SetActive(false); },
+         [](eng::Entity&, eng::Entity& b) { b.SetActive(true); }, true},
+        {"parent deactivated", [](eng::Entity& g, eng::Entity&) { g.SetActive(false); },
+         [](eng::Entity& g, eng::Entity&) { g.SetActive(true); }, true},
+        {"visual destroyed, button reused",
+         [](eng::Entity&, eng::Entity& b) { b.GetComponent<cd::InputButtonVisual>()->Destroy(); },
+         [](eng::Entity&, eng::Entity&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        eng::Entity& group = canvas->AddChild("group");
+        group.AddComponent<eng::UIRect>().Stretch();
+        eng::Entity& button = Button<cd::JumpButton>(Side::left, {0, 0}, {120, 120}, &group);
+        auto* image = button.GetComponent<eng::UIImage>();
+        Visual(button);
+        Step();
+        eng::Devices::PointerDown(1, Px({120, 120}));
+        eng::Devices::PointerUp(1, Px({120, 120}));
+        Step();
+        ASSERT_EQ(image->sprite, &pressed);
+        StepSeconds(0.03f);
+        c.hide(group, button);
+        StepSeconds(0.2f);
+        c.show(group, button);
+        Step();
+        EXPECT_EQ(image->sprite, &idle);
+        if (c.visualLives) {  // and it still answers the next tap
+            eng::Devices::PointerDown(2, Px({120, 120}));
+            eng::Devices::PointerUp(2, Px({120, 120}));
+            Step();
+            EXPECT_EQ(image->sprite, &pressed);
+            StepSeconds(0.1f);
+            EXPECT_EQ(image->sprite, &idle);
+        }
+        group.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -62,18 +62,23 @@ TEST_F(LogTest, LinesGoToStderrWithTheirLevelAndToTheSink) {
                                   Pair(LogLevel::Error, "font missing")));
 }
 
-TEST_F(LogTest, QuietSilencesStderrButNotTheSinkOrFile) {
+TEST_F(LogTest, QuietKeepsOnlyInfoLinesOffStderr) {
     Log::OpenFile(dir / "game.log");
     Log::SetQuiet(true);
     ::testing::internal::CaptureStderr();
-    Log::Warning("hidden");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_THAT(seen, SizeIs(1));
-    EXPECT_THAT(Lines(dir / "game.log"), ElementsAre(EndsWith("warning: hidden")));
+    Log::Info("hidden");
+    Log::Warning("settings not saved");
+    Log::Error("font missing");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "warning: settings not saved\nerror: font missing\n");
+    EXPECT_THAT(seen, SizeIs(3));
+    EXPECT_THAT(Lines(dir / "game.log"),
+                ElementsAre(EndsWith("info: hidden"), EndsWith("warning: settings not saved"),
+                            EndsWith("error: font missing")));
 
     Log::SetSink({});  // an empty function removes the sink
     Log::Info("unseen");
-    EXPECT_THAT(seen, SizeIs(1));
+    EXPECT_THAT(seen, SizeIs(3));
 }
 
 TEST_F(LogTest, FileIsAppendedToAcrossRuns) {

@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "testing/autopilot_match.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "testing/autopilot_match.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ void PrintHelp() {
         "  --max-seconds T  cap on the game seconds of one match (600)\n"
         "  --fps F          frames per game second (60)\n"
         "  --help           this list\n"
-        "Data (the coin balance) goes to $CRATE_DUEL_HOME when set, else to a temporary\n"
-        "directory that is removed at the end.");
+        "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
+        "to a temporary directory that is removed at the end. Warnings and errors also go to\n"
+        "stderr.");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -81,6 +82,7 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
+    // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
 
     std::filesystem::path tempHome;
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
         }
         home = tempHome = pattern;
     }
+    eng::Log::OpenFile(home / "crate-duel.log");
     eng::Settings::Instance().Open(home);
     eng::Random::Seed(opt.seed);
 
@@ -128,6 +131,7 @@ int main(int argc, char** argv) {
         wall > 0 ? physicsWall / wall : 0.0);
 
     eng::Settings::Instance().Reset();
+    eng::Log::CloseFile();
     if (!tempHome.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(tempHome, ec);

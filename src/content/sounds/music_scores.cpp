@@ -1,58 +1,71 @@
+#include <array>
+
+#include "content/sounds/sound_json.h"
 #include "content/sounds/sound_library.h"
-#include "platform/audio/sound_manager.h"
 
 namespace cd::content {
 namespace {
 
 using eng::MusicScore;
 using eng::MusicVoice;
-using eng::Wave;
+using namespace sound_json;
 
-// Four bars of eighth notes per voice; equal lengths make the loops seamless.
-MusicScore Menu() {
-    MusicScore s;
-    s.name = kMenuMusic;
-    s.bpm = 112;
-    s.stepsPerBeat = 2;
-    s.voices = {
-        {Wave::Square, 0.16f, 0.35f, 0.04f, 0,
-         "E5 - G5 E5 D5 - C5 -  D5 - E5 D5 B4 - G4 -  C5 - E5 C5 A4 - C5 -  A4 - C5 A4 G4 - - -"},
-        {Wave::Triangle, 0.30f, 0.5f, 0.03f, 0,
-         "C3 - G3 - C3 - G3 -  G2 - D3 - G2 - D3 -  A2 - E3 - A2 - E3 -  F2 - C3 - F2 - C3 -"},
-        {Wave::Noise, 0.05f, 0.5f, 0.01f, 0.03f,
-         ". . C8 . . . C8 .  . . C8 . . . C8 .  . . C8 . . . C8 .  . . C8 . . . C8 C8"},
-    };
-    return s;
+constexpr std::array<FloatField<MusicVoice>, 4> kVoiceFields{{
+    {"volume", &MusicVoice::volume, 0, 1},
+    {"duty", &MusicVoice::duty, 0, 1},
+    {"release", &MusicVoice::release, 0, 10},
+    {"decay", &MusicVoice::decay, 0, 10},
+}};
+
+// A voice's notes are written a bar per text, so a score reads like a sheet; the bars play
+// one after the other.
+MusicVoice ReadVoice(const json& v, const std::string& where) {
+    if (!v.is_object()) throw Malformed(where + ": a voice must be an object, not " + v.dump());
+    MusicVoice voice;
+    for (const auto& [key, value] : v.items()) {
+        if (key == "wave") {
+            voice.wave = WaveNamed(value, where);
+        } else if (key == "bars") {
+            for (const json& bar : List(v, "bars", where))
+                voice.notes += (voice.notes.empty() ? "" : " ") + Text(bar, "bars", where);
+        } else if (!ReadFloatField<MusicVoice>(kVoiceFields, key, value, voice, where)) {
+            throw Malformed(where + ": unknown voice field \"" + key + "\"");
+        }
+    }
+    if (voice.notes.empty()) throw Malformed(where + ": a voice without \"bars\"");
+    return voice;
 }
 
-MusicScore Match() {
-    MusicScore s;
-    s.name = kMatchMusic;
-    s.bpm = 150;
-    s.stepsPerBeat = 2;
-    s.voices = {
-        {Wave::Square, 0.13f, 0.25f, 0.03f, 0,
-         "A4 C5 E5 C5 A4 C5 E5 A5  F4 A4 C5 A4 F4 A4 C5 F5  "
-         "C5 E5 G5 E5 C5 E5 G5 C6  B4 D5 G5 D5 B4 D5 G5 B5"},
-        {Wave::Triangle, 0.32f, 0.5f, 0.03f, 0,
-         "A2 - A2 A3 A2 - A2 A3  F2 - F2 F3 F2 - F2 F3  C3 - C3 C4 C3 - C3 C4  G2 - G2 G3 G2 - G2 "
-         "G3"},
-        {Wave::Noise, 0.08f, 0.5f, 0.01f, 0.04f,
-         "C4 . C8 . C4 . C8 C8  C4 . C8 . C4 . C8 C8  C4 . C8 . C4 . C8 C8  C4 . C8 . C4 C8 C8 C8"},
-    };
-    return s;
+MusicScore ReadScore(const json& s, std::string name, const std::string& where) {
+    MusicScore score;
+    score.name = std::move(name);
+    for (const auto& [key, value] : s.items()) {
+        if (key == "name") continue;
+        if (key == "bpm") {
+            score.bpm = Number(value, key, 20, 400, where);
+        } else if (key == "stepsPerBeat") {
+            score.stepsPerBeat = static_cast<int>(WholeNumber(value, key, 1, 16, where));
+        } else if (key == "voices") {
+            for (const json& v : List(s, "voices", where))
+                score.voices.push_back(ReadVoice(v, where));
+        } else {
+            throw Malformed(where + ": unknown field \"" + key + "\"");
+        }
+    }
+    if (score.voices.empty()) throw Malformed(where + ": a score without \"voices\"");
+    return score;
 }
 
 }  // namespace
 
-const std::vector<MusicScore>& MusicScores() {
-    static const std::vector<MusicScore> scores = {Menu(), Match()};
-    return scores;
+std::optional<std::vector<MusicScore>> ReadMusicScores(std::string_view text) {
+    return ReadNamedList(text, "music scores", "scores", "score", ReadScore);
 }
 
-void RegisterSounds(eng::SoundManager& manager) {
-    for (const SoundGroupDef& g : SoundGroups()) manager.RegisterGroup(g.name, g.variations);
-    for (const MusicScore& s : MusicScores()) manager.RegisterMusic(s);
+const std::vector<MusicScore>& MusicScores() {
+    static const std::vector<MusicScore> scores =
+        ReadPackaged(kMusicScoresResource, ReadMusicScores);
+    return scores;
 }
 
 }  // namespace cd::content
