@@ -81,6 +81,19 @@ std::shared_ptr<const eng::AnimatorController> HeartController() {
 
 }  // namespace
 
+const eng::Template& SpawnBurst() {
+    // A ring of gold and white sparks all round the spawn point, so a joining fighter is seen.
+    static auto s = [] {
+        auto gold = Burst(Palette::kGold, 18, 6, 360, 0.5f, 0.24f);
+        auto white = Burst(Palette::kWhite, 10, 3.5f, 360, 0.4f, 0.18f);
+        return eng::Template{"SpawnBurst", [gold, white](eng::Entity& e) {
+                                 e.AddComponent<eng::ParticleSystem>(gold);
+                                 e.AddChild("inner").AddComponent<eng::ParticleSystem>(white);
+                             }};
+    }();
+    return s;
+}
+
 const eng::Template& JumpPuff() {
     static auto s = [] {
         auto p = Burst(Palette::kWhite, 10, 3, 60, 0.35f, 0.18f);

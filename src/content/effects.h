@@ -1,10 +1,11 @@
 #pragma once
-// The match's small effects: particle bursts that remove themselves (jump puff, land dust,
-// muzzle flash, impact, hurt sparks) and the heart that pops over a hurt or healed fighter.
+// The match's small effects: particle bursts that remove themselves (spawn ring, jump puff,
+// land dust, muzzle flash, impact, hurt sparks) and the heart that pops over a hurt or healed fighter.
 #include "platform/scene.h"
 
 namespace cd::content {
 
+const eng::Template& SpawnBurst();
 const eng::Template& JumpPuff();
 const eng::Template& LandDust();
 const eng::Template& MuzzleFlash();

@@ -60,6 +60,7 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
         p.positionRef = &mine.position;
         p.enemyHealth01Ref = &theirs.health01;
         p.perkSlots = &mine.perks;
+        p.spawnVfx = &content::SpawnBurst();
     });
 }
 

@@ -101,14 +101,16 @@ TEST_F(VsMatchPlay, PerksStayWithTheSideAcrossARespawn) {
     EXPECT_FLOAT_EQ(second.GetComponent<Health>()->getHealth(), boosted);
 }
 
-TEST_F(VsMatchPlay, SpawnEffectAppearsAtTheSpawnPoint) {
-    eng::Template puff{"TestSpawnPuff", [](eng::Entity&) {}};
-    PlayerOf(Side::right).spawnVfx = &puff;
+TEST_F(VsMatchPlay, SpawnEffectAppearsAtTheSpawnPointAndGoes) {
+    const eng::Template* effect = PlayerOf(Side::right).spawnVfx;
+    ASSERT_NE(effect, nullptr) << "the scene gives each side a spawn effect";
     Press(Key::N);
-    eng::Entity* shown = scene().FindEntity("TestSpawnPuff");
+    eng::Entity* shown = scene().FindEntity(effect->name);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Position(), Level::instance->GetSpawnPos(Side::right));
     EXPECT_EQ(Played("spawn"), 1);
+    StepSeconds(2);
+    EXPECT_EQ(scene().FindEntity(effect->name), nullptr) << "a one-shot effect removes itself";
 }
 
 TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {
