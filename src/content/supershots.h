@@ -28,10 +28,6 @@ const eng::Template& BalloonBombTemplate();  // the balloon, its rope and the bo
 // One SupershotMan per side, wired to its slots and the pool. Add it once to a match scene.
 const eng::Template& SupershotMen();
 
-// The HUD's and the touch buttons' pictures are still drawn in code; they register in the
-// same sprite registry.
-using Art::PixelSprite;
-
 // The supershots' icons and pictures.
 const eng::Sprite* BalloonIcon();
 const eng::Sprite* EmptySupershotIcon();

@@ -76,12 +76,5 @@ TEST_F(SpriteRegistry, LeftHalfSitsWhereTheWholeDoes) {
     EXPECT_FLOAT_EQ(half->pivot.x * half->width, whole->pivot.x * whole->width);
 }
 
-TEST_F(SpriteRegistry, CodeDrawnSpritesShareTheNames) {
-    const eng::Sprite* drawn = PixelSprite("test_drawn", {"kw", "wk"}, 8);
-    EXPECT_EQ(Sprite("test_drawn"), drawn);
-    EXPECT_EQ(drawn->pixelsPerUnit, 8);
-    EXPECT_EQ(PixelSprite("test_drawn", {"k"}), drawn) << "the first drawing of a name stays";
-}
-
 }  // namespace
 }  // namespace cd::Art

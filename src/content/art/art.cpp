@@ -118,12 +118,6 @@ const eng::Sprite* Sprite(std::string_view name) {
     return nullptr;
 }
 
-const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
-                               float pixelsPerUnit, eng::Vec2 pivot) {
-    if (const eng::Sprite* s = Known(name)) return s;
-    return &Add(name, FromGrid(rows), pixelsPerUnit, pivot);
-}
-
 const eng::Sprite* WhiteSilhouette(std::string_view name) {
     const std::string white = std::string(name) + "_white";
     if (const eng::Sprite* s = Known(white)) return s;

@@ -6,7 +6,6 @@
 // The backdrop: sky, hills, cloud. The text icons, the "<sprite=N>" of rich text from 0:
 // icon_heart, icon_coin, icon_arrow, icon_gem, icon_advert, icon_lock, icon_check, icon_star.
 #include <string_view>
-#include <vector>
 
 #include "platform/graphics/image.h"
 
@@ -15,10 +14,6 @@ namespace cd::Art {
 // Registers the backdrop and the text icon sheet; later calls do nothing.
 void Bake();
 const eng::Sprite* Sprite(std::string_view name);
-
-// A sprite drawn in code rather than in a file, registered under its name on first call.
-const eng::Sprite* PixelSprite(std::string_view name, const std::vector<std::string_view>& rows,
-                               float pixelsPerUnit = 16, eng::Vec2 pivot = {0.5f, 0.5f});
 
 // Pictures made from a registered one, registered beside it.
 const eng::Sprite* WhiteSilhouette(std::string_view name);  // for a hit flash: a tint only darkens

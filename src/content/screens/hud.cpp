@@ -32,114 +32,17 @@ namespace cd::content {
 namespace {
 
 // --- the HUD's pictures
-const eng::Sprite* HeartFull() {
-    static auto* s = PixelSprite("hud_heart", {
-                                                  ".kk...kk.",
-                                                  "krrk.krrk",
-                                                  "krwrkrrrk",
-                                                  "krrrrrrRk",
-                                                  "krrrrrrRk",
-                                                  ".krrrrRk.",
-                                                  "..krrRk..",
-                                                  "...kRk...",
-                                                  "....k....",
-                                              });
-    return s;
-}
-const eng::Sprite* HeartHalf() {
-    static auto* s = PixelSprite("hud_heart_half", {
-                                                       ".kk...kk.",
-                                                       "krrk.kddk",
-                                                       "krwrkdddk",
-                                                       "krrrkdddk",
-                                                       "krrrkdddk",
-                                                       ".krrkddk.",
-                                                       "..krkdk..",
-                                                       "...kkk...",
-                                                       "....k....",
-                                                   });
-    return s;
-}
-const eng::Sprite* JumpIcon() {
-    static auto* s = PixelSprite("hud_jump", {
-                                                 "...kk...",
-                                                 "..kwwk..",
-                                                 ".kwwwwk.",
-                                                 "kwwwwwwk",
-                                                 "kkkwwkkk",
-                                                 "..kwwk..",
-                                                 "..kwwk..",
-                                                 "..kkkk..",
-                                             });
-    return s;
-}
-const eng::Sprite* CrateIcon() {
-    static auto* s = PixelSprite("hud_crate", {
-                                                  "kkkkkkkkk",
-                                                  "knnnnnnNk",
-                                                  "kNknnnkNk",
-                                                  "knNknkNnk",
-                                                  "knnNkNnnk",
-                                                  "knNknkNnk",
-                                                  "kNknnnkNk",
-                                                  "knNNNNNNk",
-                                                  "kkkkkkkkk",
-                                              });
-    return s;
-}
+const eng::Sprite* HeartFull() { return Art::Sprite("hud_heart"); }
+const eng::Sprite* HeartHalf() { return Art::Sprite("hud_heart_half"); }
+const eng::Sprite* JumpIcon() { return Art::Sprite("hud_jump"); }
+const eng::Sprite* CrateIcon() { return Art::Sprite("hud_crate"); }
 const eng::Sprite* CoinIcon() {
     return Art::Sprite("icon_coin");
 }
-const eng::Sprite* SwitchIcon() {
-    static auto* s = PixelSprite("hud_switch", {
-                                                   "....k.....",
-                                                   "....wk....",
-                                                   "wwwwwwk...",
-                                                   "....wk....",
-                                                   "....k.....",
-                                                   ".....k....",
-                                                   "....kw....",
-                                                   "...kwwwwww",
-                                                   "....kw....",
-                                                   ".....k....",
-                                               });
-    return s;
-}
+const eng::Sprite* SwitchIcon() { return Art::Sprite("hud_switch"); }
 // Round button faces: dim while the slot is empty, gold-rimmed while it holds a supershot.
 const eng::Sprite* ButtonFace(bool occupied) {
-    static auto* empty = PixelSprite("hud_button_empty", {
-                                                             "....kkkkkk....",
-                                                             "..kkddddddkk..",
-                                                             ".kddddddddddk.",
-                                                             ".kddddddddddk.",
-                                                             "kddddddddddddk",
-                                                             "kddddddddddddk",
-                                                             "kddddddddddddk",
-                                                             "kddddddddddddk",
-                                                             "kddddddddddddk",
-                                                             "kddddddddddddk",
-                                                             ".kddddddddddk.",
-                                                             ".kddddddddddk.",
-                                                             "..kkddddddkk..",
-                                                             "....kkkkkk....",
-                                                         });
-    static auto* full = PixelSprite("hud_button_full", {
-                                                           "....kkkkkk....",
-                                                           "..kkyyyyyykk..",
-                                                           ".kyyccccccyyk.",
-                                                           ".kyccccccccyk.",
-                                                           "kyccccccccwcyk",
-                                                           "kyccccccccccyk",
-                                                           "kyccccccccccyk",
-                                                           "kyccccccccccyk",
-                                                           "kyccccccccccyk",
-                                                           "kyccccccccccyk",
-                                                           ".kyccccccccyk.",
-                                                           ".kyyccccccyyk.",
-                                                           "..kkyyyyyykk..",
-                                                           "....kkkkkk....",
-                                                       });
-    return occupied ? full : empty;
+    return Art::Sprite(occupied ? "hud_button_full" : "hud_button_empty");
 }
 
 // A short squash of the widget: the "use" of the jumps read-out, the "show" of a new supershot.

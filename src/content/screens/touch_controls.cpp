@@ -17,69 +17,11 @@ namespace cd::content {
 namespace {
 
 // Round faces in white and grey, tinted with the side's colour; pressed sinks by a pixel.
-const eng::Sprite* RoundFace(bool down) {
-    static const eng::Sprite* idle = PixelSprite("touch_idle", {
-                                                                   "....kkkkkk....",
-                                                                   "..kkwwwwwwkk..",
-                                                                   ".kwwwwwwwwwwk.",
-                                                                   ".kwwwwwwwwwwk.",
-                                                                   "kwwwwwwwwwwwwk",
-                                                                   "kwwwwwwwwwwwwk",
-                                                                   "kwwwwwwwwwwwwk",
-                                                                   "kwwwwwwwwwwwwk",
-                                                                   "kwwwwwwwwwwwwk",
-                                                                   "kllllllllllllk",
-                                                                   ".kllllllllllk.",
-                                                                   ".kkllllllllkk.",
-                                                                   "..kkkkkkkkkk..",
-                                                                   "....kkkkkk....",
-                                                               });
-    static const eng::Sprite* pressed = PixelSprite("touch_down", {
-                                                                      "..............",
-                                                                      "....kkkkkk....",
-                                                                      "..kkwwwwwwkk..",
-                                                                      ".kwwwwwwwwwwk.",
-                                                                      ".kwwwwwwwwwwk.",
-                                                                      "kwwwwwwwwwwwwk",
-                                                                      "kwwwwwwwwwwwwk",
-                                                                      "kwwwwwwwwwwwwk",
-                                                                      "kwwwwwwwwwwwwk",
-                                                                      "kwwwwwwwwwwwwk",
-                                                                      ".kwwwwwwwwwwk.",
-                                                                      ".kkwwwwwwwwkk.",
-                                                                      "..kkkkkkkkkk..",
-                                                                      "....kkkkkk....",
-                                                                  });
-    return down ? pressed : idle;
-}
+const eng::Sprite* RoundFace(bool down) { return Art::Sprite(down ? "touch_down" : "touch_idle"); }
 
-const eng::Sprite* JumpIcon() {
-    static auto* s = PixelSprite("touch_jump", {
-                                                   "....ww....",
-                                                   "...wwww...",
-                                                   "..wwwwww..",
-                                                   ".wwwwwwww.",
-                                                   "...wwww...",
-                                                   "...wwww...",
-                                                   "...wwww...",
-                                                   "..........",
-                                                   ".wwwwwwww.",
-                                               });
-    return s;
-}
+const eng::Sprite* JumpIcon() { return Art::Sprite("touch_jump"); }
 
-const eng::Sprite* ShootIcon() {
-    static auto* s = PixelSprite("touch_shoot", {
-                                                    "...yyy....",
-                                                    "..yoooy...",
-                                                    ".yoooooy..",
-                                                    ".yoooooyww",
-                                                    ".yoooooy..",
-                                                    "..yoooy...",
-                                                    "...yyy....",
-                                                });
-    return s;
-}
+const eng::Sprite* ShootIcon() { return Art::Sprite("touch_shoot"); }
 
 // A caption in the player's language, white on the navy outline so it reads on any backdrop.
 eng::UILabel& Caption(eng::Entity& e, const char* key, float size) {
