@@ -2,10 +2,12 @@
 // The base of every behaviour. The engine calls the hooks in the order of lifecycle.h.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/entity.h"
 #include "platform/event.h"
+#include "platform/hook.h"
 #include "platform/routine.h"
 
 namespace eng {
@@ -14,7 +16,7 @@ class Collider;
 struct Contact;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     Entity& entity() const { return *entity_; }
@@ -28,7 +30,9 @@ public:
     void Destroy();
 
     template <class T>
-    T* GetComponent() const { return entity_->GetComponent<T>(); }
+    T* GetComponent() const {
+        return entity_->GetComponent<T>();
+    }
 
     // Subscribes for as long as this component stays enabled: the subscription ends on disable.
     // Call it from OnEnable (or later).
@@ -45,7 +49,7 @@ public:
     // Calls fn after `delay` game seconds (or real seconds), on the routine machinery.
     RoutineId Invoke(std::function<void()> fn, float delay, bool realTime = false);
 
-protected:
+  protected:
     Component() = default;
 
     virtual void OnCreate() {}
@@ -62,11 +66,13 @@ protected:
     virtual void OnTriggerEnd(Collider&) {}
     virtual void OnGui() {}
 
-private:
+  private:
     friend class Entity;
     friend class Scene;
     friend class Runtime;
     friend class ContactDispatch;
+    template <class T>
+    friend unsigned HooksOverriddenBy();
 
     void DoCreate();
     void DoEnable();
@@ -74,14 +80,32 @@ private:
     void DoDestroy();
 
     Entity* entity_ = nullptr;
-    bool enabled_ = true;     // the authored flag
-    bool created_ = false;    // OnCreate has run
-    bool live_ = false;       // OnEnable has run and OnDisable has not
+    bool enabled_ = true;   // the authored flag
+    bool created_ = false;  // OnCreate has run
+    bool live_ = false;     // OnEnable has run and OnDisable has not
     bool started_ = false;
     bool destroying_ = false;
     bool destroyed_ = false;  // OnDestroy has run
+    unsigned hooks_ = 0;      // HooksOverriddenBy the concrete class
     std::vector<Subscription> listens_;
 };
 
+// A hook T inherits names Component's own member. One that T (or a class between) declares
+// has another type, or cannot be named from here when it is protected or private there:
+// either way T overrides it.
+template <class T>
+unsigned HooksOverriddenBy() {
+    using Own = void (Component::*)();
+    unsigned bits = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::OnPhysicsStep), Own>; })
+        bits |= HookBit(Hook::physicsStep);
+    if (!requires { requires std::is_same_v<decltype(&T::OnFrame), Own>; })
+        bits |= HookBit(Hook::frame);
+    if (!requires { requires std::is_same_v<decltype(&T::OnLateFrame), Own>; })
+        bits |= HookBit(Hook::lateFrame);
+    if (!requires { requires std::is_same_v<decltype(&T::OnGui), Own>; })
+        bits |= HookBit(Hook::gui);
+    return bits;
+}
 
 }  // namespace eng

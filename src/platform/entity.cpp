@@ -31,7 +31,8 @@ Decomposed Decompose(const Affine& m) {
 }
 }  // namespace
 
-Entity::Entity(Scene& scene, std::string entityName) : name(std::move(entityName)), scene_(&scene) {}
+Entity::Entity(Scene& scene, std::string entityName)
+    : name(std::move(entityName)), scene_(&scene) {}
 
 Entity::~Entity() = default;
 
@@ -114,8 +115,8 @@ Affine Entity::LocalMatrix() const {
         sn = std::sin(rad);
     }
     // Mirror * Rotate * Scale
-    Affine m{cs * localScale.x, sn * localScale.x, -sn * localScale.y, cs * localScale.y,
-             localPosition.x, localPosition.y};
+    Affine m{cs * localScale.x, sn * localScale.x, -sn * localScale.y,
+             cs * localScale.y, localPosition.x,   localPosition.y};
     if (mirrored) {
         m.a = -m.a;
         m.c = -m.c;
@@ -139,7 +140,9 @@ void Entity::SetPosition(Vec2 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-float Entity::Rotation() const { return Decompose(WorldMatrix()).rotation; }
+float Entity::Rotation() const {
+    return Decompose(WorldMatrix()).rotation;
+}
 
 void Entity::SetRotation(float worldDegrees) {
     if (!parent_) {  // a root's world angle is its own (see Decompose)
@@ -150,7 +153,9 @@ void Entity::SetRotation(float worldDegrees) {
     localRotation += worldDegrees - Rotation();
 }
 
-bool Entity::IsMirrored() const { return WorldMatrix().Determinant() < 0; }
+bool Entity::IsMirrored() const {
+    return WorldMatrix().Determinant() < 0;
+}
 
 Vec2 Entity::LossyScale() const {
     Affine m = WorldMatrix();
@@ -161,7 +166,9 @@ Vec2 Entity::TransformDirection(Vec2 local) const {
     return WorldMatrix().Direction(local).Normalized();
 }
 
-void Entity::Destroy() { scene_->QueueDestroy(*this); }
+void Entity::Destroy() {
+    scene_->QueueDestroy(*this);
+}
 
 bool Entity::KeptAcrossLoads() const {
     for (const Entity* e = this; e; e = e->parent_)
@@ -173,8 +180,9 @@ Entity& Entity::AddChild(std::string childName) {
     return scene_->CreateEntity(std::move(childName), this);
 }
 
-void Entity::Attach(std::unique_ptr<Component> c) {
+void Entity::Attach(std::unique_ptr<Component> c, unsigned hooks) {
     c->entity_ = this;
+    c->hooks_ = hooks;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     scene_->Register(raw);

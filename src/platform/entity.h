@@ -13,14 +13,19 @@ namespace eng {
 class Component;
 class Scene;
 
+// The per-frame hooks T overrides, one bit per eng::Hook (component.h).
+template <class T>
+unsigned HooksOverriddenBy();
+
 class Entity : public Object {
-public:
+  public:
     std::string name;
     std::string tag;
 
     // Local transform, public like authored values. World values are computed from the chain
-    // of parents on demand (trees are shallow), so nothing can go stale. The matrix is Translate * Mirror * Rotate * Scale, where Mirror turns the
-    // entity 180 degrees about the vertical axis (a fighter facing -x): it mirrors local x.
+    // of parents on demand (trees are shallow), so nothing can go stale. The matrix is Translate *
+    // Mirror * Rotate * Scale, where Mirror turns the entity 180 degrees about the vertical axis (a
+    // fighter facing -x): it mirrors local x.
     Vec2 localPosition;
     float localZ = 0;         // drawing depth hint; does not affect physics
     float localRotation = 0;  // degrees, counter-clockwise
@@ -66,7 +71,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        Attach(std::move(c));
+        Attach(std::move(c), HooksOverriddenBy<T>());
         return ref;
     }
     template <class T>
@@ -115,9 +120,9 @@ public:
 
     Entity& AddChild(std::string childName);
 
-private:
+  private:
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, unsigned hooks);
     void OnHierarchyActivityChanged(bool nowActive);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -38,3 +38,6 @@
 // skips components that became inactive, disabled or destroyed earlier in the same pass.
 //
 // Disabling a component (or its entity) stops its routines and its Listen subscriptions.
+//
+// Steps 4, 5, 7 and 8 visit only the components whose class overrides that hook (hook.h);
+// among those the order is the creation order, as above.

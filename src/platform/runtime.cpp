@@ -32,14 +32,20 @@ Runtime::~Runtime() {
     if (current == this) current = nullptr;
 }
 
-Runtime& Runtime::Current() { return *current; }
-bool Runtime::Exists() { return current != nullptr; }
+Runtime& Runtime::Current() {
+    return *current;
+}
+bool Runtime::Exists() {
+    return current != nullptr;
+}
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder build) {
     Registry()[name] = std::move(build);
 }
 
-bool Runtime::HasScene(std::string_view name) { return Registry().contains(name); }
+bool Runtime::HasScene(std::string_view name) {
+    return Registry().contains(name);
+}
 
 std::vector<std::string> Runtime::SceneNames() {
     std::vector<std::string> names;
@@ -87,17 +93,19 @@ void Runtime::Frame(float realDelta) {
     if (pollInput) pollInput();
     RunStarts();
     RunPhysicsSteps();
-    ForEachLive([](Component& c) { c.OnFrame(); });
+    ForEachLive(Hook::frame, [](Component& c) { c.OnFrame(); });
     StepRoutines();
-    ForEachLive([](Component& c) { c.OnLateFrame(); });
-    if (draw) draw();
-    else CallGui();
+    ForEachLive(Hook::lateFrame, [](Component& c) { c.OnLateFrame(); });
+    if (draw)
+        draw();
+    else
+        CallGui();
     scene_->FlushDestroys();
     if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
 }
 
 void Runtime::CallGui() {
-    ForEachLive([](Component& c) { c.OnGui(); });
+    ForEachLive(Hook::gui, [](Component& c) { c.OnGui(); });
 }
 
 void Runtime::RunStarts() {
@@ -123,7 +131,7 @@ void Runtime::RunPhysicsSteps() {
         Time::time = Time::fixedTime;
         Time::deltaTime = step;
         Time::inPhysicsStep = true;
-        ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+        ForEachLive(Hook::physicsStep, [](Component& c) { c.OnPhysicsStep(); });
         physics_->Step(step);
         Time::inPhysicsStep = false;
         physics_->DeliverCallbacks();
@@ -136,8 +144,8 @@ void Runtime::RunPhysicsSteps() {
     Time::deltaTime = frameDelta;
 }
 
-void Runtime::ForEachLive(void (*call)(Component&)) {
-    const auto& list = scene_->components();
+void Runtime::ForEachLive(Hook hook, void (*call)(Component&)) {
+    const auto& list = scene_->Overriding(hook);
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
         if (c->live_ && c->started_ && !c->destroying_) call(*c);
@@ -193,6 +201,8 @@ std::size_t Runtime::RoutineCount() const {
     return std::count_if(routines_.begin(), routines_.end(), [](auto& r) { return !r->stopped; });
 }
 
-void Runtime::Forget(const Component* c) { std::erase(startQueue_, c); }
+void Runtime::Forget(const Component* c) {
+    std::erase(startQueue_, c);
+}
 
 }  // namespace eng

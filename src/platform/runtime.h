@@ -18,7 +18,7 @@ class Component;
 class PhysicsWorld;
 
 class Runtime {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     Runtime();
@@ -62,7 +62,7 @@ public:
     void QueueStart(Component* c) { startQueue_.push_back(c); }
     void Forget(const Component* c);
 
-private:
+  private:
     struct RunningRoutine {
         RoutineId id;
         const Component* owner;
@@ -71,7 +71,7 @@ private:
     };
     void RunStarts();
     void RunPhysicsSteps();
-    void ForEachLive(void (*call)(Component&));
+    void ForEachLive(Hook hook, void (*call)(Component&));
     void StepRoutines();
     void PurgeStopped();
     void DoLoad(std::string name);

@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/component.h"
 
@@ -8,7 +9,9 @@ namespace eng {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 Entity& Scene::CreateEntity(std::string entityName, Entity* parent) {
     entities_.push_back(std::make_unique<Entity>(*this, std::move(entityName)));
@@ -47,6 +50,8 @@ Entity* Scene::FindEntity(std::string_view entityName) const {
 
 void Scene::Register(Component* c) {
     components_.push_back(c);
+    for (int h = 0; h < kHookCount; ++h)
+        if (c->hooks_ & HookBit(static_cast<Hook>(h))) overriding_[h].push_back(c);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
     } else {
@@ -104,7 +109,9 @@ void Scene::FlushDestroys() {
         }
         for (Entity* e : entities) RunDestroyHooks(*e);
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    auto destroyed = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, destroyed);
+    for (auto& list : overriding_) std::erase_if(list, destroyed);
     for (Component* c : lone) {
         Entity& owner = *c->entity_;
         if (owner.destroying_) continue;  // freed with its entity below
@@ -123,11 +130,15 @@ void Scene::AdoptKeptEntities(Scene& from) {
         entities_.push_back(std::move(e));
     }
     std::erase_if(from.entities_, [](auto& e) { return !e; });
-    std::vector<Component*> moved;
-    for (Component* c : from.components_)
-        if (c->entity_->scene_ == this) moved.push_back(c);
-    std::erase_if(from.components_, [this](Component* c) { return c->entity_->scene_ == this; });
-    components_.insert(components_.end(), moved.begin(), moved.end());
+    MoveAdopted(from.components_, components_);
+    for (int h = 0; h < kHookCount; ++h) MoveAdopted(from.overriding_[h], overriding_[h]);
+}
+
+// Moves the components whose entities now belong to this scene, keeping their order.
+void Scene::MoveAdopted(std::vector<Component*>& from, std::vector<Component*>& to) {
+    auto adopted = [this](Component* c) { return c->entity_->scene_ == this; };
+    std::copy_if(from.begin(), from.end(), std::back_inserter(to), adopted);
+    std::erase_if(from, adopted);
 }
 
 void Scene::DestroyAll() {

@@ -1,12 +1,14 @@
 #pragma once
 // A scene: the entities of one screen of the game, built by a registered builder and loaded
 // by name between frames.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/entity.h"
+#include "platform/hook.h"
 
 namespace eng {
 
@@ -20,7 +22,7 @@ struct Template {
 };
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -55,12 +57,16 @@ public:
 
     // --- used by the runtime
     const std::vector<Component*>& components() const { return components_; }
+    // Those of components() whose class overrides the hook, in the same order.
+    const std::vector<Component*>& Overriding(Hook h) const {
+        return overriding_[static_cast<int>(h)];
+    }
     void FlushDestroys();
     // Moves the kept entities of `from` into this scene.
     void AdoptKeptEntities(Scene& from);
     void DestroyAll();
 
-private:
+  private:
     friend class Entity;
     friend class Component;
     static bool Visible(const Component* c, bool includeInactive);
@@ -70,10 +76,12 @@ private:
     void QueueDestroy(Entity& e);
     void QueueDestroy(Component& c);
     static void RunDestroyHooks(Entity& e);
+    void MoveAdopted(std::vector<Component*>& from, std::vector<Component*>& to);
 
     std::string name_;
     std::vector<std::unique_ptr<Entity>> entities_;  // every entity, at any depth
-    std::vector<Component*> components_;            // every live component, creation order
+    std::vector<Component*> components_;             // every live component, creation order
+    std::array<std::vector<Component*>, kHookCount> overriding_;
     int buildDepth_ = 0;
     std::vector<Component*> pendingAwake_;
     std::vector<Entity*> destroyQueue_;

@@ -39,7 +39,7 @@ struct Probe : eng::Component {
 };
 
 class Lifecycle : public testing_support::Harness {
-protected:
+  protected:
     Lifecycle() { calls.clear(); }
 };
 
@@ -167,6 +167,7 @@ TEST_F(Lifecycle, KeptEntitiesSurviveASceneLoadWithTheirState) {
     EXPECT_EQ(scene().FindFirst<Probe>(), &a);
     EXPECT_THAT(calls, testing::Contains("g.destroy"));
     EXPECT_THAT(calls, testing::Not(testing::Contains("kept-a.destroy")));
+    EXPECT_THAT(calls, testing::Contains("kept-a.frame"));  // still called in the new scene
 }
 
 TEST_F(Lifecycle, UnknownSceneIsAnErrorAndTheCurrentSceneStays) {
@@ -191,6 +192,46 @@ TEST_F(Lifecycle, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
     Step(3);
     EXPECT_THAT(calls, ElementsAre("a.frame", "a.late", "a.frame", "a.late", "a.frame", "a.late"));
     EXPECT_GT(eng::Time::unscaledTime, 0.05f);
+}
+
+// Hook overrides at every access level and through a class in between: each must be found,
+// or the runtime would silently stop calling it.
+struct OnlyGui : eng::Component {
+    void OnGui() override { calls.push_back("gui"); }
+};
+class PrivateFrame : public eng::Component {
+    void OnFrame() override { calls.push_back("private.frame"); }
+};
+class ProtectedStepAndLate : public eng::Component {
+  protected:
+    void OnPhysicsStep() override { calls.push_back("protected.step"); }
+    void OnLateFrame() override { calls.push_back("protected.late"); }
+};
+class InheritsStepAndLate : public ProtectedStepAndLate {};
+struct NoHooks : eng::Component {
+    void OnCreate() override {}
+};
+
+TEST(HookOverrides, FoundAtAnyAccessAndThroughABaseClass) {
+    using eng::Hook, eng::HookBit;
+    const unsigned stepAndLate = HookBit(Hook::physicsStep) | HookBit(Hook::lateFrame);
+    EXPECT_EQ(eng::HooksOverriddenBy<OnlyGui>(), HookBit(Hook::gui));
+    EXPECT_EQ(eng::HooksOverriddenBy<PrivateFrame>(), HookBit(Hook::frame));
+    EXPECT_EQ(eng::HooksOverriddenBy<ProtectedStepAndLate>(), stepAndLate);
+    EXPECT_EQ(eng::HooksOverriddenBy<InheritsStepAndLate>(), stepAndLate);
+    EXPECT_EQ(eng::HooksOverriddenBy<NoHooks>(), 0u);
+}
+
+TEST_F(Lifecycle, EachHookCallsItsOverridersInCreationOrder) {
+    eng::Entity& e = scene().CreateEntity("e");
+    e.AddComponent<InheritsStepAndLate>();
+    e.AddComponent<NoHooks>();
+    e.AddComponent<PrivateFrame>();
+    e.AddComponent<Probe>("p");
+    e.AddComponent<OnlyGui>();
+    Step();
+    EXPECT_THAT(calls, ElementsAre("p.create", "p.enable", "p.start", "protected.step", "p.step",
+                                   "private.frame", "p.frame", "protected.late", "p.late", "gui"));
 }
 
 }  // namespace
