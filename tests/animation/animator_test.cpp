@@ -222,6 +222,31 @@ TEST_F(AnimatorTest, ParametersAndAnyStateTransitions) {
     EXPECT_TRUE(a.IsInState("Dead"));  // and it does not re-enter itself every frame
 }
 
+// Names are resolved once per controller: a swapped controller, and parameters set before it
+// came, must still be read by name.
+TEST_F(AnimatorTest, ASwappedControllerIsReadByItsOwnNames) {
+    auto moves = [](const char* from, const char* to, const char* target) {
+        auto c = std::make_shared<AnimatorController>();
+        auto clip = std::make_shared<AnimationClip>("Pose");
+        clip->Add<float>(target, anim::PositionX(), {{0, 5}});
+        c->Layer().State(from, nullptr).State(to, clip).OnTrigger(from, "go", to);
+        return c;
+    };
+    Animator& a = Make(moves("Idle", "Moved", ""));
+    a.SetTrigger("go");
+    a.SetBool("unused", true);  // a name the controller never mentions
+    Step();
+    EXPECT_TRUE(a.IsInState("Moved"));
+    EXPECT_FLOAT_EQ(a.entity().localPosition.x, 5);
+    a.controller = moves("Rest", "Posed", "view");  // same layer count: states kept
+    a.Play("Rest");
+    a.SetTrigger("go");
+    Step();
+    EXPECT_TRUE(a.IsInState("Posed"));
+    EXPECT_FLOAT_EQ(view->localPosition.x, 5);  // the new clip's target, not the old one's
+    EXPECT_TRUE(a.GetBool("unused"));
+}
+
 TEST_F(AnimatorTest, PlayOnALayerLeavesTheOtherLayersAlone) {
     auto c = std::make_shared<AnimatorController>();
     c->Layer("Body")

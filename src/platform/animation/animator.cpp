@@ -22,28 +22,43 @@ float ClipLength(const AnimatorState* s) {
 
 // --- parameters
 
+int Animator::FindParameter(std::string_view name) const {
+    auto it = parameterIds_.find(name);
+    return it == parameterIds_.end() ? -1 : it->second;
+}
+int Animator::ParameterId(std::string_view name) {
+    if (int id = FindParameter(name); id >= 0) return id;
+    const int id = static_cast<int>(triggers_.size());
+    parameterIds_.emplace(std::string(name), id);
+    triggers_.push_back(0);
+    bools_.push_back(0);
+    floats_.push_back(0);
+    return id;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    triggers_.emplace(name);
+    triggers_[ParameterId(name)] = 1;
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto it = triggers_.find(name); it != triggers_.end()) triggers_.erase(it);
+    if (int id = FindParameter(name); id >= 0) triggers_[id] = 0;
 }
 bool Animator::IsTriggerSet(std::string_view name) const {
-    return triggers_.contains(name);
+    int id = FindParameter(name);
+    return id >= 0 && triggers_[id];
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    bools_[std::string(name)] = value;
+    bools_[ParameterId(name)] = value;
 }
 bool Animator::GetBool(std::string_view name) const {
-    auto it = bools_.find(name);
-    return it != bools_.end() && it->second;
+    int id = FindParameter(name);
+    return id >= 0 && bools_[id];
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    floats_[std::string(name)] = value;
+    floats_[ParameterId(name)] = value;
 }
 float Animator::GetFloat(std::string_view name) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? 0.0f : it->second;
+    int id = FindParameter(name);
+    return id < 0 ? 0.0f : floats_[id];
 }
 
 // --- states
@@ -94,8 +109,9 @@ void Animator::OnLateFrame() {
 
 void Animator::Rebind() {
     layers_.clear();
-    triggers_.clear();
+    std::fill(triggers_.begin(), triggers_.end(), 0);
     if (!controller) return;
+    Intern();
     layers_.resize(controller->layers.size());
     for (int i = 0; i < int(layers_.size()); ++i) {
         const AnimatorLayer& l = controller->layers[i];
@@ -107,7 +123,41 @@ void Animator::Rebind() {
 }
 
 void Animator::EnsureLayers() {
-    if (controller && layers_.size() != controller->layers.size()) Rebind();
+    if (controller && layers_.size() != controller->layers.size())
+        Rebind();
+    else if (controller && interned_ != controller.get())
+        Intern();
+}
+
+void Animator::Intern() {
+    interned_ = controller.get();
+    const auto& layers = controller->layers;
+    routes_.assign(layers.size(), {});
+    trackTargets_.assign(layers.size(), {});
+    targets_.clear();
+    std::map<std::string_view, int> slotOf;
+    for (int i = 0; i < int(layers.size()); ++i) {
+        for (const Transition& t : layers[i].transitions) {
+            Route r;
+            if (!t.from.empty()) {
+                r.from = FindState(i, t.from);
+                if (r.from < 0) r.from = Route::kUnknown;
+            }
+            r.to = FindState(i, t.to);
+            for (const Condition& c : t.conditions)
+                r.parameters.push_back(ParameterId(c.parameter));
+            routes_[i].push_back(std::move(r));
+        }
+        for (const AnimatorState& state : layers[i].states) {
+            std::vector<int>& slots = trackTargets_[i].emplace_back();
+            if (!state.clip) continue;
+            for (const auto& track : state.clip->tracks) {
+                auto [it, added] = slotOf.emplace(track->target, int(targets_.size()));
+                if (added) targets_.push_back({track->target, {}});
+                slots.push_back(it->second);
+            }
+        }
+    }
 }
 
 const AnimatorState* Animator::StateOf(int layer) const {
@@ -131,46 +181,52 @@ void Animator::Enter(int layer, int state, float time) {
     ++l.generation;
 }
 
-bool Animator::ConditionsHold(const Transition& t) const {
-    for (const Condition& c : t.conditions) {
+bool Animator::Leaves(const Route& r, int state) const {
+    // From any state, but never into the state it is in; or from the one named state.
+    return r.from == Route::kAny ? r.to != state : r.from == state;
+}
+
+bool Animator::ConditionsHold(const Transition& t, const Route& r) const {
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const Condition& c = t.conditions[k];
+        const int id = r.parameters[k];
         switch (c.kind) {
             case Condition::Kind::Trigger:
-                if (!IsTriggerSet(c.parameter)) return false;
+                if (!triggers_[id]) return false;
                 break;
             case Condition::Kind::IsTrue:
-                if (!GetBool(c.parameter)) return false;
+                if (!bools_[id]) return false;
                 break;
             case Condition::Kind::IsFalse:
-                if (GetBool(c.parameter)) return false;
+                if (bools_[id]) return false;
                 break;
             case Condition::Kind::Greater:
-                if (!(GetFloat(c.parameter) > c.threshold)) return false;
+                if (!(floats_[id] > c.threshold)) return false;
                 break;
             case Condition::Kind::Less:
-                if (!(GetFloat(c.parameter) < c.threshold)) return false;
+                if (!(floats_[id] < c.threshold)) return false;
                 break;
         }
     }
     return true;
 }
 
-void Animator::ConsumeTriggers(const Transition& t) {
-    for (const Condition& c : t.conditions)
-        if (c.kind == Condition::Kind::Trigger) ResetTrigger(c.parameter);
+void Animator::ConsumeTriggers(const Transition& t, const Route& r) {
+    for (std::size_t k = 0; k < t.conditions.size(); ++k)
+        if (t.conditions[k].kind == Condition::Kind::Trigger) triggers_[r.parameters[k]] = 0;
 }
 
 int Animator::PickTransition(int layer, bool clipEnded) const {
     const AnimatorLayer& l = controller->layers[layer];
-    const std::string& current = CurrentState(layer);
+    const int current = layers_[layer].state;
     for (int i = 0; i < int(l.transitions.size()); ++i) {
         const Transition& t = l.transitions[i];
-        if (t.from.empty() ? t.to == current : t.from != current) continue;
-        if (t.atEnd != clipEnded) continue;
-        if (ConditionsHold(t)) return i;
+        const Route& r = routes_[layer][i];
+        if (!Leaves(r, current) || t.atEnd != clipEnded) continue;
+        if (ConditionsHold(t, r)) return i;
     }
     return -1;
 }
-
 void Animator::Advance(float seconds) {
     EnsureLayers();
     if (!controller) return;
@@ -179,8 +235,8 @@ void Animator::Advance(float seconds) {
         float remaining = seconds * speed;  // animator seconds still to play on this layer
         for (int hop = 0; hop < kMaxSwitchesPerUpdate; ++hop) {
             if (int t = PickTransition(i, false); t >= 0) {
-                ConsumeTriggers(layer.transitions[t]);
-                Enter(i, FindState(i, layer.transitions[t].to), 0);
+                ConsumeTriggers(layer.transitions[t], routes_[i][t]);
+                Enter(i, routes_[i][t].to, 0);
                 continue;
             }
             const AnimatorState* state = StateOf(i);
@@ -198,10 +254,10 @@ void Animator::Advance(float seconds) {
             float exitAt = 0;
             for (int t = 0; t < int(layer.transitions.size()); ++t) {
                 const Transition& tr = layer.transitions[t];
-                if (!tr.atEnd || (tr.from.empty() ? tr.to == state->name : tr.from != state->name))
-                    continue;
+                const Route& route = routes_[i][t];
+                if (!tr.atEnd || !Leaves(route, l.state)) continue;
                 float at = tr.exitTime * len;
-                if (to + kReachSlack >= at && ConditionsHold(tr) &&
+                if (to + kReachSlack >= at && ConditionsHold(tr, route) &&
                     (exitIndex < 0 || at < exitAt)) {
                     exitIndex = t;
                     exitAt = at;
@@ -214,8 +270,8 @@ void Animator::Advance(float seconds) {
                 remaining = state->speed > 0
                                 ? std::max(0.0f, to - std::max(from, exitAt)) / state->speed
                                 : 0;
-                ConsumeTriggers(layer.transitions[exitIndex]);
-                Enter(i, FindState(i, layer.transitions[exitIndex].to), 0);
+                ConsumeTriggers(layer.transitions[exitIndex], routes_[i][exitIndex]);
+                Enter(i, routes_[i][exitIndex].to, 0);
                 continue;
             }
             if (state->clip && state->clip->loop && len > kReachSlack) {
@@ -277,16 +333,19 @@ void Animator::Dispatch(const std::string& name) {
 void Animator::ApplyPose(int layer) {
     const AnimatorState* state = StateOf(layer);
     if (!state || !state->clip) return;
-    for (const auto& track : state->clip->tracks)
-        if (Entity* target = Target(track->target)) track->Apply(*target, layers_[layer].time);
+    const auto& tracks = state->clip->tracks;
+    const std::vector<int>& slots = trackTargets_[layer][layers_[layer].state];
+    for (std::size_t k = 0; k < tracks.size(); ++k)
+        if (Entity* target = Target(slots[k])) tracks[k]->Apply(*target, layers_[layer].time);
 }
 
-Entity* Animator::Target(const std::string& path) {
-    if (path.empty()) return &entity();
-    EntityHandle& cached = targets_[path];
+Entity* Animator::Target(int slot) {
+    TargetSlot& t = targets_[slot];
+    if (t.path.empty()) return &entity();
+    EntityHandle& cached = t.cached;
     if (Entity* e = cached.Get(); e && !e->IsDestroying()) return e;
     Entity* e = &entity();
-    std::string_view rest = path;
+    std::string_view rest = t.path;
     while (e && !rest.empty()) {
         std::size_t slash = rest.find('/');
         e = e->FindChild(rest.substr(0, slash));

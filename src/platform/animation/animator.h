@@ -74,27 +74,48 @@ class Animator : public Component {
         bool fresh = true;        // just entered: events at the very start are still due
         unsigned generation = 0;  // bumps on every switch, so an event handler's Play is seen
     };
+    // A transition with its names resolved: states to indices, parameters to ids.
+    struct Route {
+        static constexpr int kAny = -1, kUnknown = -2;
+        int from = kAny;              // kUnknown: names no state of the layer, so never taken
+        int to = -1;                  // -1: no such state
+        std::vector<int> parameters;  // one per condition
+    };
+    struct TargetSlot {
+        std::string path;
+        EntityHandle cached;
+    };
 
     void Rebind();
     void EnsureLayers();
+    // Resolves the controller's names once, so updates compare numbers, not strings.
+    void Intern();
+    int ParameterId(std::string_view name);
+    int FindParameter(std::string_view name) const;
     const AnimatorState* StateOf(int layer) const;
     int FindState(int layer, std::string_view name) const;
     void Enter(int layer, int state, float time);
-    bool ConditionsHold(const Transition& t) const;
-    void ConsumeTriggers(const Transition& t);
+    bool Leaves(const Route& r, int state) const;
+    bool ConditionsHold(const Transition& t, const Route& r) const;
+    void ConsumeTriggers(const Transition& t, const Route& r);
     // The first transition that may be taken from the layer's state now; -1 when none.
     int PickTransition(int layer, bool clipEnded) const;
     void FireEvents(int layer, float from, float to, bool inclusiveFrom);
     void Dispatch(const std::string& name);
     void ApplyPose(int layer);
-    Entity* Target(const std::string& path);
+    Entity* Target(int slot);
 
     std::vector<LayerState> layers_;
-    std::set<std::string, std::less<>> triggers_;
-    std::map<std::string, bool, std::less<>> bools_;
-    std::map<std::string, float, std::less<>> floats_;
+    const AnimatorController* interned_ = nullptr;
+    std::vector<std::vector<Route>> routes_;  // [layer][transition]
+    // [layer][state][track]: the track's slot in targets_.
+    std::vector<std::vector<std::vector<int>>> trackTargets_;
+    std::vector<TargetSlot> targets_;
+    // Parameters by id; a name has one id, and its trigger, bool and float are apart.
+    std::map<std::string, int, std::less<>> parameterIds_;
+    std::vector<char> triggers_, bools_;
+    std::vector<float> floats_;
     std::unordered_map<std::string, std::function<void()>> bound_;
-    std::unordered_map<std::string, EntityHandle> targets_;
     std::set<std::string, std::less<>> warned_;
 };
 
