@@ -107,20 +107,23 @@ void TextDrawer::UseFaces(const FontFile& main, const FontFile& korean) {
             "fontconfig; text is not drawn. Install the Debian package fonts-noto-cjk.");
 }
 
+// One open per face and size (opening a CJK face costs milliseconds); bold and the outline
+// are switched on it as needed, which SDL_ttf only pays for when they change.
 TTF_Font* TextDrawer::Font(int face, int sizePx, bool bold, int outlinePx) {
     if (!ttfReady_ || faces_[face].path.empty()) return nullptr;
-    auto key = std::make_tuple(face, sizePx, bold, outlinePx);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontIndex(faces_[face].path.c_str(), sizePx, faces_[face].index);
-    if (!f) {
-        Log::Error("cannot open font " + faces_[face].path + ": " + TTF_GetError());
-    } else {
-        if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-        if (outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
-        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    auto [it, added] = fonts_.try_emplace({face, sizePx}, nullptr);
+    if (added) {
+        it->second = TTF_OpenFontIndex(faces_[face].path.c_str(), sizePx, faces_[face].index);
+        if (!it->second)
+            Log::Error("cannot open font " + faces_[face].path + ": " + TTF_GetError());
+        else
+            TTF_SetFontHinting(it->second, TTF_HINTING_LIGHT);
     }
-    fonts_[key] = f;
+    TTF_Font* f = it->second;
+    if (!f) return nullptr;
+    const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
+    if (TTF_GetFontOutline(f) != outlinePx) TTF_SetFontOutline(f, outlinePx);
     return f;
 }
 
@@ -175,8 +178,8 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
     label.height = std::max(1, static_cast<int>(std::ceil(layout.height)) + 2 * outlinePx);
     label.outlined = outlinePx > 0;
     // The fill on the left, the outline ring on the right half.
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
-        0, label.width * (label.outlined ? 2 : 1), label.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, label.width * (label.outlined ? 2 : 1),
+                                                        label.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!sheet) return nullptr;
     SDL_FillRect(sheet, nullptr, 0);
     const int ringOffset = label.width;
@@ -196,10 +199,11 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
             int size = std::clamp(static_cast<int>(std::lround(p.sizePx)), 1, kMaxSizePx);
             TTF_Font* f = Font(face, size, st.bold, 0);
             if (!f || p.text.empty()) continue;
+            const int ascent = TTF_FontAscent(f);  // before the ring switches the outline on
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, p.text.c_str(), white);
             if (glyphs) {
                 SDL_Rect dst{static_cast<int>(std::lround(x0 + p.x)),
-                             static_cast<int>(std::lround(baseline - TTF_FontAscent(f))), 0, 0};
+                             static_cast<int>(std::lround(baseline - ascent)), 0, 0};
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                 SDL_Rect left{0, 0, label.width, label.height};
                 SDL_SetClipRect(sheet, &left);
@@ -211,10 +215,9 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
                 SDL_Surface* ring =
                     of ? TTF_RenderUTF8_Blended(of, p.text.c_str(), white) : nullptr;
                 if (ring) {
-                    SDL_Rect dst{
-                        ringOffset + static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
-                        static_cast<int>(std::lround(baseline - TTF_FontAscent(f))) - outlinePx, 0,
-                        0};
+                    SDL_Rect dst{ringOffset + static_cast<int>(std::lround(x0 + p.x)) - outlinePx,
+                                 static_cast<int>(std::lround(baseline - ascent)) - outlinePx, 0,
+                                 0};
                     SDL_SetSurfaceBlendMode(ring, SDL_BLENDMODE_BLEND);
                     // Clipped to the right half, so a ring never bleeds into the fill.
                     SDL_Rect half{ringOffset, 0, label.width, label.height};

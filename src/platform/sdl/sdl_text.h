@@ -11,6 +11,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/draw_list.h"
@@ -79,8 +80,8 @@ class TextDrawer {
     void Free(Label& l);
 
     SDL_Renderer* renderer_;
-    FontFile faces_[2];  // 0: JP (Latin, Cyrillic, Japanese), 1: KR
-    std::map<std::tuple<int, int, bool, int>, TTF_Font*> fonts_;
+    FontFile faces_[2];                               // 0: JP (Latin, Cyrillic, Japanese), 1: KR
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by face and size
     std::map<LabelKey, Label> labels_;
     std::unordered_map<std::string, float> widths_;
     long frame_ = 0;
