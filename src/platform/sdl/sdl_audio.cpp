@@ -110,23 +110,25 @@ class AudioBackend : public Module {
     void Init() override {
         if (open_ || failed_) return;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(SDL_GetError());
-        if (Mix_OpenAudio(SoundBuffer::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-            std::string why = Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return Fail(why);
-        }
+        subsystem_ = true;
+        // On a failed open the subsystem stays up until Shutdown: quitting it here would wait
+        // for the device hot-plug thread (about 100 ms with ALSA) in the middle of start-up.
+        if (Mix_OpenAudio(SoundBuffer::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0)
+            return Fail(Mix_GetError());
         Mix_AllocateChannels(16);
         open_ = true;
         SoundManager::Instance().SetSink(&sink_);
     }
     void Shutdown() override {
         failed_ = false;  // a later Init is a fresh start and may warn again
-        if (!open_) return;
-        SoundManager::Instance().SetSink(nullptr);
-        sink_.Release();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        open_ = false;
+        if (open_) {
+            SoundManager::Instance().SetSink(nullptr);
+            sink_.Release();
+            Mix_CloseAudio();
+            open_ = false;
+        }
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
     }
 
   private:
@@ -136,6 +138,7 @@ class AudioBackend : public Module {
     }
 
     MixerSink sink_;
+    bool subsystem_ = false;  // SDL's audio subsystem is initialised
     bool open_ = false;
     bool failed_ = false;
 };
