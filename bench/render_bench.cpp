@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_display.h"
 #include "content/art/art.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -51,17 +52,8 @@ struct Bench {
     std::vector<SDL_FRect> labelRects;
 
     bool Open(bool accelerated, bool labels) {
-        eng::sdl::DisplayOptions o;
-        o.width = 1280, o.height = 720, o.sizeGiven = true;
-        o.offscreen = !accelerated;
-        o.vsync = false;
-        if (accelerated) {
-            if (!std::getenv("DISPLAY")) return false;
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        }
-        display = std::make_unique<eng::sdl::Display>(o);
-        if (!display->ok()) return false;
+        display = bench::OpenDisplay(accelerated, 1280, 720);
+        if (!display) return false;
         rt = std::make_unique<eng::Runtime>();
         eng::Runtime::RegisterScene("__RenderBench", [](eng::Scene&) {});
         rt->LoadSceneNow("__RenderBench");

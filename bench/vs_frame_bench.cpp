@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <memory>
 
+#include "bench_display.h"
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "content/supershots.h"
@@ -34,17 +34,8 @@ struct VsMatch {
     std::unique_ptr<eng::Runtime> rt;
 
     bool Open(bool accelerated, int width, int height) {
-        eng::sdl::DisplayOptions o;
-        o.width = width, o.height = height, o.sizeGiven = true;
-        o.offscreen = !accelerated;
-        o.vsync = false;
-        if (accelerated) {
-            if (!std::getenv("DISPLAY")) return false;
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-        }
-        display = std::make_unique<eng::sdl::Display>(o);
-        if (!display->ok()) return false;
+        display = bench::OpenDisplay(accelerated, width, height);
+        if (!display) return false;
         cd::RegisterContent();
         cd::content::TheMatchSetup().mode = cd::GameMode::vs;
         eng::Random::Seed(1);
