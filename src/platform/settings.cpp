@@ -14,7 +14,9 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 #include "platform/settings_json.h"
 
@@ -24,50 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kTempInfix = ".tmp-";
+// Bigger than any file the game writes by far; a bigger one is not ours, and reading it (and
+// rewriting it at every coin) would stall the game.
+constexpr off_t kMaxFileBytes = 1 << 20;
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
-}
-
-// Per process, so two running games never write into each other's temp file.
-fs::path TempPath(const fs::path& file) {
-    return file.string() + std::string(kTempInfix) + std::to_string(::getpid());
-}
-
-// Empty string on success, else why it failed. The old file is untouched on failure.
-std::string WriteAtomically(const fs::path& file, std::string_view data) {
-    const fs::path temp = TempPath(file);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return ErrnoText(errno);
-    }
-    int error = 0;
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            error = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    // No fsync: this guards against the process dying (the kernel still has the data), not
-    // against power loss, and a write per coin change must stay cheap.
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && ::rename(temp.c_str(), file.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        return ErrnoText(error);
-    }
-    return {};
 }
 
 // Temp files left by a process that was killed mid-write.
@@ -94,9 +58,11 @@ void RemoveStaleTemps(const fs::path& file) {
     }
 }
 
-// Reads a regular file whole; nullopt with the reason when it cannot.
+// Reads a regular file of at most kMaxFileBytes whole; nullopt with the reason when it cannot.
 std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO in the file's place cannot stall the open; the type check
+    // below then refuses it.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = ErrnoText(errno);
         return std::nullopt;
@@ -104,6 +70,12 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         error = "not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    const std::string tooLarge = "larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+    if (info.st_size > kMaxFileBytes) {
+        error = tooLarge;
         ::close(fd);
         return std::nullopt;
     }
@@ -123,6 +95,11 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
             break;
         }
         text.append(chunk, static_cast<size_t>(n));
+        if (text.size() > static_cast<size_t>(kMaxFileBytes)) {  // grew while being read
+            error = tooLarge;
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return text;
@@ -169,8 +146,8 @@ bool SameValue(const settings_json::Value& a, const settings_json::Value& b) {
     if (const int* i = std::get_if<int>(&a)) {
         return *i == std::get<int>(b);
     }
-    return std::bit_cast<uint32_t>(std::get<float>(a)) ==
-           std::bit_cast<uint32_t>(std::get<float>(b));
+    return std::bit_cast<uint64_t>(std::get<double>(a)) ==
+           std::bit_cast<uint64_t>(std::get<double>(b));
 }
 
 }  // namespace
@@ -211,7 +188,7 @@ void Settings::Open(const fs::path& dir) {
         warnedUnwritable_ = true;
         return;
     }
-    RemoveStaleTemps(file_);
+    RemoveStaleTemps(FinalTarget(file_));
     Load();
 }
 
@@ -224,33 +201,47 @@ void Settings::Reset() {
 }
 
 void Settings::Load() {
+    // A link's target is what holds the values, and what is kept aside when it is bad.
+    const fs::path target = FinalTarget(file_);
     std::error_code ec;
-    fs::file_status status = fs::symlink_status(file_, ec);
-    if (status.type() == fs::file_type::not_found) {
+    if (fs::symlink_status(target, ec).type() == fs::file_type::not_found) {
         fileCurrent_ = true;  // a first start: nothing to load
         return;
     }
     std::string error;
+    std::vector<std::string> dropped;
     std::optional<settings_json::Values> loaded;
-    if (std::optional<std::string> text = ReadFile(file_, error)) {
-        loaded = settings_json::Parse(*text, error);
+    if (std::optional<std::string> text = ReadFile(target, error)) {
+        loaded = settings_json::Parse(*text, error, dropped);
     }
     if (loaded) {
         values_ = std::move(*loaded);
+    }
+    for (const std::string& key : dropped) {
+        Log::Warning("settings: dropped " + key + " from " + file_.string());
+    }
+    if (loaded && dropped.empty()) {
         fileCurrent_ = true;
         return;
     }
-    fs::path aside = SetAside(file_, error);
-    if (!aside.empty()) {
+    fs::path aside = SetAside(target, error);
+    if (aside.empty()) {
+        // Writing now would overwrite the only copy of whatever the player had.
+        writeThrough_ = false;
+        Log::Warning("settings: " + file_.string() + " is unreadable and cannot be moved aside (" +
+                     error + "); " + (loaded ? "the rest is" : "starting from defaults,") +
+                     " kept in memory only");
+        return;
+    }
+    if (!loaded) {
         Log::Warning("settings: " + file_.string() + " is unreadable (" + error + "); kept as " +
                      aside.filename().string() + ", starting from defaults");
         fileCurrent_ = true;
         return;
     }
-    // Writing now would overwrite the only copy of whatever the player had.
-    writeThrough_ = false;
-    Log::Warning("settings: " + file_.string() + " is unreadable and cannot be moved aside (" +
-                 error + "); starting from defaults, kept in memory only");
+    Log::Info("settings: the file as it was is kept as " + aside.filename().string());
+    // At once, so the values that read well are on disk again before anything can go wrong.
+    Write();
 }
 
 void Settings::Write() {
@@ -259,7 +250,7 @@ void Settings::Write() {
     }
     buffer_.clear();
     settings_json::AppendObject(values_, buffer_);
-    std::string error = WriteAtomically(file_, buffer_);
+    std::string error = WriteFileAtomically(file_, buffer_);
     fileCurrent_ = error.empty();
     if (fileCurrent_) {
         if (warnedUnwritable_) {
@@ -299,39 +290,48 @@ int Settings::GetInt(std::string_view key, int defaultValue) const {
     if (const int* i = std::get_if<int>(&it->second)) {
         return *i;
     }
-    float f = std::get<float>(it->second);
-    // 2^31 is exact as a float; anything at or past it saturates.
-    constexpr float kLimit = 2147483648.0f;
-    if (f >= kLimit) {
+    double d = std::get<double>(it->second);
+    // 2^31 is exact as a double; anything at or past it saturates.
+    constexpr double kLimit = 2147483648.0;
+    if (d >= kLimit) {
         return std::numeric_limits<int>::max();
     }
-    if (f <= -kLimit) {
+    if (d <= -kLimit) {
         return std::numeric_limits<int>::min();
     }
-    return static_cast<int>(f);
+    return static_cast<int>(d);
 }
 
-float Settings::GetFloat(std::string_view key, float defaultValue) const {
+double Settings::GetDouble(std::string_view key, double defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) {
         return defaultValue;
     }
-    if (const float* f = std::get_if<float>(&it->second)) {
-        return *f;
+    if (const double* d = std::get_if<double>(&it->second)) {
+        return *d;
     }
-    return static_cast<float>(std::get<int>(it->second));
+    return std::get<int>(it->second);
+}
+
+float Settings::GetFloat(std::string_view key, float defaultValue) const {
+    return HasKey(key) ? static_cast<float>(GetDouble(key)) : defaultValue;
 }
 
 void Settings::SetInt(std::string_view key, int value) {
     Store(key, value);
 }
 
-void Settings::SetFloat(std::string_view key, float value) {
-    if (!std::isfinite(value)) {
-        Log::Warning("settings: \"" + std::string(key) + "\" was not set to a non-finite float");
+void Settings::SetDouble(std::string_view key, double value) {
+    if (!settings_json::IsStorable(value)) {
+        Log::Warning("settings: \"" + std::string(key) +
+                     "\" was not set to a value that is not finite or beyond the float range");
         return;
     }
     Store(key, value);
+}
+
+void Settings::SetFloat(std::string_view key, float value) {
+    SetDouble(key, settings_json::ShortestDouble(value));
 }
 
 bool Settings::HasKey(std::string_view key) const {

@@ -1,8 +1,11 @@
 #pragma once
-// Stored settings: named ints and floats with defaults, the game's only saved state.
+// Stored settings: named ints and floating numbers with defaults, the game's only saved state.
 // Every Set writes the whole store through at once (temp file, flush, rename), so a process
-// killed at any instant leaves either the old or the new file. A corrupt file is renamed
-// aside, never deleted. A read-only or full disk gives a warning and the values stay in memory.
+// killed at any instant leaves either the old or the new file; a symbolic link in the file's
+// place stays a link. A corrupt file (not a regular file, over 1 MB, not a JSON object) is
+// renamed aside, never deleted, and defaults are used. A file with a few bad values is kept
+// aside too, but only the bad keys are dropped, with a warning each. A read-only or full disk
+// gives a warning and the values stay in memory.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,7 +18,7 @@ namespace eng {
 std::filesystem::path DataDirectory();
 
 class Settings {
-public:
+  public:
     static constexpr const char* kFileName = "settings.json";
 
     // The process-wide store. Until Open is called it holds values in memory only.
@@ -27,22 +30,26 @@ public:
     // Back to an empty in-memory store with no file (tests).
     void Reset();
 
-    // A key holding the other type converts: GetInt of a float truncates towards zero and
-    // saturates at the int range; GetFloat of an int gives the nearest float.
+    // A key holding the other type converts: GetInt of a floating number truncates towards
+    // zero and saturates at the int range; GetFloat and GetDouble of an int give the nearest.
+    // Floating numbers are held as doubles; GetFloat rounds to the nearest float.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    // A key must be valid UTF-8 and a float finite (JSON holds nothing else); anything else is
-    // refused with a warning, so one bad call cannot make the whole file unreadable.
+    double GetDouble(std::string_view key, double defaultValue = 0.0) const;
+    // A key must be valid UTF-8 and a floating number finite and within the float range (so a
+    // restart reads it back whatever the reader's type); anything else is refused with a
+    // warning, so one bad call cannot make the whole file unreadable.
     // Setting the value a key already holds skips the write when the file is known to hold it.
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
+    void SetDouble(std::string_view key, double value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
 
     const std::filesystem::path& FilePath() const { return file_; }
 
-private:
-    using Value = std::variant<int, float>;
+  private:
+    using Value = std::variant<int, double>;
     void Load();
     void Write();
     void Store(std::string_view key, Value value);

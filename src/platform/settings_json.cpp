@@ -33,15 +33,37 @@ void AppendString(std::string_view text, std::string& out) {
     out.push_back('"');
 }
 
-void AppendFloat(float value, std::string& out) {
+void AppendDouble(double value, std::string& out) {
     char text[32];
-    // Shortest text that reads back as the same float: "0.1", not "0.100000001490116".
+    // Shortest text that reads back as the same double: "0.1", not "0.1000000000000000055".
     auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     std::string_view written(text, ec == std::errc() ? end - text : 0);
     out.append(written);
     if (written.find_first_of(".e") == std::string_view::npos) {
-        out.append(".0");  // keeps 12.0f a float in the file, not the integer 12
+        out.append(".0");  // keeps 12.0 a floating number in the file, not the integer 12
     }
+}
+
+// The value as the store holds it, or nullopt with why it cannot be held.
+std::optional<Value> Read(const nlohmann::json& item, std::string& why) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    if (item.is_number_unsigned()) {
+        auto v = item.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(kMax)) return static_cast<int>(v);
+        why = "is out of the int range";
+    } else if (item.is_number_integer()) {
+        auto v = item.get<std::int64_t>();
+        if (v >= kMin && v <= kMax) return static_cast<int>(v);
+        why = "is out of the int range";
+    } else if (item.is_number_float()) {
+        auto v = item.get<double>();
+        if (IsStorable(v)) return v;
+        why = "is out of the float range";
+    } else {
+        why = "is not a number";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -83,6 +105,20 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+bool IsStorable(double value) {
+    // Half a float step past the largest float: from here on a value rounds to infinity.
+    constexpr double kLimit = double{std::numeric_limits<float>::max()} + 0x1p103;
+    return std::isfinite(value) && value > -kLimit && value < kLimit;
+}
+
+double ShortestDouble(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    double back = value;
+    if (ec == std::errc()) std::from_chars(text, end, back);
+    return back;
+}
+
 void AppendObject(const Values& values, std::string& out) {
     out.push_back('{');
     bool first = true;
@@ -96,13 +132,14 @@ void AppendObject(const Values& values, std::string& out) {
             auto [end, ec] = std::to_chars(text, text + sizeof text, *i);
             out.append(text, ec == std::errc() ? end : text);
         } else {
-            AppendFloat(std::get<float>(value), out);
+            AppendDouble(std::get<double>(value), out);
         }
     }
     out.append(first ? "}\n" : "\n}\n");
 }
 
-std::optional<Values> Parse(std::string_view text, std::string& error) {
+std::optional<Values> Parse(std::string_view text, std::string& error,
+                            std::vector<std::string>& dropped) {
     nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         error = "not valid JSON";
@@ -114,30 +151,11 @@ std::optional<Values> Parse(std::string_view text, std::string& error) {
     }
     Values values;
     for (const auto& [key, item] : json.items()) {
-        if (item.is_number_unsigned()) {
-            auto v = item.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-                error = "the value of \"" + key + "\" is out of the int range";
-                return std::nullopt;
-            }
-            values.emplace(key, static_cast<int>(v));
-        } else if (item.is_number_integer()) {
-            auto v = item.get<std::int64_t>();
-            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-                error = "the value of \"" + key + "\" is out of the int range";
-                return std::nullopt;
-            }
-            values.emplace(key, static_cast<int>(v));
-        } else if (item.is_number_float()) {
-            auto v = static_cast<float>(item.get<double>());
-            if (!std::isfinite(v)) {
-                error = "the value of \"" + key + "\" is out of the float range";
-                return std::nullopt;
-            }
-            values.emplace(key, v);
+        std::string why;
+        if (std::optional<Value> value = Read(item, why)) {
+            values.emplace(key, *value);
         } else {
-            error = "the value of \"" + key + "\" is not a number";
-            return std::nullopt;
+            dropped.push_back("\"" + key + "\" (its value " + why + ")");
         }
     }
     return values;

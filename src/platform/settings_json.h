@@ -1,24 +1,37 @@
 #pragma once
-// The settings file format: one JSON object of keys to ints (JSON integers) and floats (JSON
-// numbers with a fraction or exponent, so the type survives a reload).
+// The settings file format: one JSON object of keys to ints (JSON integers) and floating
+// numbers (JSON numbers with a fraction or exponent, so the type survives a reload).
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace eng::settings_json {
 
-using Value = std::variant<int, float>;
+// Floating numbers are held as doubles, so a coin balance past 2^24 still counts single coins.
+using Value = std::variant<int, double>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 // JSON strings must be UTF-8; a key that is not would make the whole file unparsable.
 bool IsValidUtf8(std::string_view text);
 
-// Appends the object to out; keys must be valid UTF-8 and floats finite.
+// Whether a floating value can be stored: finite and within the float range, so every stored
+// number also reads as a float.
+bool IsStorable(double value);
+
+// The double that the float's shortest text reads back as. Holding a float this way keeps its
+// short text in the file ("0.1", not "0.10000000149011612") and makes the value in memory the
+// value a restart reads.
+double ShortestDouble(float value);
+
+// Appends the object to out; keys must be valid UTF-8 and numbers storable.
 void AppendObject(const Values& values, std::string& out);
 
-// The values of a settings file, or nullopt with the reason in `error`.
-std::optional<Values> Parse(std::string_view text, std::string& error);
+// The values of a settings file, or nullopt with the reason in `error` when the text is not a
+// JSON object. A key whose value cannot be held is left out and named in `dropped` with why.
+std::optional<Values> Parse(std::string_view text, std::string& error,
+                            std::vector<std::string>& dropped);
 
 }  // namespace eng::settings_json

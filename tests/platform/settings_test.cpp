@@ -104,6 +104,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     store().SetInt("Kid_isUnlocked", 1);
     store().SetInt("perk_amount", -3);
     store().SetFloat("whole", 12.0f);
+    store().SetDouble("past-float", 16777227.0);  // a float would hold 16777228
     store().SetInt("gone", 5);
     store().DeleteKey("gone");
     // Keys are the game's own strings: any UTF-8, including JSON's special characters.
@@ -118,6 +119,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(store().GetFloat("coins-amount"), 7.25f);
     EXPECT_EQ(store().GetInt("Kid_isUnlocked"), 1);
     EXPECT_EQ(store().GetInt("perk_amount"), -3);
+    EXPECT_EQ(store().GetDouble("past-float"), 16777227.0);
     EXPECT_FALSE(store().HasKey("gone"));
     for (size_t i = 0; i < oddKeys.size(); ++i) {
         EXPECT_EQ(store().GetInt(oddKeys[i]), static_cast<int>(i) + 100) << i;
@@ -127,6 +129,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_TRUE(json["Kid_isUnlocked"].is_number_integer());
     EXPECT_TRUE(json["coins-amount"].is_number_float());
     EXPECT_TRUE(json["whole"].is_number_float());
+    EXPECT_THAT(ReadText(file()), HasSubstr("\"past-float\": 16777227.0"));
     EXPECT_THAT(warnings, SizeIs(0));
 }
 
@@ -186,17 +189,12 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsAreUsed) {
         "",                      // empty
         "{\"coins-amount\": 1",  // cut short
         "[1, 2, 3]",             // not an object
-        "{\"a\": \"text\"}",     // wrong value types
-        "{\"a\": true}",
-        "{\"a\": null}",
-        "{\"a\": [1]}",
-        "{\"a\": 99999999999}",  // beyond an int
-        "{\"a\": 1e300}",        // beyond a float
-        "{\"a\": 1, \"b\": \"x\"}",
         "\xFF\xFE garbage",
+        // A valid object, but larger than any the game writes: refused unread.
+        "{\"a\": 1" + std::string((1 << 20) - 7, ' ') + "}",
     };
     for (const std::string& content : contents) {
-        SCOPED_TRACE(content);
+        SCOPED_TRACE(content.substr(0, 40));
         fs::remove_all(dir);
         fs::create_directories(dir);
         WriteText(file(), content);
@@ -217,6 +215,56 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsAreUsed) {
         store().Open(dir);
         EXPECT_EQ(store().GetInt("a"), 7);
     }
+}
+
+TEST_F(SettingsTest, BadValuesAreDroppedOneByOneAndTheRestIsKept) {
+    const std::vector<std::string> badValues = {"\"text\"", "true",        "null",         "[1]",
+                                                "{}",       "99999999999", "-99999999999", "1e300"};
+    for (const std::string& bad : badValues) {
+        SCOPED_TRACE(bad);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string content =
+            "{\"coins-amount\": 530.0, \"bad\": " + bad + ", \"Kid_isUnlocked\": 1}";
+        WriteText(file(), content);
+        warnings.clear();
+
+        store().Open(dir);
+
+        EXPECT_EQ(store().GetFloat("coins-amount"), 530.0f);
+        EXPECT_EQ(store().GetInt("Kid_isUnlocked"), 1);
+        EXPECT_FALSE(store().HasKey("bad"));
+        ASSERT_THAT(warnings, SizeIs(1));
+        EXPECT_THAT(warnings[0], HasSubstr("\"bad\""));
+        std::vector<std::string> aside = Entries(dir, "settings.json.corrupt-");
+        ASSERT_THAT(aside, SizeIs(1));
+        EXPECT_EQ(ReadText(dir / aside[0]), content) << "the copy is the file as it was";
+
+        // What read well is on disk at once: a restart with no change in between keeps it.
+        warnings.clear();
+        store().Open(dir);
+        EXPECT_EQ(store().GetFloat("coins-amount"), 530.0f);
+        EXPECT_EQ(store().GetInt("Kid_isUnlocked"), 1);
+        EXPECT_THAT(warnings, SizeIs(0));
+    }
+}
+
+TEST_F(SettingsTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
+    const fs::path elsewhere = root / "synced";
+    fs::create_directories(elsewhere);
+    fs::create_directories(dir);
+    WriteText(elsewhere / "mine.json", "{\"coins-amount\": 20.0}");
+    fs::create_symlink("../synced/mine.json", file());
+
+    store().Open(dir);
+    EXPECT_EQ(store().GetFloat("coins-amount"), 20.0f);
+    store().SetFloat("coins-amount", 25.0f);
+
+    EXPECT_TRUE(fs::is_symlink(file()));
+    EXPECT_EQ(nlohmann::json::parse(ReadText(elsewhere / "mine.json"))["coins-amount"], 25.0);
+    EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
+    EXPECT_THAT(Entries(elsewhere, "mine.json.tmp"), SizeIs(0));
+    EXPECT_THAT(warnings, SizeIs(0));
 }
 
 TEST_F(SettingsTest, UnreadableFileIsKeptAsideToo) {
