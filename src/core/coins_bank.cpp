@@ -4,26 +4,30 @@
 
 namespace cd {
 
-float CoinsBank::StoredAmount() {
-    return eng::Settings::Instance().GetFloat(amountKey, kStartAmount);
+double CoinsBank::StoredAmount() {
+    return eng::Settings::Instance().GetDouble(amountKey, kStartAmount);
 }
 
-void CoinsBank::Store(float amount) {
-    eng::Settings::Instance().SetFloat(amountKey, amount);
+void CoinsBank::AddToStored(double howmuch) {
+    Store(StoredAmount() + howmuch);
 }
 
-void CoinsBank::Spend(float price) {
+void CoinsBank::Store(double amount) {
+    eng::Settings::Instance().SetDouble(amountKey, amount);
+}
+
+void CoinsBank::Spend(double price) {
     Store(Amount() - price);
 }
 
-void CoinsBank::Earn(float howmuch) {
-    Store(Amount() + howmuch);
+void CoinsBank::Earn(double howmuch) {
+    AddToStored(howmuch);
     matchCoinsAmount += howmuch;
-    if (matchCoinsAmountRef) matchCoinsAmountRef->value = matchCoinsAmount;
+    if (matchCoinsAmountRef) matchCoinsAmountRef->value = static_cast<float>(matchCoinsAmount);
 }
 
-void CoinsBank::Gift(float howmuch) {
-    Store(Amount() + howmuch);
+void CoinsBank::Gift(double howmuch) {
+    AddToStored(howmuch);
 }
 
 void CoinsBank::OnCreate() {
@@ -31,7 +35,7 @@ void CoinsBank::OnCreate() {
     if (coinsMultiplierRef) coinsMultiplierRef->value = 1;
     matchCoinsAmount = 0;
     if (matchCoinsAmountRef) matchCoinsAmountRef->value = 0;
-    if (coinsAmountRef) coinsAmountRef->value = Amount();
+    if (coinsAmountRef) coinsAmountRef->value = static_cast<float>(Amount());
 }
 
 void CoinsBank::OnDestroy() {
@@ -39,8 +43,8 @@ void CoinsBank::OnDestroy() {
 }
 
 void CoinsBank::OnFrame() {
-    if (coinsAmountRef) coinsAmountRef->value = Amount();
-    if (matchCoinsAmountRef) matchCoinsAmountRef->value = matchCoinsAmount;
+    if (coinsAmountRef) coinsAmountRef->value = static_cast<float>(Amount());
+    if (matchCoinsAmountRef) matchCoinsAmountRef->value = static_cast<float>(matchCoinsAmount);
 }
 
 }  // namespace cd

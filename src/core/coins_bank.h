@@ -1,6 +1,8 @@
 #pragma once
 // The stored coin balance and the coins earned in this match scene. Every change is written
-// to stored settings at once, so coins survive a crash or a kill of the process.
+// to stored settings at once, so coins survive a crash or a kill of the process. The balance
+// is a double: a float stops counting single coins at 2^24. The shared values the screens
+// read stay floats; they only show the balance.
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -11,7 +13,7 @@ class CoinsBank : public eng::Component {
   public:
     static constexpr const char* amountKey = "coins-amount";
     // A new player starts with this many coins.
-    static constexpr float kStartAmount = 12;
+    static constexpr double kStartAmount = 12;
 
     // The bank most recently created.
     static inline eng::Handle<CoinsBank> Instance;
@@ -19,18 +21,20 @@ class CoinsBank : public eng::Component {
     FloatVariable* coinsAmountRef = nullptr;
     FloatVariable* coinsMultiplierRef = nullptr;
     FloatVariable* matchCoinsAmountRef = nullptr;
-    float matchCoinsAmount = 0;
+    double matchCoinsAmount = 0;
 
     // The stored balance; readable without a bank in the scene.
-    static float StoredAmount();
+    static double StoredAmount();
+    // Adds to the stored balance only (a crate broken with no bank in the scene).
+    static void AddToStored(double howmuch);
 
-    float Amount() const { return StoredAmount(); }
-    bool CanAfford(float price) const { return price <= Amount(); }
+    double Amount() const { return StoredAmount(); }
+    bool CanAfford(double price) const { return price <= Amount(); }
     // No check of its own: callers ask CanAfford first.
-    void Spend(float price);
+    void Spend(double price);
     // Counts towards this match's coins as well.
-    void Earn(float howmuch);
-    void Gift(float howmuch);
+    void Earn(double howmuch);
+    void Gift(double howmuch);
 
   protected:
     void OnCreate() override;
@@ -38,7 +42,7 @@ class CoinsBank : public eng::Component {
     void OnFrame() override;
 
   private:
-    static void Store(float amount);
+    static void Store(double amount);
 };
 
 }  // namespace cd

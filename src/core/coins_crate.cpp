@@ -4,7 +4,6 @@
 #include "core/fighter.h"
 #include "platform/log.h"
 #include "platform/scene.h"
-#include "platform/settings.h"
 
 namespace cd {
 
@@ -15,8 +14,7 @@ void CoinsCrate::onDestoyed(eng::Entity* damager) {
     } else {
         // A scene without a bank is an authoring slip; the coins still reach the balance.
         eng::Log::Warning("coins crate broken with no CoinsBank in the scene");
-        eng::Settings::Instance().SetFloat(CoinsBank::amountKey,
-                                           CoinsBank::StoredAmount() + amount);
+        CoinsBank::AddToStored(amount);
     }
     if (coinsEarnedEffectInst) {
         eng::Entity& popup = scene().Instantiate(*coinsEarnedEffectInst, entity().Position());

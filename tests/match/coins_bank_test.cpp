@@ -26,9 +26,9 @@ class CoinsBankTest : public testing_support::Harness {
             "Bank");
         return *made;
     }
-    float StoredOnDisk() {
+    double StoredOnDisk() {
         std::ifstream in(dataDir() / eng::Settings::kFileName);
-        return nlohmann::json::parse(in).at(CoinsBank::amountKey).get<float>();
+        return nlohmann::json::parse(in).at(CoinsBank::amountKey).get<double>();
     }
 
     FloatVariable amount, multiplier{3}, matchCoins{9};
@@ -70,6 +70,15 @@ TEST_F(CoinsBankTest, BalanceSurvivesARestartAndTheNextMatchStartsAtZero) {
     CoinsBank& next = MakeBank();
     EXPECT_FLOAT_EQ(next.Amount(), 18);
     EXPECT_FLOAT_EQ(next.matchCoinsAmount, 0);
+}
+
+TEST_F(CoinsBankTest, BalancePastWhatAFloatCountsStillGainsEveryCoin) {
+    UseSettingsOnDisk();
+    eng::Settings::Instance().SetDouble(CoinsBank::amountKey, 16777216);  // 2^24
+    CoinsBank& bank = MakeBank();
+    for (int coin = 0; coin < 11; ++coin) bank.Earn(1);
+    EXPECT_EQ(bank.Amount(), 16777227);
+    EXPECT_EQ(StoredOnDisk(), 16777227);
 }
 
 }  // namespace
