@@ -1,8 +1,19 @@
 #include "core/coins_bank.h"
 
+#include <cstdio>
+#include <string>
+
+#include "platform/log.h"
 #include "platform/settings.h"
 
 namespace cd {
+namespace {
+std::string Text(double amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", amount);
+    return text;
+}
+}  // namespace
 
 double CoinsBank::StoredAmount() {
     return eng::Settings::Instance().GetDouble(amountKey, kStartAmount);
@@ -32,6 +43,13 @@ void CoinsBank::Gift(double howmuch) {
 
 void CoinsBank::OnCreate() {
     Instance = this;
+    // Only an edited or damaged file holds a negative balance (every purchase checks first);
+    // counting on from it would leave the player in debt for good.
+    if (const double stored = StoredAmount(); stored < 0) {
+        eng::Log::Warning("coins: the stored balance " + Text(stored) +
+                          " is negative; it is set to 0");
+        Store(0);
+    }
     if (coinsMultiplierRef) coinsMultiplierRef->value = 1;
     matchCoinsAmount = 0;
     if (matchCoinsAmountRef) matchCoinsAmountRef->value = 0;

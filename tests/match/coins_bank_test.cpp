@@ -5,7 +5,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
+#include "platform/log.h"
 #include "platform/settings.h"
 #include "support/harness.h"
 
@@ -79,6 +82,21 @@ TEST_F(CoinsBankTest, BalancePastWhatAFloatCountsStillGainsEveryCoin) {
     for (int coin = 0; coin < 11; ++coin) bank.Earn(1);
     EXPECT_EQ(bank.Amount(), 16777227);
     EXPECT_EQ(StoredOnDisk(), 16777227);
+}
+
+TEST_F(CoinsBankTest, NegativeStoredBalanceStartsAtZeroWithAWarning) {
+    std::vector<std::string> warnings;
+    eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    UseSettingsOnDisk();
+    eng::Settings::Instance().SetDouble(CoinsBank::amountKey, -500);
+    CoinsBank& bank = MakeBank();
+    eng::Log::SetSink({});
+    EXPECT_EQ(bank.Amount(), 0);
+    EXPECT_EQ(StoredOnDisk(), 0);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("-500"), std::string::npos) << warnings[0];
 }
 
 }  // namespace
