@@ -36,10 +36,8 @@ void LocalizationSystem::Init() {
 
 std::string LocalizationSystem::GetLocalisedValue(const std::string& key) {
     if (!isInit) Init();
-    const int index = CurrentLanguageIndex();
-    if (!IsKnown(index)) return key;
-    Language language = static_cast<Language>(index);
-    if (!hasColumn[index]) {
+    Language language = GetLanguage();
+    if (!hasColumn[static_cast<int>(language)]) {
         if (!hasColumn[static_cast<int>(Language::English)]) return key;
         language = Language::English;
     }
@@ -49,7 +47,14 @@ std::string LocalizationSystem::GetLocalisedValue(const std::string& key) {
 }
 
 LocalizationSystem::Language LocalizationSystem::GetLanguage() {
-    return static_cast<Language>(CurrentLanguageIndex());
+    const int index = CurrentLanguageIndex();
+    if (IsKnown(index)) return static_cast<Language>(index);
+    if (warnedIndex != index) {
+        warnedIndex = index;
+        eng::Log::Warning("\"" + std::string(currentLanguageKey) + "\" is " +
+                          std::to_string(index) + ", which is no language; English is shown");
+    }
+    return Language::English;
 }
 
 void LocalizationSystem::SetLanguage(Language language) {
@@ -58,9 +63,7 @@ void LocalizationSystem::SetLanguage(Language language) {
 }
 
 std::string LocalizationSystem::LanguageName() {
-    const int index = CurrentLanguageIndex();
-    if (!IsKnown(index)) return std::to_string(index);
-    return std::string(kMemberNames[index]);
+    return std::string(MemberName(GetLanguage()));
 }
 
 int LocalizationSystem::CurrentLanguageIndex() {
@@ -86,6 +89,7 @@ void LocalizationSystem::Reset() {
         Map(static_cast<Language>(i)).clear();
     }
     hasColumn.fill(false);
+    warnedIndex.reset();
     isInit = false;
 }
 

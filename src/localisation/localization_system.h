@@ -2,6 +2,7 @@
 // The game-wide text lookup: eight key-to-text maps read once from the localisation table, and
 // the current language, which lives only in the stored settings.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,14 +46,14 @@ class LocalizationSystem {
     // The current language's text for `key`, building the maps on first use. A key the column
     // lacks gives an empty text. When the table has no column for the current language, the
     // English text is shown instead, and with no English column either (no table at all) the
-    // key itself, as it is for a stored language number outside the eight.
+    // key itself.
     static std::string GetLocalisedValue(const std::string& key);
 
+    // The stored language; a stored number outside the eight is English, with one warning.
     static Language GetLanguage();
     // Stores the language and raises languageChangedEvent.
     static void SetLanguage(Language language);
-    // The member name of the current language ("English" .. "German"); an unknown stored number
-    // is shown as the number.
+    // The member name of the current language ("English" .. "German").
     static std::string LanguageName();
 
     // Read from the stored settings at every call, never cached.
@@ -71,6 +72,8 @@ class LocalizationSystem {
     static CSVLoader::Dictionary& Map(Language language);
     // Whether the table had a column for each language when the maps were built.
     static inline std::array<bool, kLanguageCount> hasColumn{};
+    // The unknown stored number last warned about, so a label refreshing every frame warns once.
+    static inline std::optional<int> warnedIndex;
 };
 
 }  // namespace cd

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "localisation_fixture.h"
+#include "platform/log.h"
 
 namespace cd {
 namespace {
@@ -52,13 +56,27 @@ TEST_F(LookupTest, MissingKeyOrShortRowGivesEmptyText) {
     EXPECT_EQ(LocalizationSystem::GetLocalisedValue("short"), "");
 }
 
-TEST_F(LookupTest, UnknownStoredLanguageShowsTheKey) {
+TEST_F(LookupTest, UnknownStoredLanguageIsEnglishWithOneWarningPerValue) {
     UseTable(kTable);
-    for (int index : {8, -1, 42}) {
+    std::vector<std::string> warnings;
+    eng::Log::SetQuiet(true);
+    eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
+        if (level == eng::LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (int index : {8, -3, 9999}) {
+        SCOPED_TRACE(index);
+        warnings.clear();
         eng::Settings::Instance().SetInt("current-language-index", index);
-        EXPECT_EQ(LocalizationSystem::GetLocalisedValue("hello"), "hello");
-        EXPECT_EQ(LocalizationSystem::LanguageName(), std::to_string(index));
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            EXPECT_EQ(LocalizationSystem::GetLocalisedValue("hello"), "Hello");
+        }
+        EXPECT_EQ(LocalizationSystem::GetLanguage(), Language::English);
+        EXPECT_EQ(LocalizationSystem::LanguageName(), "English");
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(std::to_string(index)), std::string::npos) << warnings[0];
     }
+    eng::Log::SetSink({});
+    eng::Log::SetQuiet(false);
 }
 
 TEST_F(LookupTest, TableIsReadOnceAndNeverReloaded) {
