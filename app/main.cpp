@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
         std::fputs(eng::sdl::UsageText().c_str(), stdout);
         return 0;
     }
-    eng::Settings::Instance().Open(eng::DataDirectory());
+    // The log first: what the settings find wrong must reach the file a bug report sends.
     eng::Log::OpenFile(eng::DataDirectory() / "crate-duel.log");
+    eng::Settings::Instance().Open(eng::DataDirectory());
     cd::RegisterContent();
     return eng::sdl::RunGame(options, cd::kFirstScene);
 }
