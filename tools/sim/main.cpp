@@ -2,7 +2,9 @@
 // stdout, then a summary line. Soak runs, balance checks and speed measurements use it.
 #include <box2d/box2d.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,40 +41,60 @@ void PrintHelp() {
         "stderr.");
 }
 
+// The whole text as a number within [low, high]; NaN, infinities, signs an unsigned type
+// cannot take and values past the type are all refused.
+template <typename T>
+bool ParseNumber(std::string_view text, T low, T high, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high))
+        return false;
+    out = value;
+    return true;
+}
+
 bool Parse(int argc, char** argv, Options& o) {
+    struct Flag {
+        std::string_view name, wants;
+        bool (*read)(std::string_view, Options&);
+    };
+    static constexpr Flag kFlags[] = {
+        {"--matches", "a whole number from 1 to 1000000",
+         [](std::string_view v, Options& to) { return ParseNumber(v, 1, 1000000, to.matches); }},
+        {"--seed", "a whole number from 0 to 18446744073709551615",
+         [](std::string_view v, Options& to) {
+             return ParseNumber(v, std::uint64_t{0}, UINT64_MAX, to.seed);
+         }},
+        {"--max-seconds", "a number from 0.01 to 86400",
+         [](std::string_view v, Options& to) {
+             return ParseNumber(v, 0.01f, 86400.0f, to.maxSeconds);
+         }},
+        {"--fps", "a number from 1 to 1000",
+         [](std::string_view v, Options& to) { return ParseNumber(v, 1.0f, 1000.0f, to.fps); }},
+    };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
             PrintHelp();
             std::exit(0);
         }
+        const Flag* flag = nullptr;
+        for (const Flag& f : kFlags)
+            if (f.name == a) flag = &f;
+        if (!flag) {
+            std::fprintf(stderr, "crate-duel-sim: unknown option %s (see --help)\n", argv[i]);
+            return false;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "crate-duel-sim: %s needs a value (see --help)\n", argv[i]);
             return false;
         }
-        const char* v = argv[++i];
-        char* end = nullptr;
-        if (a == "--matches")
-            o.matches = static_cast<int>(std::strtol(v, &end, 10));
-        else if (a == "--seed")
-            o.seed = std::strtoull(v, &end, 10);
-        else if (a == "--max-seconds")
-            o.maxSeconds = std::strtof(v, &end);
-        else if (a == "--fps")
-            o.fps = std::strtof(v, &end);
-        else {
-            std::fprintf(stderr, "crate-duel-sim: unknown option %s (see --help)\n", argv[i - 1]);
+        ++i;
+        if (!flag->read(argv[i], o)) {
+            std::fprintf(stderr, "crate-duel-sim: %s wants %s, not \"%s\"\n", argv[i - 1],
+                         flag->wants.data(), argv[i]);
             return false;
         }
-        if (!end || *end != '\0') {
-            std::fprintf(stderr, "crate-duel-sim: bad value \"%s\" for %s\n", v, argv[i - 1]);
-            return false;
-        }
-    }
-    if (o.matches < 1 || o.fps <= 0 || o.maxSeconds <= 0) {
-        std::fprintf(stderr,
-                     "crate-duel-sim: --matches, --fps and --max-seconds must be positive\n");
-        return false;
     }
     return true;
 }
