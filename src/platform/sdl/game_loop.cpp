@@ -18,6 +18,10 @@
 
 namespace eng::sdl {
 namespace {
+// The largest texture side renderers commonly support; one frame past it takes seconds and
+// gigabytes in the software renderer.
+constexpr int kMaxSide = 8192;
+
 bool ParseInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
@@ -26,8 +30,7 @@ bool ParseInt(const std::string& s, int& out) {
 bool ParseSize(const std::string& s, int& w, int& h) {
     auto x = s.find_first_of("xX");
     if (x == std::string::npos) return false;
-    return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0 &&
-           w <= 16384 && h <= 16384;
+    return ParseInt(s.substr(0, x), w) && ParseInt(s.substr(x + 1), h) && w > 0 && h > 0;
 }
 
 std::string SceneList() {
@@ -49,7 +52,7 @@ std::string UsageText() {
            "  --scene NAME          start at this scene\n"
            "  --frames N            draw N frames, then quit\n"
            "  --screenshot FILE.png draw offscreen and write the last frame (needs --frames)\n"
-           "  --size WxH            window size in pixels (default 1280x720)\n"
+           "  --size WxH            window size in pixels (default 1280x720, at most 8192 a side)\n"
            "  --help                show this text\n";
 }
 
@@ -83,6 +86,11 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
                 error = "--size wants WIDTHxHEIGHT, such as 1280x720, not \"" + v + "\"";
                 return false;
             }
+            if (out.width > kMaxSide || out.height > kMaxSide) {
+                error = "--size " + v + " is too large: at most " + std::to_string(kMaxSide) +
+                        " pixels a side";
+                return false;
+            }
             out.sizeGiven = true;
         } else {
             error = "unknown option \"" + a + "\"";
@@ -104,6 +112,7 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
     DisplayOptions d;
     d.width = options.width, d.height = options.height, d.sizeGiven = options.sizeGiven;
     d.offscreen = offscreen;
+    d.requireScreen = !offscreen;
     d.vsync = !offscreen;
     Display display(d);
     if (!display.ok()) {
@@ -151,10 +160,12 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
             rt.Frame(dt);
             bool lastFrame = options.frames >= 0 && frame + 1 == options.frames;
             if (lastFrame && offscreen) {
-                if (!display.SavePng(options.screenshot))
+                if (std::string error = display.SavePng(options.screenshot); !error.empty()) {
+                    Log::Error("cannot write " + options.screenshot + ": " + error);
                     code = 1;
-                else
+                } else {
                     Log::Info("wrote " + options.screenshot);
+                }
             }
             display.Present();
             if (!offscreen) {

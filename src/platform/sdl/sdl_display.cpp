@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/atomic_file.h"
 #include "platform/graphics/screen.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -20,19 +22,58 @@ void DefaultSize(int& w, int& h) {
     w = std::max(160, static_cast<int>(w * k));
     h = std::max(90, static_cast<int>(h * k));
 }
+bool IsHeadlessDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Gathers what SDL writes into a string, so a PNG is whole in memory before it reaches disk.
+SDL_RWops* StringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
 }  // namespace
 
 Display::Display(const DisplayOptions& options) {
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // The offscreen window's own memory, not a GL texture: no GL driver is loaded at all.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa's shader JIT registers its unwind tables under the unwinder's lock and allocates
+    // inside it; ASan's slow unwind on malloc then takes that lock again and the game hangs.
+    // A sanitized build draws without GL (SDL_RENDER_DRIVER still chooses another).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error_ = std::string("cannot start SDL video: ") + SDL_GetError();
             return;
         }
         ownsVideo_ = true;
+    }
+    if (options.requireScreen && IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
+        error_ = std::string("no display to open a window on (SDL's video driver is \"") +
+                 SDL_GetCurrentVideoDriver() +
+                 "\"); start the game in a desktop session, or draw offscreen with --screenshot";
+        return;
     }
     int w = std::max(options.width, 1), h = std::max(options.height, 1);
     if (!options.sizeGiven && !options.offscreen) DefaultSize(w, h);
@@ -114,16 +155,19 @@ Image Display::ReadPixels() const {
     return img;
 }
 
-bool Display::SavePng(const std::string& path) const {
+std::string Display::SavePng(const std::string& path) const {
     Image img = ReadPixels();
-    if (img.rgba.empty()) return false;
+    if (img.rgba.empty()) return "cannot read the picture back";
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
                                                         img.width * 4, SDL_PIXELFORMAT_RGBA8888);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("cannot write " + path + ": " + IMG_GetError());
+    if (!s) return SDL_GetError();
+    std::string png;
+    SDL_RWops* out = StringWriter(png);
+    std::string error;
+    if (!out || IMG_SavePNG_RW(s, out, /*freedst=*/1) != 0) error = IMG_GetError();
     SDL_FreeSurface(s);
-    return ok;
+    if (error.empty()) error = WriteFileAtomically(path, png);
+    return error;
 }
 
 }  // namespace eng::sdl

@@ -21,6 +21,9 @@ struct DisplayOptions {
     int width = 1280, height = 720;
     bool sizeGiven = false;  // false: the default shape, fitted to the desktop
     bool offscreen = false;
+    // Refuse SDL's headless video drivers, which SDL falls back to with no display: a window
+    // there would run unseen, at full speed, until killed.
+    bool requireScreen = false;
     bool vsync = true;
     std::string title = "Crate Duel";
 };
@@ -47,9 +50,11 @@ class Display {
     // present, so the picture can still be read back.
     void DrawFrame(Runtime& rt);
     void Present();
-    // The current picture as pixels (0xRRGGBBAA), and as a PNG file.
+    // The current picture as pixels (0xRRGGBBAA), and as a PNG file: encoded in memory, then
+    // written crash-safely, so a failed write leaves no truncated file. Empty on success, else
+    // why it failed.
     Image ReadPixels() const;
-    bool SavePng(const std::string& path) const;
+    std::string SavePng(const std::string& path) const;
 
   private:
     SDL_Window* window_ = nullptr;
