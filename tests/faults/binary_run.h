@@ -1,0 +1,78 @@
+#pragma once
+// Runs the built game or simulator as a player would start it: a home of its own, no sound
+// device and a hard time limit, so a hang fails the test instead of stalling the suite.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace faults {
+
+namespace fs = std::filesystem;
+
+inline std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The names in a directory that start with a prefix.
+inline std::vector<std::string> Entries(const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+class BinaryTest : public ::testing::Test {
+  protected:
+    struct Outcome {
+        int code = -1;  // the exit code; -1 when killed (the time limit)
+        std::string err;
+    };
+
+    // `before` is shell text run first (limits, "env -u NAME"); `env` are NAME=value words
+    // that override the defaults. Leak checks in the child are off unless `env` turns them
+    // on: the system libraries' caches would only turn its exit code into the sanitizer's.
+    Outcome Run(const std::string& binary, const std::string& args, const std::string& before = "",
+                const std::string& env = "") {
+        const char* dir = std::getenv("CRATE_DUEL_BINARY_DIR");
+        const fs::path exe = fs::path(dir ? dir : ".") / binary;
+        const fs::path err = scratch() / "stderr.txt";
+        const std::string cmd = before + " env ASAN_OPTIONS=detect_leaks=0 CRATE_DUEL_HOME='" +
+                                home().string() + "' SDL_AUDIODRIVER=dummy " + env +
+                                " timeout -s KILL 20 '" + exe.string() + "' " + args +
+                                " >/dev/null 2>'" + err.string() + "'";
+        const int status = std::system(cmd.c_str());
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return {code == 128 + 9 ? -1 : code, ReadText(err)};
+    }
+
+    const fs::path& home() const { return home_->path(); }
+    // Beside the home, for what is not the game's own (its stderr, screenshots, link targets).
+    const fs::path& scratch() const { return scratch_.path(); }
+    // A new, empty home, for the next case of a table.
+    void FreshHome() { home_ = std::make_unique<testing_support::TempDir>(); }
+
+  private:
+    std::unique_ptr<testing_support::TempDir> home_ = std::make_unique<testing_support::TempDir>();
+    testing_support::TempDir scratch_;
+};
+
+}  // namespace faults
