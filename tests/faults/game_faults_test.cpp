@@ -123,8 +123,11 @@ TEST_F(GameFaultsTest, SizeBeyondTheRendererIsRefusedAtOnce) {
 // unwinding on malloc deadlocked the game inside Mesa; in a build without sanitizers the
 // options do nothing and the case is a plain start.
 std::string AsanPresetEnvironment() {
+    // CMake 3.25's test discovery passes on only the first ENVIRONMENT entry of the tests,
+    // so CRATE_DUEL_SOURCE_DIR may be missing: then this file's own path tells.
     const char* source = std::getenv("CRATE_DUEL_SOURCE_DIR");
-    const std::string dir = source ? source : ".";
+    const std::string dir =
+        source ? source : fs::path(__FILE__).parent_path().parent_path().parent_path().string();
     const auto presets = nlohmann::json::parse(ReadText(fs::path(dir) / "CMakePresets.json"));
     std::string words;
     for (const auto& preset : presets.at("testPresets")) {
