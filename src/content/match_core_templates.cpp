@@ -3,10 +3,13 @@
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/effects.h"
+#include "content/screens/kit/side_colour.h"
 #include "content/screens/side_flash.h"
 #include "core/animated_effect.h"
 #include "core/damage_flash.h"
+#include "core/fighter.h"
 #include "core/projectile.h"
+#include "platform/graphics/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -20,6 +23,38 @@ namespace {
 class KeepUpright : public eng::Component {
   protected:
     void OnLateFrame() override { entity().SetRotation(0); }
+};
+
+// Whose shot it is: once launched, the bolt takes its shooter's side colour and leaves a short
+// fading streak of the same colour behind it. A shot with no fighter behind it stays neutral.
+class ShotLook : public eng::Component {
+  public:
+    eng::SpriteRenderer* picture = nullptr;
+    eng::LineRenderer* trail = nullptr;
+
+  protected:
+    void OnCreate() override {
+        launched_ = GetComponent<Projectile>()->initializedEvent.Subscribe([this] { Dress(); });
+    }
+    void OnLateFrame() override {
+        // The streak runs from where the shot was a few frames ago to where it is now.
+        if (trail->points.size() >= kTrailPoints) trail->points.erase(trail->points.begin());
+        trail->points.push_back(entity().Position());
+    }
+
+  private:
+    static constexpr std::size_t kTrailPoints = 6;
+
+    void Dress() {
+        const Projectile& shot = *GetComponent<Projectile>();
+        const Fighter* shooter = shot.Owner() ? shot.Owner()->GetComponent<Fighter>() : nullptr;
+        if (!shooter) return;
+        const bool left = shooter->MySide() == Side::left;
+        picture->sprite = Art::Sprite(left ? "projectile_left" : "projectile_right");
+        trail->color = Kit::SideColour(shooter->MySide()).WithAlpha(0.55f);
+    }
+
+    eng::Subscription launched_;
 };
 
 }  // namespace
@@ -40,6 +75,14 @@ const eng::Template& BasicProjectile() {
                                auto& p = e.AddComponent<Projectile>();
                                p.shootVfx = &MuzzleFlash();
                                p.hitVfx = &Impact();
+                               auto& trail = e.AddComponent<eng::LineRenderer>();
+                               trail.width = 0.12f;
+                               trail.color = Palette::kWhite.WithAlpha(0.4f);
+                               trail.sortingLayer = ArenaLayers::kProjectiles;
+                               trail.sortingOrder = -1;
+                               auto& look = e.AddComponent<ShotLook>();
+                               look.picture = pic.GetComponent<eng::SpriteRenderer>();
+                               look.trail = &trail;
                            }};
     return t;
 }

@@ -1,17 +1,26 @@
 // The duel's look: each fighter's animator answers the fighter's triggers, and the effects of
 // a fight remove themselves once it is over.
-#include "testing/duel_scene.h"
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "content/art/palette.h"
 #include "core/fighter.h"
 #include "core/fighter_input.h"
+#include "core/projectile.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "support/harness.h"
+#include "testing/duel_scene.h"
 
 namespace cd {
 namespace {
 
 class DuelLook : public testing_support::Harness {
-protected:
+  protected:
     DuelLook() {
         RegisterDuelScene();
         EXPECT_TRUE(runtime().LoadSceneNow("Duel"));
@@ -69,12 +78,42 @@ TEST_F(DuelLook, TriggersPlayTheirClipsAndDyingIsFinal) {
     EXPECT_EQ(anim.CurrentState(), "Fighter_Die");
 }
 
+TEST_F(DuelLook, EachSidesShotsWearItsColourAndTrail) {
+    ASSERT_TRUE(fighters[0] && fighters[1]);
+    std::map<Side, std::set<std::string>> pictures;
+    std::map<Side, std::set<std::tuple<float, float, float>>> trails;
+    auto rgb = [](eng::Color c) { return std::tuple(c.r, c.g, c.b); };
+    std::map<Side, std::size_t> longestTrail;
+    for (int frame = 0; frame < 600 && (pictures.size() < 2 || longestTrail[Side::left] < 3 ||
+                                        longestTrail[Side::right] < 3);
+         ++frame) {
+        Step();
+        for (Projectile* p : scene().FindAll<Projectile>()) {
+            const Fighter* owner = p->Owner() ? p->Owner()->GetComponent<Fighter>() : nullptr;
+            if (!owner) continue;
+            const eng::Entity& e = p->entity();
+            pictures[owner->MySide()].insert(
+                e.FindChild("sprite")->GetComponent<eng::SpriteRenderer>()->sprite->name);
+            const auto* line = e.GetComponent<eng::LineRenderer>();
+            trails[owner->MySide()].insert(rgb(line->color));
+            longestTrail[owner->MySide()] =
+                std::max(longestTrail[owner->MySide()], line->points.size());
+        }
+    }
+    EXPECT_THAT(pictures[Side::left], ::testing::ElementsAre("projectile_left"));
+    EXPECT_THAT(pictures[Side::right], ::testing::ElementsAre("projectile_right"));
+    EXPECT_THAT(trails[Side::left], ::testing::ElementsAre(rgb(Palette::kLeft)));
+    EXPECT_THAT(trails[Side::right], ::testing::ElementsAre(rgb(Palette::kRight)));
+    EXPECT_GE(longestTrail[Side::left], 3u) << "a shot in flight leaves a streak";
+}
+
 TEST_F(DuelLook, EffectsOfAFightRemoveThemselves) {
     StepSeconds(6);
     for (Fighter* f : fighters)
         if (f && f->fighterInput) f->fighterInput->TurnOff();
     StepSeconds(3);
-    for (const char* effect : {"JumpPuff", "LandDust", "MuzzleFlash", "Impact", "DamageEffect", "DamageHeart"})
+    for (const char* effect :
+         {"JumpPuff", "LandDust", "MuzzleFlash", "Impact", "DamageEffect", "DamageHeart"})
         EXPECT_EQ(scene().FindEntity(effect), nullptr) << effect << " outlived its animation";
 }
 
