@@ -12,7 +12,10 @@
 #include "core/projectile.h"
 #include "match_test_fixture.h"
 #include "perks/perk_base.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/ui/ui_rect.h"
+#include "platform/physics/rigidbody.h"
 
 namespace cd::testing {
 namespace {
@@ -111,6 +114,39 @@ TEST_F(VsMatchPlay, SpawnEffectAppearsAtTheSpawnPointAndGoes) {
     EXPECT_EQ(Played("spawn"), 1);
     StepSeconds(2);
     EXPECT_EQ(scene().FindEntity(effect->name), nullptr) << "a one-shot effect removes itself";
+}
+
+TEST_F(VsMatchPlay, AnArrowUnderThePanelsPointsAtAFighterOutOfSightAbove) {
+    Press(Key::X);
+    Fighter& f = *PlayerOf(Side::left).currentFighter;
+    f.GetComponent<eng::Rigidbody>()->SetBodyType(eng::BodyType::Kinematic);
+    eng::Entity* arrow = scene().FindEntity("LeftOffView");
+    eng::Entity* otherArrow = scene().FindEntity("RightOffView");
+    ASSERT_TRUE(arrow && otherArrow);
+    const eng::Camera& cam = *eng::Camera::Main(scene());
+    const float top = cam.Position().y + cam.HalfHeight();
+    // Canvas units match window pixels at 1280 x 720; the arrow hangs from its top edge.
+    auto arrowAt = [&](eng::Vec2 p) {
+        f.entity().SetPosition(p);
+        f.GetComponent<eng::Rigidbody>()->SetVelocity({});
+        Step(2);
+        return arrow->GetComponent<eng::UIRect>()->anchoredPosition;
+    };
+
+    arrowAt({-2, 0});
+    EXPECT_FALSE(arrow->activeSelf()) << "in plain view";
+    const eng::Vec2 above = arrowAt({-2, top + 1});
+    EXPECT_TRUE(arrow->activeSelf());
+    EXPECT_FALSE(otherArrow->activeSelf()) << "the other side has no fighter to point at";
+    EXPECT_NEAR(above.x, cam.WorldToScreen({-2, 0}).x, 2);
+    EXPECT_LT(above.y, 720 - 92) << "under the panels, not behind them";
+    arrowAt({-2, top - 0.3f});
+    EXPECT_TRUE(arrow->activeSelf()) << "behind the panels still counts as out of sight";
+    EXPECT_NEAR(arrowAt({cam.Position().x - cam.HalfWidth() + 0.1f, top + 1}).x, 20, 1)
+        << "kept inside the window";
+
+    Kill(Side::left);
+    EXPECT_FALSE(arrow->activeSelf()) << "no marker for the dead";
 }
 
 TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {

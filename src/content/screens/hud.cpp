@@ -9,6 +9,7 @@
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
+#include "content/screens/off_view_marker.h"
 #include "content/supershots.h"
 #include "input/key_caps.h"
 #include "platform/animation/animator.h"
@@ -32,14 +33,27 @@ namespace cd::content {
 namespace {
 
 // --- the HUD's pictures
-const eng::Sprite* HeartFull() { return Art::Sprite("hud_heart"); }
-const eng::Sprite* HeartHalf() { return Art::Sprite("hud_heart_half"); }
-const eng::Sprite* JumpIcon() { return Art::Sprite("hud_jump"); }
-const eng::Sprite* CrateIcon() { return Art::Sprite("hud_crate"); }
+const eng::Sprite* HeartFull() {
+    return Art::Sprite("hud_heart");
+}
+const eng::Sprite* HeartHalf() {
+    return Art::Sprite("hud_heart_half");
+}
+const eng::Sprite* JumpIcon() {
+    return Art::Sprite("hud_jump");
+}
+const eng::Sprite* CrateIcon() {
+    return Art::Sprite("hud_crate");
+}
 const eng::Sprite* CoinIcon() {
     return Art::Sprite("icon_coin");
 }
-const eng::Sprite* SwitchIcon() { return Art::Sprite("hud_switch"); }
+const eng::Sprite* SwitchIcon() {
+    return Art::Sprite("hud_switch");
+}
+const eng::Sprite* OffViewIcon() {
+    return Art::Sprite("hud_off_view");
+}
 // Round button faces: dim while the slot is empty, gold-rimmed while it holds a supershot.
 const eng::Sprite* ButtonFace(bool occupied) {
     return Art::Sprite(occupied ? "hud_button_full" : "hud_button_empty");
@@ -74,8 +88,10 @@ const eng::Template& HeartIcon() {
     return t;
 }
 
-// Dark enough that clouds and crates behind never muddy the numbers.
-const eng::Color kBacking = Palette::kOutline.WithAlpha(0.8f);
+// Opaque: the HUD is always on top, so nothing of the arena shows through its panels.
+constexpr eng::Color kBacking = Palette::kOutline;
+// The empty part of a bar on the panels.
+constexpr eng::Color kTrack = Palette::kDarkBlue;
 // White numbers on the navy outline: readable on the sky and on the panels alike.
 constexpr Kit::TextLook kNumber{.size = 30, .outline = Palette::kOutline};
 
@@ -119,7 +135,7 @@ void BuildInfo(eng::Entity& info, Side side, SideValues& values) {
     eng::Entity& track =
         Kit::Rect(info, "CrateBar",
                   {.anchor = corner, .pivot = corner, .at = {dir * 130, -58}, .size = {150, 16}});
-    Kit::Image(track, nullptr, kBacking);
+    Kit::Image(track, nullptr, kTrack);
     auto& fillImg = Kit::Image(Kit::Fill(track, "Fill", {3, 3}, {3, 3}), nullptr, Palette::kGold);
     fillImg.type = eng::UIImage::Type::Filled;
     fillImg.fillMethod = eng::DrawCommand::FillMethod::Horizontal;
@@ -225,10 +241,16 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     KeyHint(swap, keys.switchSupershot, {90, 24}, 18);
 }
 
-void BuildCoins(eng::Entity& hud) {
+// The top centre: one plate under both scores and the coin balance, so crates and clouds
+// passing behind never cut into the numbers.
+void BuildScoreboard(eng::Entity& hud) {
+    Kit::Image(
+        Kit::Rect(hud, "Scoreboard",
+                  {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -8}, .size = {330, 60}}),
+        nullptr, kBacking);
     eng::Entity& coins = Kit::Rect(
-        hud, "Coins", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -12}, .size = {130, 40}});
-    Kit::Image(coins, nullptr, kBacking);
+        hud, "Coins", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -18}, .size = {130, 40}});
+    Kit::Image(coins, nullptr, kTrack);
     const eng::Vec2 edge{0, 0.5f};
     Kit::Image(
         Kit::Rect(coins, "Icon", {.anchor = edge, .pivot = edge, .at = {8, 0}, .size = {28, 28}}),
@@ -241,6 +263,16 @@ void BuildCoins(eng::Entity& hud) {
                                             .align = eng::TextStyle::Align::Left,
                                             .outline = Palette::kOutline});
     print.amountRef = &CoinsAmount();
+}
+
+// An arrow under the side's panel that points at its fighter while it is out of sight above.
+void BuildOffViewMarker(eng::Entity& hud, Side side) {
+    eng::Entity& arrow = Kit::Rect(hud, side == Side::left ? "LeftOffView" : "RightOffView",
+                                   {.anchor = {0, 0}, .pivot = {0.5f, 1}, .size = {40, 32}});
+    Kit::Image(arrow, OffViewIcon(), Kit::SideColour(side));
+    auto& marker = hud.AddComponent<OffViewMarker>();
+    marker.side = side;
+    marker.arrowTr = &arrow;
 }
 
 std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
@@ -266,12 +298,14 @@ std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
 const eng::Template& HudTemplate() {
     static eng::Template t{"Hud", [](eng::Entity& root) {
                                Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
+                               BuildScoreboard(root);
                                for (Side side : {Side::left, Side::right}) {
                                    const SideKeyCaps keys = KeyCapsOf(side);
                                    BuildSidePanel(root, side, keys);
                                    BuildSupershotButtons(root, side, keys);
                                }
-                               BuildCoins(root);
+                               for (Side side : {Side::left, Side::right})
+                                   BuildOffViewMarker(root, side);
                            }};
     return t;
 }

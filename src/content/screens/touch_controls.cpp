@@ -17,11 +17,17 @@ namespace cd::content {
 namespace {
 
 // Round faces in white and grey, tinted with the side's colour; pressed sinks by a pixel.
-const eng::Sprite* RoundFace(bool down) { return Art::Sprite(down ? "touch_down" : "touch_idle"); }
+const eng::Sprite* RoundFace(bool down) {
+    return Art::Sprite(down ? "touch_down" : "touch_idle");
+}
 
-const eng::Sprite* JumpIcon() { return Art::Sprite("touch_jump"); }
+const eng::Sprite* JumpIcon() {
+    return Art::Sprite("touch_jump");
+}
 
-const eng::Sprite* ShootIcon() { return Art::Sprite("touch_shoot"); }
+const eng::Sprite* ShootIcon() {
+    return Art::Sprite("touch_shoot");
+}
 
 // A caption in the player's language, white on the navy outline so it reads on any backdrop.
 eng::UILabel& Caption(eng::Entity& e, const char* key, float size) {
@@ -33,7 +39,7 @@ template <class Relay>
 eng::Entity& RoundButton(eng::Entity& parent, const char* name, Side side, eng::Vec2 anchor,
                          eng::Vec2 at, float size, const eng::Sprite* icon) {
     eng::Entity& e = Kit::Rect(parent, name, {.anchor = anchor, .at = at, .size = {size, size}});
-    auto& face = Kit::Face(e, RoundFace(false), Kit::SideColour(side).WithAlpha(0.85f));
+    auto& face = Kit::Face(e, RoundFace(false), Kit::SideColour(side));
     e.AddComponent<InputButton>();
     if constexpr (!std::is_same_v<Relay, void>) e.AddComponent<Relay>().side = side;
     eng::Entity& iconEntity =
