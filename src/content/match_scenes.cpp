@@ -5,6 +5,7 @@
 #include "content/crate_templates.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
+#include "content/match_finale.h"
 #include "content/screens/game_over.h"
 #include "content/screens/hud.h"
 #include "content/screens/touch_controls.h"
@@ -84,9 +85,13 @@ void AddMatchBasics(eng::Scene& s) {
         c.healthCrateInst = &content::HealthCrateTemplate();
     });
     Add<PauseHandler>(s, "PauseHandler", [](PauseHandler&) {});
+    Add<content::MatchFinale>(s, "MatchFinale", [](content::MatchFinale& f) {
+        f.matchSetup = &content::TheMatchSetup();
+    });
     s.Instantiate(content::SupershotMen());
     s.Instantiate(content::HudTemplate());
-    Add<eng::BackgroundMusic>(s, "Music", [](eng::BackgroundMusic& m) { m.music = content::kMatchMusic; });
+    Add<eng::BackgroundMusic>(s, "Music",
+                              [](eng::BackgroundMusic& m) { m.music = content::kMatchMusic; });
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "content/match_finale.h"
 #include "core/level.h"
 #include "core/score_man.h"
 #include "match_test_fixture.h"
 #include "perks/perk_base.h"
+#include "platform/time.h"
 
 namespace cd::testing {
 namespace {
@@ -58,8 +60,10 @@ TEST_F(VsMatchTest, FighterGetsTheSideValuesAndPerkSlots) {
     EXPECT_EQ(f.side, Side::left);
     EXPECT_EQ(f.perkSlots, &content::Values(Side::left).perks);
     EXPECT_EQ(f.positionRef, &content::Values(Side::left).position);
-    EXPECT_GT(f.Stats().maxHealthData.Value, content::Roster().Find("CrateKid")->stats.maxHealthData.Value);
-    EXPECT_FLOAT_EQ(content::Values(Side::left).healthAmount.value, f.GetComponent<Health>()->getHealth());
+    EXPECT_GT(f.Stats().maxHealthData.Value,
+              content::Roster().Find("CrateKid")->stats.maxHealthData.Value);
+    EXPECT_FLOAT_EQ(content::Values(Side::left).healthAmount.value,
+                    f.GetComponent<Health>()->getHealth());
     EXPECT_FLOAT_EQ(content::Values(Side::left).health01.value, 1);
 }
 
@@ -90,8 +94,9 @@ TEST_F(VsMatchTest, FifthKillEndsTheMatchCachesPerksAndEmptiesTheLosersSlots) {
     EXPECT_EQ(R.perks.slots[0].Perk, nullptr);
     EXPECT_EQ(R.perks.slots[1].Perk, nullptr);
     EXPECT_EQ(R.perks.slots[2].Perk, nullptr);
-    const PerkBase* cached[] = {L.perks.cache[0].Perk, L.perks.cache[1].Perk, L.perks.cache[2].Perk,
-                                R.perks.cache[0].Perk, R.perks.cache[1].Perk, R.perks.cache[2].Perk};
+    const PerkBase* cached[] = {L.perks.cache[0].Perk, L.perks.cache[1].Perk,
+                                L.perks.cache[2].Perk, R.perks.cache[0].Perk,
+                                R.perks.cache[1].Perk, R.perks.cache[2].Perk};
     const PerkBase* expected[] = {&a, &b, &c, &c, &a, &b};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(cached[i], expected[i]) << "cache slot " << i;
 
@@ -100,6 +105,34 @@ TEST_F(VsMatchTest, FifthKillEndsTheMatchCachesPerksAndEmptiesTheLosersSlots) {
     EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
     PlayerOf(Side::right).CreateFighter();
     EXPECT_FALSE(PlayerOf(Side::right).currentFighter);
+}
+
+TEST_F(VsMatchTest, FinalKillFreezesThenSlowsThenRunsAtFullSpeedInRealTime) {
+    content::TheMatchSetup().killsToWin = 1;
+    SpawnBoth();
+    auto* finale = scene().FindAll<content::MatchFinale>().front();
+    int done = 0;
+    auto sub = content::MatchFinale::doneEvent.Subscribe([&] { ++done; });
+    Kill(Side::right);
+    EXPECT_EQ(eng::Time::timeScale, 0) << "hit-stop";
+    StepSeconds(finale->freezeSeconds + 0.05f);
+    EXPECT_EQ(eng::Time::timeScale, finale->slowScale) << "the freeze counts real time";
+    StepSeconds(finale->slowSeconds);
+    EXPECT_GT(eng::Time::timeScale, finale->slowScale);
+    EXPECT_LT(eng::Time::timeScale, 1);
+    EXPECT_EQ(done, 0);
+    StepSeconds(finale->easeSeconds + 0.05f);
+    EXPECT_EQ(eng::Time::timeScale, 1);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(VsMatchTest, LeavingDuringTheFinaleLeavesTheClockAtFullSpeed) {
+    content::TheMatchSetup().killsToWin = 1;
+    SpawnBoth();
+    Kill(Side::left);
+    ASSERT_LT(eng::Time::timeScale, 1);
+    ASSERT_TRUE(runtime().LoadSceneNow("VsGame"));
+    EXPECT_EQ(eng::Time::timeScale, 1);
 }
 
 TEST_F(VsMatchTest, DeathsAfterTheEndAreNotScored) {

@@ -20,7 +20,7 @@ namespace cd {
 namespace {
 
 class HudDisplays : public testing_support::Harness {
-protected:
+  protected:
     HudDisplays() {
         eng::Screen::width = 1280;
         eng::Screen::height = 720;
@@ -32,9 +32,7 @@ protected:
         for (Side s : {Side::left, Side::right}) Fighter::fighterCreatedEvent.Raise(s, nullptr);
     }
     ~HudDisplays() override { Reset(); }
-    static void Reset() {
-        content::TheMatch().Reset();
-    }
+    static void Reset() { content::TheMatch().Reset(); }
 
     eng::Entity& Find(const char* name) {
         eng::Entity* e = hud->FindChild(name);
@@ -113,7 +111,11 @@ TEST_F(HudDisplays, NumbersFollowJumpsScoreCoinsAndCrateProgress) {
     EXPECT_EQ(Text(Find("LeftScore")), "3");
     EXPECT_EQ(Text(Find("RightScore")), "0");
     EXPECT_EQ(Text(Find("Coins")), "12.5");
-    EXPECT_FLOAT_EQ(Find("LeftPanel").FindChild("CrateBar")->FindChild("Fill")->GetComponent<eng::UIImage>()->fillAmount,
+    EXPECT_FLOAT_EQ(Find("LeftPanel")
+                        .FindChild("CrateBar")
+                        ->FindChild("Fill")
+                        ->GetComponent<eng::UIImage>()
+                        ->fillAmount,
                     0.5f);
 }
 
@@ -132,7 +134,8 @@ TEST_F(HudDisplays, InfoWhileTheFighterLivesAndTheRespawnPromptOtherwise) {
     Step();
     auto shows = [&](const char* panel) {
         eng::Entity& p = Find(panel);
-        return std::make_pair(p.FindChild("Info")->activeSelf(), p.FindChild("Respawn")->activeSelf());
+        return std::make_pair(p.FindChild("Info")->activeSelf(),
+                              p.FindChild("Respawn")->activeSelf());
     };
     EXPECT_EQ(shows("LeftPanel"), std::make_pair(false, true));
     Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);
@@ -163,6 +166,19 @@ TEST_F(HudDisplays, SupershotButtonsShowTheSlots) {
     // The right side's buttons still show empty slots.
     EXPECT_EQ(Find("RightSupershotUse").FindChild("Icon")->GetComponent<eng::UIImage>()->sprite,
               content::EmptySupershotIcon());
+}
+
+TEST_F(HudDisplays, ScoreboardNamesTheKillsThatWinAVsMatchOnly) {
+    MatchSetup& setup = content::TheMatchSetup();
+    setup.mode = GameMode::vs;
+    setup.killsToWin = 3;
+    Step();
+    eng::Entity& target = *Find("Scoreboard").FindChild("Target");
+    EXPECT_TRUE(target.activeSelf());
+    EXPECT_EQ(Text(target), "First to 3");
+    setup.mode = GameMode::story;
+    Step();
+    EXPECT_FALSE(target.activeSelf());
 }
 
 TEST_F(HudDisplays, KeyCapsShowEachSidesBoundKeys) {

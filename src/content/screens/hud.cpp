@@ -12,11 +12,13 @@
 #include "content/screens/off_view_marker.h"
 #include "content/supershots.h"
 #include "input/key_caps.h"
+#include "localisation/label_text.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/animation/ui_bindings.h"
 #include "platform/graphics/ui/layout_group.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/graphics/ui/ui_label.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "supershots/received_supershot_vfx.h"
 #include "supershots/supershot_buttons.h"
@@ -87,6 +89,23 @@ const eng::Template& HeartIcon() {
                            }};
     return t;
 }
+
+// "First to 5" on the scoreboard during a vs match, in the player's language.
+class KillsToWinPrint : public eng::Component {
+  public:
+    eng::Entity* targetTr = nullptr;
+    eng::UILabel* text = nullptr;
+
+  protected:
+    void OnFrame() override {
+        const MatchSetup& setup = TheMatchSetup();
+        targetTr->SetActive(setup.mode == GameMode::vs);
+        std::string line = LocalisedLabelText("hud_first_to").value_or("");
+        if (auto at = line.find("{0}"); at != std::string::npos)
+            line.replace(at, 3, std::to_string(setup.killsToWin));
+        text->text = std::move(line);
+    }
+};
 
 // Opaque: the HUD is always on top, so nothing of the arena shows through its panels.
 constexpr eng::Color kBacking = Palette::kOutline;
@@ -244,10 +263,16 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
 // The top centre: one plate under both scores and the coin balance, so crates and clouds
 // passing behind never cut into the numbers.
 void BuildScoreboard(eng::Entity& hud) {
-    Kit::Image(
+    eng::Entity& plate =
         Kit::Rect(hud, "Scoreboard",
-                  {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -8}, .size = {330, 60}}),
-        nullptr, kBacking);
+                  {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -8}, .size = {330, 86}});
+    Kit::Image(plate, nullptr, kBacking);
+    eng::Entity& target =
+        Kit::Rect(plate, "Target",
+                  {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 4}, .size = {300, 26}});
+    auto& print = plate.AddComponent<KillsToWinPrint>();
+    print.targetTr = &target;
+    print.text = &Kit::Label(target, {.size = 19, .color = Palette::kGold, .wrap = false});
     eng::Entity& coins = Kit::Rect(
         hud, "Coins", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -18}, .size = {130, 40}});
     Kit::Image(coins, nullptr, kTrack);
@@ -257,12 +282,12 @@ void BuildScoreboard(eng::Entity& hud) {
         CoinIcon());
     eng::Entity& amount = Kit::Rect(
         coins, "Amount", {.anchor = edge, .pivot = edge, .at = {42, 0}, .size = {84, 36}});
-    auto& print = coins.AddComponent<CoinsAmountPrint>();
-    print.amountText = &Kit::Label(amount, {.size = 28,
-                                            .color = Palette::kGold,
-                                            .align = eng::TextStyle::Align::Left,
-                                            .outline = Palette::kOutline});
-    print.amountRef = &CoinsAmount();
+    auto& coinsPrint = coins.AddComponent<CoinsAmountPrint>();
+    coinsPrint.amountText = &Kit::Label(amount, {.size = 28,
+                                                 .color = Palette::kGold,
+                                                 .align = eng::TextStyle::Align::Left,
+                                                 .outline = Palette::kOutline});
+    coinsPrint.amountRef = &CoinsAmount();
 }
 
 // An arrow under the side's panel that points at its fighter while it is out of sight above.
