@@ -65,6 +65,8 @@ SideKeyCaps KeyCapsOf(Side side, const eng::InputActionAsset& bindings) {
     auto& player = actions.PlayerControls();
     const bool left = side == Side::left;
     return {KeyCapOf(left ? player.SpawnLeft : player.SpawnRight),
+            KeyCapOf(left ? keys.JumpLeft : keys.JumpRight),
+            KeyCapOf(left ? keys.ShootLeft : keys.ShootRight),
             KeyCapOf(left ? keys.UseSupershotLeft : keys.UseSupershotRight),
             KeyCapOf(left ? keys.SwitchSupershotLeft : keys.SwitchSupershotRight)};
 }

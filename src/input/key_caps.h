@@ -18,6 +18,8 @@ std::string_view KeyCapOf(const eng::InputAction& action);
 // The caps of the keys one side's person plays with.
 struct SideKeyCaps {
     std::string_view spawn;
+    std::string_view jump;
+    std::string_view shoot;
     std::string_view useSupershot;
     std::string_view switchSupershot;
 };

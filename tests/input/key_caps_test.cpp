@@ -23,9 +23,12 @@ TEST(KeyCapText, ShortWordsAndSymbolsForTheKeysThatHaveThem) {
 TEST(KeyCaps, EachSideGetsItsOwnKeysFromThePackagedBindings) {
     SideKeyCaps left = KeyCapsOf(Side::left), right = KeyCapsOf(Side::right);
     EXPECT_EQ(left.spawn, "X");
+    EXPECT_EQ(left.jump, "X");
+    EXPECT_EQ(left.shoot, "C");
     EXPECT_EQ(left.useSupershot, "D");
     EXPECT_EQ(left.switchSupershot, "Shift");
     EXPECT_EQ(right.spawn, "N");
+    EXPECT_EQ(right.shoot, "M");
     EXPECT_EQ(right.useSupershot, "J");
     EXPECT_EQ(right.switchSupershot, "/");
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/match_assets.h"
+#include "content/screens/slot_fill_hint.h"
+#include "content/supershots.h"
 #include "controls/control_group.h"
 #include "core/crate.h"
 #include "core/level.h"
@@ -14,6 +16,7 @@
 #include "perks/perk_base.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/ui/ui_label.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "platform/physics/rigidbody.h"
 
@@ -147,6 +150,64 @@ TEST_F(VsMatchPlay, AnArrowUnderThePanelsPointsAtAFighterOutOfSightAbove) {
 
     Kill(Side::left);
     EXPECT_FALSE(arrow->activeSelf()) << "no marker for the dead";
+}
+
+TEST_F(VsMatchPlay, LabelsSayJoinUntilTheFirstDeathAndNameTheirKeys) {
+    auto caption = [&](Side side) {
+        eng::Entity& group = GroupOf(side).entity();
+        return group.FindChild("respawn")
+            ->FindChild("respawnButton")
+            ->FindChild("caption")
+            ->GetComponent<eng::UILabel>()
+            ->text;
+    };
+    auto keyOf = [&](Side side, const char* button) {
+        return GroupOf(side)
+            .entity()
+            .FindChild("controls")
+            ->FindChild(button)
+            ->FindChild("Key")
+            ->GetComponent<eng::UILabel>()
+            ->text;
+    };
+    EXPECT_EQ(caption(Side::left), "Join");
+    EXPECT_EQ(keyOf(Side::left, "shoot"), "C");
+    EXPECT_EQ(keyOf(Side::right, "shoot"), "M");
+    EXPECT_EQ(keyOf(Side::right, "jump"), "N");
+    Press(Key::X);
+    Kill(Side::left);
+    EXPECT_EQ(caption(Side::left), "Respawn");
+    EXPECT_EQ(caption(Side::right), "Join") << "the other side has not played yet";
+}
+
+TEST(CratesLeft, CountsTheCratesStillToBreakForTheNextSupershot) {
+    struct Case {
+        float needed, progress;
+        int left;
+    };
+    for (Case c : {Case{3, 0, 3}, Case{3, 1 / 3.0f, 2}, Case{3, 0.99f, 1}, Case{5, 0.6f, 2},
+                   Case{3, 1, 1}, Case{1, 0, 1}})
+        EXPECT_EQ(content::SlotFillHint::CratesLeft(c.needed, c.progress), c.left)
+            << c.needed << " at " << c.progress;
+}
+
+TEST_F(VsMatchPlay, AnEmptySlotShowsTheCratesThatFillIt) {
+    eng::Entity& use = *scene().FindEntity("LeftSupershotUse");
+    eng::Entity& reserve = *scene().FindEntity("LeftSupershotSwitch");
+    auto hint = [](eng::Entity& button) { return button.FindChild("FillHint"); };
+    Step();
+    EXPECT_FALSE(hint(use)->activeSelf()) << "nothing to count before the fighter is in";
+    Press(Key::X);
+    const int needed =
+        static_cast<int>(PlayerOf(Side::left).currentFighter->Stats().cratesAmountData.Value);
+    ASSERT_TRUE(hint(use)->activeSelf());
+    EXPECT_FALSE(hint(reserve)->activeSelf());
+    EXPECT_EQ(hint(use)->FindChild("Count")->GetComponent<eng::UILabel>()->text,
+              "\u00d7" + std::to_string(needed));
+    content::Slots(Side::left).current.value = &content::BalloonSupershot();
+    Step();
+    EXPECT_FALSE(hint(use)->activeSelf());
+    EXPECT_TRUE(hint(reserve)->activeSelf()) << "the reserve is the next to fill";
 }
 
 TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {

@@ -10,6 +10,7 @@
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/off_view_marker.h"
+#include "content/screens/slot_fill_hint.h"
 #include "content/supershots.h"
 #include "input/key_caps.h"
 #include "localisation/label_text.h"
@@ -216,11 +217,22 @@ void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
     sp.scoreRef = &values.score;
 }
 
-// The key that drives a supershot button, in small type above it.
-void KeyHint(eng::Entity& button, std::string_view key, eng::Vec2 size, float textSize) {
-    Kit::Label(Kit::Rect(button, "Key",
-                         {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .at = {0, 2}, .size = size}),
-               {.size = textSize, .outline = Palette::kOutline}, std::string(key));
+// Inside an empty slot's button: a crate over "×N", what the next supershot costs.
+eng::Entity& FillHint(eng::Entity& button, float iconSize, float textSize, eng::UILabel*& text) {
+    eng::Entity& hint = Kit::Fill(button, "FillHint");
+    Kit::Image(Kit::Rect(hint, "Crate",
+                         {.anchor = {0.5f, 0.5f},
+                          .pivot = {0.5f, 0},
+                          .at = {0, -2},
+                          .size = {iconSize, iconSize}}),
+               CrateIcon());
+    text = &Kit::Label(Kit::Rect(hint, "Count",
+                                 {.anchor = {0.5f, 0.5f},
+                                  .pivot = {0.5f, 1},
+                                  .at = {0, -2},
+                                  .size = {iconSize * 2.5f, textSize * 1.3f}}),
+                       {.size = textSize, .color = Palette::kGold, .outline = Palette::kOutline});
+    return hint;
 }
 
 // The side's supershot buttons at the bottom, inward of the corner where jump and shoot sit:
@@ -245,7 +257,7 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     button.iconEmpty = EmptySupershotIcon();
     use.AddComponent<eng::Animator>(PunchController("show", 1.3f, 0.35f));
     use.AddComponent<ReceivedSupershotVfx>().side = side;
-    KeyHint(use, keys.useSupershot, {104, 26}, 20);
+    Kit::KeyHint(use, keys.useSupershot, {104, 26}, 20);
 
     eng::Entity& swap = Kit::Rect(hud, left ? "LeftSupershotSwitch" : "RightSupershotSwitch",
                                   {.anchor = corner, .at = {dir * 500, 58}, .size = {68, 68}});
@@ -257,7 +269,15 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     Kit::Image(Kit::Rect(swap, "Arrows", {.anchor = {1, 0}, .at = {-6, 8}, .size = {26, 26}}),
                SwitchIcon());
     swap.AddComponent<SupershotSwitchButton>().side = side;
-    KeyHint(swap, keys.switchSupershot, {90, 24}, 18);
+    Kit::KeyHint(swap, keys.switchSupershot, {90, 24}, 18);
+
+    auto& hint = hud.AddComponent<SlotFillHint>();
+    hint.side = side;
+    hint.current = &slots.current;
+    hint.stashed = &slots.stashed;
+    hint.packProgressRef = &Values(side).cratesDestroyedAmount;
+    hint.useHintTr = &FillHint(use, 30, 26, hint.useHintText);
+    hint.switchHintTr = &FillHint(swap, 22, 18, hint.switchHintText);
 }
 
 // The top centre: one plate under both scores and the coin balance, so crates and clouds

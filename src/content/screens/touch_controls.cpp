@@ -8,9 +8,12 @@
 #include "content/screens/kit/widgets.h"
 #include "content/supershots.h"
 #include "controls/control_group.h"
+#include "core/fighter.h"
 #include "input/input_button.h"
 #include "input/input_button_visual.h"
+#include "input/key_caps.h"
 #include "input/side_buttons.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_rect.h"
 
 namespace cd::content {
@@ -54,7 +57,24 @@ eng::Entity& RoundButton(eng::Entity& parent, const char* name, Side side, eng::
     return e;
 }
 
-SideTouchControls AddSide(eng::Entity& canvas, Side side) {
+// The respawn button's caption: "Join" until the side's fighter first dies, "Respawn" after.
+// It sits on the side's group, which stays active while the button is hidden.
+class JoinCaption : public eng::Component {
+  public:
+    Side side = Side::left;
+    TextLocaliserUI* caption = nullptr;
+
+  protected:
+    void OnEnable() override {
+        Listen(Fighter::fighterDiedEvent, [this](Side s) {
+            if (s != side) return;
+            caption->key = "hud_respawn";
+            caption->UpdateInfo();
+        });
+    }
+};
+
+SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& keys) {
     const bool left = side == Side::left;
     const float sx = left ? 1.0f : -1.0f;
     const eng::Vec2 corner{left ? 0.0f : 1.0f, 0.0f};
@@ -63,15 +83,22 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side) {
     eng::Entity& group = Kit::Fill(canvas, left ? "LeftControlGroup" : "RightControlGroup");
 
     eng::Entity& controls = Kit::Fill(group, "controls");
-    RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 110, 130}, 170, JumpIcon());
-    RoundButton<ShootButton>(controls, "shoot", side, corner, {sx * 268, 86}, 118, ShootIcon());
+    Kit::KeyHint(
+        RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 110, 130}, 170, JumpIcon()),
+        keys.jump, {120, 28}, 22);
+    Kit::KeyHint(
+        RoundButton<ShootButton>(controls, "shoot", side, corner, {sx * 268, 86}, 118, ShootIcon()),
+        keys.shoot, {120, 28}, 22);
 
     eng::Entity& respawn = Kit::Fill(group, "respawn");
     eng::Entity& respawnButton =
         RoundButton<void>(respawn, "respawnButton", side, corner, {sx * 150, 150}, 200, JumpIcon());
-    Caption(Kit::Rect(respawnButton, "caption",
-                      {.anchor = {0.5f, 0.0f}, .at = {0, -24}, .size = {320, 44}}),
-            "hud_respawn", 30);
+    eng::Entity& caption = Kit::Rect(respawnButton, "caption",
+                                     {.anchor = {0.5f, 0.0f}, .at = {0, -24}, .size = {320, 44}});
+    Caption(caption, "hud_join", 30);
+    auto& join = group.AddComponent<JoinCaption>();
+    join.side = side;
+    join.caption = caption.GetComponent<TextLocaliserUI>();
     out.respawnButton = respawnButton.GetComponent<InputButton>();
 
     // The side's half of the screen: a touch anywhere there brings its buttons back.
@@ -101,8 +128,8 @@ std::array<SideTouchControls, 2> AddTouchControls(eng::Scene& scene, bool withRi
     scene.Instantiate(
         [&](eng::Entity& root) {
             Kit::ScreenCanvas(root, Kit::CanvasOrder::kTouchControls);
-            sides[0] = AddSide(root, Side::left);
-            if (withRightSide) sides[1] = AddSide(root, Side::right);
+            sides[0] = AddSide(root, Side::left, KeyCapsOf(Side::left));
+            if (withRightSide) sides[1] = AddSide(root, Side::right, KeyCapsOf(Side::right));
         },
         "TouchControls");
     return sides;

@@ -63,6 +63,13 @@ eng::UILabel& LocalisedLabel(eng::Entity& e, const TextLook& look, std::string k
     return label;
 }
 
+void KeyHint(eng::Entity& button, std::string_view key, eng::Vec2 size, float textSize) {
+    if (key.empty()) return;
+    Label(
+        Rect(button, "Key", {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .at = {0, 2}, .size = size}),
+        {.size = textSize, .outline = Palette::kOutline}, std::string(key));
+}
+
 eng::UIButton& Button(eng::Entity& parent, std::string_view name, const Place& place,
                       eng::Color colour, const TextLook& caption, std::string key,
                       std::string fallback) {

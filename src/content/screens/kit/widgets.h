@@ -56,6 +56,10 @@ eng::UILabel& Label(eng::Entity& e, const TextLook& look, std::string text = {})
 eng::UILabel& LocalisedLabel(eng::Entity& e, const TextLook& look, std::string key,
                              std::string fallback = {});
 
+// The key that drives an on-screen button, in small type just above it; nothing for a button
+// that no key drives.
+void KeyHint(eng::Entity& button, std::string_view key, eng::Vec2 size, float textSize);
+
 // A menu button: a face of `colour` with a localised caption, clicked by the pointer or, once
 // focused (UIFocusable on its entity), by Enter, Space and the pad's south button.
 eng::UIButton& Button(eng::Entity& parent, std::string_view name, const Place& place,
