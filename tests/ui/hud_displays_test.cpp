@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "content/match_assets.h"
+#include "content/match_core_templates.h"
 #include "content/screens/hud.h"
+#include "content/screens/kit/layers.h"
+#include "content/screens/side_flash.h"
 #include "content/supershots.h"
+#include "core/damage_flash.h"
 #include "core/fighter.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/screen.h"
@@ -179,6 +183,26 @@ TEST_F(HudDisplays, ScoreboardNamesTheKillsThatWinAVsMatchOnly) {
     setup.mode = GameMode::story;
     Step();
     EXPECT_FALSE(target.activeSelf());
+}
+
+TEST_F(HudDisplays, DamageGlowFadesSmoothlyFromTheHurtEdgeUnderTheHud) {
+    for (Side side : {Side::left, Side::right}) {
+        eng::Entity& owner = scene().Instantiate(content::DamageFlashOverlay());
+        owner.GetComponent<DamageFlash>()->side = side;
+        eng::DrawList list;
+        owner.FindChild("flash")->GetComponent<content::SideFlash>()->Collect(list);
+        ASSERT_GT(list.commands().size(), 8u) << "enough strips for no visible steps";
+        float edge = side == Side::left ? 0 : 1280, alpha = 1;
+        for (const eng::DrawCommand& c : list.commands()) {
+            EXPECT_LT(c.layer, Kit::CanvasOrder::kTouchControls);
+            const float half = std::fabs(c.transform.a) / 2, x = c.transform.tx;
+            EXPECT_NEAR(side == Side::left ? x - half : x + half, edge, 0.01f) << "strips touch";
+            edge = side == Side::left ? x + half : x - half;
+            EXPECT_LT(c.color.a, alpha) << "fading inwards";
+            alpha = c.color.a;
+        }
+        EXPECT_LT(alpha, 0.01f) << "no hard inner edge";
+    }
 }
 
 TEST_F(HudDisplays, KeyCapsShowEachSidesBoundKeys) {

@@ -12,18 +12,22 @@ void SideFlash::Collect(eng::DrawList& list) const {
     const eng::Entity* owner = entity().parent();
     const DamageFlash* flash = owner ? owner->GetComponent<DamageFlash>() : nullptr;
     bool left = !flash || flash->side == Side::left;
-    float w = static_cast<float>(eng::Screen::width), h = static_cast<float>(eng::Screen::height);
-    // Three bands fading inwards: a cheap glow.
-    for (int i = 0; i < 3; ++i) {
-        float bw = w * widthFraction * (1.0f - i * 0.3f);
+    const float w = static_cast<float>(eng::Screen::width);
+    const float h = static_cast<float>(eng::Screen::height);
+    // A vignette: side by side strips whose alpha falls off smoothly from the edge inwards,
+    // none overlapping another, so the glow has no steps.
+    const float depth = w * widthFraction;
+    const float strip = depth / kStrips;
+    for (int i = 0; i < kStrips; ++i) {
+        const float fade = 1 - (i + 0.5f) / kStrips;
         eng::DrawCommand c;
         c.kind = eng::DrawCommand::Kind::Rect;
         c.space = eng::Space::Screen;
         c.layer = Kit::ScreenLayer::kSideFlash;
         c.order = i;
-        float cx = left ? bw / 2 : w - bw / 2;
-        c.transform = eng::Affine{bw, 0, 0, h, cx, h / 2};
-        c.color = color.WithAlpha(color.a * (0.45f + 0.25f * i));
+        const float cx = left ? strip * (i + 0.5f) : w - strip * (i + 0.5f);
+        c.transform = eng::Affine{strip, 0, 0, h, cx, h / 2};
+        c.color = color.WithAlpha(color.a * fade * fade);
         list.Add(std::move(c));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Where the screens draw, back to front. Canvases sort by their order; the screen-space
-// overlays that are not canvases draw on sorting layers above every canvas.
+// overlays that are not canvases draw on sorting layers of their own among them.
 namespace cd::Kit {
 
 namespace CanvasOrder {
@@ -10,7 +10,7 @@ inline constexpr int kResult = 20;  // over the HUD and the touch controls
 }  // namespace CanvasOrder
 
 namespace ScreenLayer {
-inline constexpr int kSideFlash = 900;  // over every canvas, under the colour screen (1000)
+inline constexpr int kSideFlash = 0;  // over the arena, under every canvas
 }  // namespace ScreenLayer
 
 }  // namespace cd::Kit
