@@ -4,6 +4,7 @@
 #include "content/match_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
+#include "services/silent_analytics.h"
 
 namespace cd {
 
@@ -11,6 +12,7 @@ void RegisterContent() {
     static bool done = false;
     if (done) return;
     done = true;
+    InstallGameAnalytics();
     content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();
     // A developer scene, reached with --scene.

@@ -7,6 +7,8 @@ namespace CanvasOrder {
 inline constexpr int kTouchControls = 5;  // under the HUD, so the supershot buttons stay on top
 inline constexpr int kHud = 10;
 inline constexpr int kResult = 20;  // over the HUD and the touch controls
+inline constexpr int kMenu = 10;    // the title and the set-up screens
+inline constexpr int kWindow = 30;  // windows opened over a screen: the pick, settings, pause
 }  // namespace CanvasOrder
 
 namespace ScreenLayer {
