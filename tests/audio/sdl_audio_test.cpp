@@ -1,8 +1,12 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,37 @@ TEST_F(SdlAudioTest, PlaysThroughTheMixerAndLetsGoOnShutdown) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     AudioModule().Shutdown();
     EXPECT_NE(dynamic_cast<SilentAudioSink*>(&manager.sink()), nullptr);
+}
+
+// What the device really got: the disk driver writes it to a file. Effects stacked on the music
+// are heard and never reach full scale.
+TEST_F(SdlAudioTest, TheDeviceHearsTheMixWithoutClipping) {
+    const std::string file = ::testing::TempDir() + "sdl_audio_test.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    SynthParams loud;
+    loud.wave = Wave::Square;
+    loud.volume = 1;
+    loud.sustain = 0.3f;
+    manager.RegisterGroup("loud", {loud});
+    AudioModule().Init();
+    manager.PlayMusic("song", true, 0);
+    for (int i = 0; i < 8; ++i) manager.Play("loud");
+    SDL_Delay(300);
+    AudioModule().Shutdown();
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    int heard = 0, clipped = 0;
+    for (std::int16_t s : samples) {
+        heard += std::abs(s) > 1000;
+        clipped += s == 32767 || s == -32767 || s == -32768;
+    }
+    EXPECT_GT(heard, 1000);
+    EXPECT_EQ(clipped, 0);
 }
 
 }  // namespace

@@ -2,107 +2,56 @@
 
 #include <SDL_mixer.h>
 
-#include <cstring>
-#include <map>
+#include <mutex>
+#include <span>
 #include <string>
-#include <vector>
 
+#include "platform/audio/mixer.h"
 #include "platform/audio/sound_manager.h"
 #include "platform/log.h"
 
 namespace eng::sdl {
 namespace {
 
-// A RIFF/WAVE image of a mono 16-bit buffer, so SDL_mixer converts it to the device format.
-std::vector<Uint8> WavBytes(const SoundBuffer& sound) {
-    const auto dataSize = static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t));
-    std::vector<Uint8> out(44 + dataSize);
-    Uint8* p = out.data();
-    auto put32 = [&p](Uint32 v) {
-        for (int i = 0; i < 4; ++i) *p++ = Uint8(v >> (8 * i));
-    };
-    auto put16 = [&p](Uint16 v) {
-        *p++ = Uint8(v);
-        *p++ = Uint8(v >> 8);
-    };
-    auto tag = [&p](const char* t) {
-        std::memcpy(p, t, 4);
-        p += 4;
-    };
-    tag("RIFF");
-    put32(36 + dataSize);
-    tag("WAVE");
-    tag("fmt ");
-    put32(16);
-    put16(1);  // PCM
-    put16(1);  // mono
-    put32(static_cast<Uint32>(sound.sampleRate));
-    put32(static_cast<Uint32>(sound.sampleRate) * 2);
-    put16(2);
-    put16(16);
-    tag("data");
-    put32(dataSize);
-    for (std::int16_t s : sound.samples) put16(static_cast<Uint16>(s));
-    return out;
-}
-
-// Lives in a static; it holds mixer objects only between Init and Shutdown, so nothing is
-// left for static destruction to free after SDL has gone.
-class MixerSink : public AudioSink {
+// The game's mixer sits behind SDL_mixer's music hook, so SDL_mixer only owns the device:
+// every effect and the music go through one sum with headroom and one limiter. The hook runs
+// on the audio thread, hence the lock around the mixer.
+class HookedMixer : public AudioSink {
   public:
-    void PlaySound(const SoundBuffer& sound, std::string_view, int) override {
-        if (Mix_Chunk* chunk = ChunkFor(sound)) Mix_PlayChannel(-1, chunk, 0);
+    void PlaySound(const SoundBuffer& s, std::string_view group, int variation) override {
+        std::lock_guard lock(mutex_);
+        sink_.PlaySound(s, group, variation);
     }
-    void StopSounds() override { Mix_HaltChannel(-1); }
-    void PlayMusic(const SoundBuffer& music, std::string_view, bool loop, float fadeIn) override {
-        Mix_Music* m = MusicFor(music);
-        if (!m) return;
-        const int loops = loop ? -1 : 1;
-        const int ms = static_cast<int>(fadeIn * 1000);
-        if ((ms > 0 ? Mix_FadeInMusic(m, loops, ms) : Mix_PlayMusic(m, loops)) != 0)
-            Log::Warning(std::string("Music could not start: ") + Mix_GetError());
+    void StopSounds() override {
+        std::lock_guard lock(mutex_);
+        sink_.StopSounds();
     }
-    void StopMusic(float fadeOut) override {
-        const int ms = static_cast<int>(fadeOut * 1000);
-        if (ms <= 0 || !Mix_FadeOutMusic(ms)) Mix_HaltMusic();
+    void PlayMusic(const SoundBuffer& m, std::string_view name, bool loop, float fade) override {
+        std::lock_guard lock(mutex_);
+        sink_.PlayMusic(m, name, loop, fade);
+    }
+    void StopMusic(float fade) override {
+        std::lock_guard lock(mutex_);
+        sink_.StopMusic(fade);
     }
 
-    void Release() {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-        for (auto& [buffer, chunk] : chunks_) Mix_FreeChunk(chunk);
-        for (auto& [buffer, music] : music_) Mix_FreeMusic(music.music);
-        chunks_.clear();
-        music_.clear();
+    static void Fill(void* self, Uint8* stream, int bytes) {
+        auto& me = *static_cast<HookedMixer*>(self);
+        std::lock_guard lock(me.mutex_);
+        me.mixer_.Render(std::span(reinterpret_cast<std::int16_t*>(stream),
+                                   static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+    }
+    // Called with the hook removed, so nothing plays a buffer the game may free later.
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        mixer_.StopSounds();
+        mixer_.StopMusic();
     }
 
   private:
-    struct LoadedMusic {
-        std::vector<Uint8> bytes;  // streamed from while it plays
-        Mix_Music* music = nullptr;
-    };
-
-    Mix_Chunk* ChunkFor(const SoundBuffer& sound) {
-        if (auto it = chunks_.find(&sound); it != chunks_.end()) return it->second;
-        std::vector<Uint8> wav = WavBytes(sound);
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-        if (!chunk) Log::Warning(std::string("A sound could not be loaded: ") + Mix_GetError());
-        chunks_[&sound] = chunk;  // a failure is remembered too, so it warns once
-        return chunk;
-    }
-    Mix_Music* MusicFor(const SoundBuffer& sound) {
-        if (auto it = music_.find(&sound); it != music_.end()) return it->second.music;
-        LoadedMusic& loaded = music_[&sound];
-        loaded.bytes = WavBytes(sound);
-        loaded.music =
-            Mix_LoadMUS_RW(SDL_RWFromConstMem(loaded.bytes.data(), int(loaded.bytes.size())), 1);
-        if (!loaded.music)
-            Log::Warning(std::string("Music could not be loaded: ") + Mix_GetError());
-        return loaded.music;
-    }
-
-    std::map<const SoundBuffer*, Mix_Chunk*> chunks_;
-    std::map<const SoundBuffer*, LoadedMusic> music_;
+    std::mutex mutex_;
+    AudioMixer mixer_;
+    MixingAudioSink sink_{mixer_};
 };
 
 class AudioBackend : public Module {
@@ -113,9 +62,12 @@ class AudioBackend : public Module {
         subsystem_ = true;
         // On a failed open the subsystem stays up until Shutdown: quitting it here would wait
         // for the device hot-plug thread (about 100 ms with ALSA) in the middle of start-up.
-        if (Mix_OpenAudio(SoundBuffer::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0)
+        // No format changes allowed: SDL converts, and the mixer always renders 16-bit stereo
+        // at the synthesizer's rate.
+        if (Mix_OpenAudioDevice(SoundBuffer::kSampleRate, AUDIO_S16SYS, AudioMixer::kChannels, 1024,
+                                nullptr, 0) != 0)
             return Fail(Mix_GetError());
-        Mix_AllocateChannels(16);
+        Mix_HookMusic(&HookedMixer::Fill, &sink_);
         open_ = true;
         SoundManager::Instance().SetSink(&sink_);
     }
@@ -123,7 +75,8 @@ class AudioBackend : public Module {
         failed_ = false;  // a later Init is a fresh start and may warn again
         if (open_) {
             SoundManager::Instance().SetSink(nullptr);
-            sink_.Release();
+            Mix_HookMusic(nullptr, nullptr);
+            sink_.Clear();
             Mix_CloseAudio();
             open_ = false;
         }
@@ -137,7 +90,7 @@ class AudioBackend : public Module {
         Log::Warning("No audio device (" + why + "): the game runs silent.");
     }
 
-    MixerSink sink_;
+    HookedMixer sink_;
     bool subsystem_ = false;  // SDL's audio subsystem is initialised
     bool open_ = false;
     bool failed_ = false;

@@ -1,6 +1,7 @@
 #pragma once
-// Sound playback over SDL2_mixer. On Init it opens the audio device and becomes the sound
-// manager's sink; with no device the game runs silent after exactly one warning.
+// Sound playback: SDL2_mixer opens the device and the game's own mixer fills it. On Init it
+// becomes the sound manager's sink; with no device the game runs silent after exactly one
+// warning.
 #include "platform/sdl/sdl_module.h"
 
 namespace eng::sdl {
