@@ -48,7 +48,7 @@ class StoryDirector : public MatchTest {
 };
 
 TEST_F(StoryDirector, SpawnsTheLevelsBossOnTheRightWithItsBrainBeforeThePersonJoins) {
-    Play(LevelAt(1));
+    Play(LevelAt(2));
     Fighter* boss = Boss();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->entity().name, "BossFox");
@@ -67,20 +67,20 @@ TEST_F(StoryDirector, SpawnsTheLevelsBossOnTheRightWithItsBrainBeforeThePersonJo
 }
 
 TEST_F(StoryDirector, BeatingABossDefeatsItAndUnlocksTheNextBossAndTheReward) {
-    Play(LevelAt(1));
+    Play(LevelAt(2));
     Press(eng::Key::X);
     KillBoss();
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(content::TheMatchSetup().IsPlayerWon());
     EXPECT_TRUE(Flag("BossFox_isDefeated"));
-    EXPECT_TRUE(Flag("BossNinja_isUnlocked"));
+    EXPECT_TRUE(Flag("BossBlimp_isUnlocked"));
     EXPECT_TRUE(Flag("Fox_isUnlocked")) << "the fox fighter is the reward";
     EXPECT_FALSE(Flag("BossSoldier_isUnlocked"));
     EXPECT_EQ(Played("win"), 1);
 }
 
 TEST_F(StoryDirector, TheBossDyingAfterALostMatchRecordsNothing) {
-    Play(LevelAt(1));
+    Play(LevelAt(2));
     Press(eng::Key::X);
     Kill(Side::left);
     ASSERT_EQ(finished, 1);
@@ -88,7 +88,7 @@ TEST_F(StoryDirector, TheBossDyingAfterALostMatchRecordsNothing) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(content::TheMatchSetup().IsPlayerWon());
     EXPECT_FALSE(Flag("BossFox_isDefeated"));
-    EXPECT_FALSE(Flag("BossNinja_isUnlocked"));
+    EXPECT_FALSE(Flag("BossBlimp_isUnlocked"));
     EXPECT_FALSE(Flag("Fox_isUnlocked"));
     EXPECT_EQ(Played("win"), 0);
 }

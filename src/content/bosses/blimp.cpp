@@ -11,7 +11,7 @@ const BossRegistration kBossBlimp{{
                           .jumpsAmountData = {2},
                           .reloadDurationData = {0.6f},
                           .accuracyData = {0.12f},
-                          .maxHealthData = {7},
+                          .maxHealthData = {6},
                           .bulletSpeedData = {12},
                           .maxJumpHeightData = {2},
                           .cratesAmountData = {4}},

@@ -12,7 +12,7 @@ const BossRegistration kBossFox{{
                           .jumpsAmountData = {3},
                           .reloadDurationData = {1},
                           .accuracyData = {0.3f},
-                          .maxHealthData = {4},
+                          .maxHealthData = {5},
                           .bulletSpeedData = {10},
                           .maxJumpHeightData = {3},
                           .cratesAmountData = {4}},

@@ -11,7 +11,7 @@ const BossRegistration kBossKid{{
                           .defaultUnlock = true,
                           .jumpsAmountData = {2},
                           .reloadDurationData = {1.1f},
-                          .accuracyData = {0.35f},
+                          .accuracyData = {0.45f},
                           .maxHealthData = {3},
                           .bulletSpeedData = {9},
                           .maxJumpHeightData = {2.6f},
@@ -20,7 +20,7 @@ const BossRegistration kBossKid{{
                 .look = {.sprite = "boss_kid", .height = 1.3f, .bodyHeight = 0.9f},
                 .portrait = "boss_kid",
                 .weapon = &BurstWeapon<KidShooter>},
-    .timings = {.minWaitShootTime = 1.2f, .maxWaitShootTime = 3},
+    .timings = {.minWaitShootTime = 1.4f, .maxWaitShootTime = 3.5f},
 }};
 
 }  // namespace

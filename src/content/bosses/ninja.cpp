@@ -11,8 +11,8 @@ const BossRegistration kBossNinja{{
                           .defaultUnlock = false,
                           .jumpsAmountData = {3},
                           .reloadDurationData = {0.8f},
-                          .accuracyData = {0.25f},
-                          .maxHealthData = {4},
+                          .accuracyData = {0.15f},
+                          .maxHealthData = {6},
                           .bulletSpeedData = {11},
                           .maxJumpHeightData = {3},
                           .cratesAmountData = {4}},
@@ -20,7 +20,7 @@ const BossRegistration kBossNinja{{
                 .look = {.sprite = "boss_ninja", .height = 1.3f, .bodyHeight = 1},
                 .portrait = "boss_ninja",
                 .weapon = &BurstWeapon<BossNinjaShooter>},
-    .timings = {.minWaitShootTime = 0.8f, .maxWaitShootTime = 2.2f},
+    .timings = {.minWaitShootTime = 0.7f, .maxWaitShootTime = 2},
 }};
 
 }  // namespace

@@ -10,7 +10,7 @@ const BossRegistration kBossSoldier{{
                 .stats = {.name = "BossSoldier",
                           .defaultUnlock = false,
                           .jumpsAmountData = {2},
-                          .reloadDurationData = {1.4f},
+                          .reloadDurationData = {1.5f},
                           .accuracyData = {0.2f},
                           .maxHealthData = {5},
                           .bulletSpeedData = {11},

@@ -11,7 +11,7 @@ const BossRegistration kBossSquid{{
                           .jumpsAmountData = {3},
                           .reloadDurationData = {0.6f},
                           .accuracyData = {0.15f},
-                          .maxHealthData = {6},
+                          .maxHealthData = {7},
                           .bulletSpeedData = {12},
                           .maxJumpHeightData = {2.8f},
                           .cratesAmountData = {4}},

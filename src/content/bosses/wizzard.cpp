@@ -12,7 +12,7 @@ const BossRegistration kBossWizzard{{
                           .jumpsAmountData = {3},
                           .reloadDurationData = {0.7f},
                           .accuracyData = {0.1f},
-                          .maxHealthData = {9},
+                          .maxHealthData = {5},
                           .bulletSpeedData = {13},
                           .maxJumpHeightData = {3},
                           .cratesAmountData = {4}},
