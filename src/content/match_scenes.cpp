@@ -1,8 +1,12 @@
 #include "content/match_scenes.h"
 
 #include "arena/color_screen.h"
+#include "bosses/boss_father.h"
 #include "content/arena_camera.h"
+#include "content/bosses/boss_cast.h"
+#include "content/bosses/story_levels.h"
 #include "content/crate_templates.h"
+#include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/match_finale.h"
@@ -14,6 +18,7 @@
 #include "core/coins_bank.h"
 #include "core/crate_creator.h"
 #include "core/damage_flash.h"
+#include "core/first_fight_setup.h"
 #include "core/level_loader.h"
 #include "core/loading_screen.h"
 #include "core/pause_handler.h"
@@ -23,6 +28,7 @@
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
+#include "ui/game_over_screen.h"
 
 namespace cd {
 
@@ -94,6 +100,34 @@ void AddMatchBasics(eng::Scene& s) {
                               [](eng::BackgroundMusic& m) { m.music = content::kMatchMusic; });
 }
 
+// The story director spawns the chosen level's boss with the right side's HUD values.
+void AddBossFather(eng::Scene& s) {
+    Add<BossFather>(s, "BossFather", [](BossFather& b) {
+        content::SideValues& boss = content::Values(Side::right);
+        b.bossInst = &boss.fighter;
+        b.matchSetup = &content::TheMatchSetup();
+        b.cast = &content::Bosses();
+        b.spawnVfx = &content::SpawnBurst();
+        b.health01 = &boss.health01;
+        b.healthAmount = &boss.healthAmount;
+        b.jumpsRemainingRef = &boss.jumpsRemaining;
+        b.cratesDestroyedAmountRef = &boss.cratesDestroyedAmount;
+        b.positionRef = &boss.position;
+    });
+}
+
+// A story match loaded without a level chosen (the developer option, a test) plays the level
+// the player is up to.
+void PlayTheCurrentLevelIfNoneIsChosen() {
+    MatchSetup& setup = content::TheMatchSetup();
+    setup.mode = GameMode::story;
+    if (setup.levelData) return;
+    const StoryChain& story = content::Story();
+    if (story.Count() == 0) return;
+    setup.levelData = story.Levels()[story.CurrentIndex()];
+    content::Values(Side::right).fighter.value = setup.levelData->bossInst;
+}
+
 }  // namespace
 
 void RegisterMatchScenes() {
@@ -115,10 +149,27 @@ void RegisterMatchScenes() {
             m.matchSetup = &content::TheMatchSetup();
         });
     });
-    // The story director and the boss join this scene with the bosses.
     eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
+        PlayTheCurrentLevelIfNoneIsChosen();
         AddMatchBasics(s);
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
+        AddBossFather(s);
+        // Until the story result screen exists, its base carries the road to the outro.
+        Add<GameOverScreen>(s, "GameOverScreen", [](GameOverScreen& g) {
+            g.matchSetup = &content::TheMatchSetup();
+            g.matchCoinsAmountRef = &content::MatchCoinsAmount();
+        });
+    });
+    // After the intro: the first story level, with the first fighter of the roster.
+    eng::Runtime::RegisterScene("FirstFightSetup", [](eng::Scene& s) {
+        Add<FirstFightSetup>(s, "FirstFightSetup", [](FirstFightSetup& f) {
+            f.matchSetup = &content::TheMatchSetup();
+            f.bossLevelData = content::FirstStoryLevel();
+            f.playerFighterRef = &content::Values(Side::left).fighter;
+            f.playerFighterInst = content::Roster().Storage().fighters.at(0);
+            f.bossFighterRef = &content::Values(Side::right).fighter;
+            f.perkSlots = {&content::Values(Side::left).perks, &content::Values(Side::right).perks};
+        });
     });
 }
 

@@ -1,8 +1,12 @@
 #include "testing/autopilot_match.h"
 
+#include <functional>
+
+#include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "core/coins_bank.h"
+#include "core/level_data.h"
 #include "core/player.h"
 #include "core/player_controls.h"
 #include "core/score_man.h"
@@ -12,43 +16,97 @@
 
 namespace cd {
 
-AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
+namespace {
+
+// Plays the scene until `finished` holds or the cap passes, every person's side handed to
+// code before the first frame so no device ever drives it. `score` fills in the kills.
+AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& options,
+                         const std::function<bool()>& finished,
+                         const std::function<void(AutopilotMatchResult&)>& score) {
     static const bool registered = [] {
         RegisterContent();
         return true;
     }();
     (void)registered;
 
+    AutopilotMatchResult result;
+    eng::Runtime runtime;
+    runtime.LoadSceneNow(sceneName);
+    for (Player* p : runtime.scene().FindAll<Player>()) {
+        IPlayerControls* person = p->Controls();
+        p->UseControls(p->entity().AddComponent<CodeDrivenPlayerControls>());
+        if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
+    }
+    const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
+    while (!finished() && eng::Time::time < options.maxSeconds) {
+        runtime.Frame(dt);
+        ++result.frames;
+        if (options.afterFrame) options.afterFrame();
+    }
+    result.finished = finished();
+    score(result);
+    result.duration = eng::Time::time;
+    if (CoinsBank* bank = CoinsBank::Instance.Get()) result.coins = bank->matchCoinsAmount;
+    return result;
+}
+
+}  // namespace
+
+AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
     MatchSetup& setup = content::TheMatchSetup();
     const GameMode modeWas = setup.mode;
     setup.mode = GameMode::vs;
-
-    AutopilotMatchResult result;
-    {
-        eng::Runtime runtime;
-        runtime.LoadSceneNow("VsGame");
-        // Both sides are handed to code before the first frame, so no device ever drives them.
-        for (Player* p : runtime.scene().FindAll<Player>()) {
-            IPlayerControls* person = p->Controls();
-            p->UseControls(p->entity().AddComponent<CodeDrivenPlayerControls>());
-            if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
-        }
-        ScoreMan* score = runtime.scene().FindFirst<ScoreMan>();
-        const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
-        while (score && !score->isFinished && eng::Time::time < options.maxSeconds) {
-            runtime.Frame(dt);
-            ++result.frames;
-            if (options.afterFrame) options.afterFrame();
-        }
-        result.finished = score && score->isFinished;
-        result.winner = setup.VsWinner();
-        result.leftKills = content::Values(Side::left).score.value;
-        result.rightKills = content::Values(Side::right).score.value;
-        result.duration = eng::Time::time;
-        if (CoinsBank* bank = CoinsBank::Instance.Get()) result.coins = bank->matchCoinsAmount;
-    }
+    const ScoreMan* scoreMan = nullptr;
+    auto result = Run(
+        "VsGame", options,
+        [&] {
+            if (!scoreMan) scoreMan = eng::Runtime::Current().scene().FindFirst<ScoreMan>();
+            return !scoreMan || scoreMan->isFinished;
+        },
+        [&](AutopilotMatchResult& r) {
+            r.finished = scoreMan && scoreMan->isFinished;
+            r.winner = setup.VsWinner();
+            r.leftKills = content::Values(Side::left).score.value;
+            r.rightKills = content::Values(Side::right).score.value;
+        });
     setup.mode = modeWas;
     return result;
+}
+
+AutopilotMatchResult RunAutopilotStoryMatch(const BossLevelData& level,
+                                            const AutopilotMatchOptions& options) {
+    MatchSetup& setup = content::TheMatchSetup();
+    setup.mode = GameMode::story;
+    setup.levelData = &level;
+    content::Values(Side::right).fighter.value = level.bossInst;
+    bool finished = false;
+    eng::Subscription finishSub = setup.matchFinishedEvent.Subscribe([&] { finished = true; });
+    return Run(
+        "StoryGame", options, [&] { return finished; },
+        [&](AutopilotMatchResult& r) {
+            if (!finished) return;
+            // One life each: the person's win is the boss's one death, and the other way round.
+            r.winner = setup.IsPlayerWon() ? Side::left : Side::right;
+            r.leftKills = setup.IsPlayerWon() ? 1 : 0;
+            r.rightKills = 1 - r.leftKills;
+        });
+}
+
+std::vector<const BossLevelData*> PlanMatches(const std::string& story, int matches,
+                                              std::string& error) {
+    std::vector<const BossLevelData*> levels{nullptr};
+    if (!story.empty()) {
+        const StoryChain& chain = content::Story();
+        const int index = chain.Find(story);
+        levels = story == "all" ? chain.Levels() : std::vector<const BossLevelData*>{};
+        if (index >= 0) levels = {chain.Levels()[index]};
+        if (levels.empty())
+            error = "no story level \"" + story + "\" (a number from 1 to " +
+                    std::to_string(chain.Count()) + ", a boss's name, or all)";
+    }
+    std::vector<const BossLevelData*> plan;
+    for (const BossLevelData* level : levels) plan.insert(plan.end(), matches, level);
+    return plan;
 }
 
 }  // namespace cd

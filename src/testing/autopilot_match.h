@@ -1,7 +1,11 @@
 #pragma once
-// One headless vs match with the autopilot on both sides, in its own runtime. Used by the
-// simulator, soak runs and tests. The caller seeds eng::Random and opens the settings store.
+// Headless matches with the autopilot playing the people, each in its own runtime: a vs match
+// with the autopilot on both sides, or a story match of the autopilot against a level's boss.
+// Used by the simulator, soak runs and tests. The caller seeds eng::Random and opens the
+// settings store.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/side.h"
 
@@ -23,6 +27,17 @@ struct AutopilotMatchResult {
     long frames = 0;
 };
 
+struct BossLevelData;
+
 AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options);
+// The person plays left: the winner is left when the boss died first. Kills count the boss's
+// death for the left and the person's for the right.
+AutopilotMatchResult RunAutopilotStoryMatch(const BossLevelData& level,
+                                            const AutopilotMatchOptions& options);
+// The simulator's matches in order, `matches` for each level that `story` names: a level's
+// number from 1, its boss's name, or "all" for every level in chain order. An empty `story`
+// plans vs matches (nullptr entries). Empty, with `error` set, when no level matches.
+std::vector<const BossLevelData*> PlanMatches(const std::string& story, int matches,
+                                              std::string& error);
 
 }  // namespace cd

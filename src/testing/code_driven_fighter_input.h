@@ -9,7 +9,7 @@
 namespace cd {
 
 class CodeDrivenFighterInput : public eng::Component, public IFighterInput {
-public:
+  public:
     struct Autoplay {
         // Seconds between presses, drawn anew after each press (both ends included); equal
         // ends give a steady rhythm.
@@ -36,10 +36,10 @@ public:
     void UseSupershot();
     void SwitchSupershot();
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     float shootTimer_ = 0;
     float jumpTimer_ = 0;
     float holdTimer_ = -1;  // < 0: the jump is not held

@@ -9,7 +9,7 @@
 namespace cd {
 
 class CodeDrivenPlayerControls : public eng::Component, public IPlayerControls {
-public:
+  public:
     float minRespawnDelay = 0.3f, maxRespawnDelay = 1.5f;
     CodeDrivenFighterInput::Autoplay rhythm;
 
@@ -17,10 +17,10 @@ public:
     bool SpawnEnabled() const override { return spawnEnabled_; }
     IFighterInput& AttachFighterInput(eng::Entity& fighter, Side side) override;
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     bool spawnEnabled_ = false;
     float wait_ = -1;  // < 0: no spawn planned
 };

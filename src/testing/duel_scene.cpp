@@ -17,7 +17,8 @@ namespace cd {
 namespace {
 
 // A steady rhythm, so the duel looks the same on every run.
-void SpawnFighter(eng::Scene& s, const eng::Template& t, Side side, eng::Vec2 at, float shootEvery, float jumpEvery) {
+void SpawnFighter(eng::Scene& s, const eng::Template& t, Side side, eng::Vec2 at, float shootEvery,
+                  float jumpEvery) {
     eng::Entity& e = s.Instantiate(t, at);
     auto& input = e.AddComponent<CodeDrivenFighterInput>();
     input.autoplay = true;

@@ -1,5 +1,6 @@
-// crate-duel-sim: headless computer-against-computer vs matches. One JSON line per match on
-// stdout, then a summary line. Soak runs, balance checks and speed measurements use it.
+// crate-duel-sim: headless computer-against-computer vs matches, or story matches of the bot
+// against the bosses. One JSON line per match on stdout, then a summary line. Soak runs, balance
+// checks and speed measurements use it.
 #include <box2d/box2d.h>
 
 #include <charconv>
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/level_data.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
@@ -25,6 +28,7 @@ struct Options {
     std::uint64_t seed = 1;
     float maxSeconds = 600;
     float fps = 60;
+    std::string story;  // empty: vs matches
 };
 
 void PrintHelp() {
@@ -35,6 +39,8 @@ void PrintHelp() {
         "  --seed S         random seed; the same seed plays the same matches (1)\n"
         "  --max-seconds T  cap on the game seconds of one match (600)\n"
         "  --fps F          frames per game second (60)\n"
+        "  --story LEVEL    N story matches of the bot against the boss of a level: its number,\n"
+        "                   its boss's name, or all (every level in chain order)\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. Warnings and errors also go to\n"
@@ -71,6 +77,8 @@ bool Parse(int argc, char** argv, Options& o) {
          }},
         {"--fps", "a number from 1 to 1000",
          [](std::string_view v, Options& to) { return ParseNumber(v, 1.0f, 1000.0f, to.fps); }},
+        {"--story", "a level's number, its boss's name, or all",
+         [](std::string_view v, Options& to) { return !(to.story = v).empty(); }},
     };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -124,33 +132,50 @@ int main(int argc, char** argv) {
     eng::Settings::Instance().Open(home);
     eng::Random::Seed(opt.seed);
 
+    std::string planError;
+    const std::vector<const cd::BossLevelData*> plan =
+        cd::PlanMatches(opt.story, opt.matches, planError);
+    if (plan.empty()) {
+        std::fprintf(stderr, "crate-duel-sim: %s\n", planError.c_str());
+        return 2;
+    }
+    int personWins = 0;
+
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
     const auto start = Clock::now();
-    for (int m = 1; m <= opt.matches; ++m) {
+    for (int m = 1; m <= static_cast<int>(plan.size()); ++m) {
+        const cd::BossLevelData* level = plan[m - 1];
         double matchPhysics = 0;
         cd::AutopilotMatchOptions mo;
         mo.fps = opt.fps;
         mo.maxSeconds = opt.maxSeconds;
         // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
         mo.afterFrame = [&] { matchPhysics = eng::Physics().TotalStepSeconds(); };
-        const cd::AutopilotMatchResult r = cd::RunAutopilotMatch(mo);
+        const cd::AutopilotMatchResult r =
+            level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
+        personWins += level && r.finished && r.winner == cd::Side::left;
         physicsWall += matchPhysics;
         totalGame += r.duration;
         const char* winner = !r.finished ? "none" : r.winner == cd::Side::left ? "left" : "right";
         std::printf(
-            "{\"match\": %d, \"winner\": \"%s\", \"kills\": {\"left\": %d, \"right\": %d}, "
+            "{\"match\": %d%s, \"winner\": \"%s\", \"kills\": {\"left\": %d, \"right\": %d}, "
             "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld}\n",
-            m, winner, r.leftKills, r.rightKills, static_cast<double>(r.duration),
+            m, level ? (", \"boss\": \"" + level->bossName + "\"").c_str() : "", winner,
+            r.leftKills, r.rightKills, static_cast<double>(r.duration),
             static_cast<double>(r.coins), r.frames);
         std::fflush(stdout);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf(
         "{\"summary\": {\"matches\": %d, \"game_seconds\": %.1f, \"wall_seconds\": %.3f, "
-        "\"speedup\": %.0f, \"physics_share\": %.3f}}\n",
-        opt.matches, totalGame, wall, wall > 0 ? totalGame / wall : 0.0,
-        wall > 0 ? physicsWall / wall : 0.0);
+        "\"speedup\": %.0f, \"physics_share\": %.3f%s}}\n",
+        static_cast<int>(plan.size()), totalGame, wall, wall > 0 ? totalGame / wall : 0.0,
+        wall > 0 ? physicsWall / wall : 0.0,
+        opt.story.empty() ? ""
+                          : (", \"person_win_rate\": " +
+                             std::to_string(personWins / static_cast<double>(plan.size())))
+                                .c_str());
 
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();

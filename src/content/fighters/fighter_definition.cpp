@@ -34,10 +34,14 @@ void BuildFighter(eng::Entity& root, const FighterDefinition& definition) {
     indicator.contentTr = &bar;
     indicator.barColor = Palette::kGold;
     indicator.backColor = Palette::kOutline.WithAlpha(0.85f);
-    auto& shooter = root.AddComponent<Shooter>();
-    shooter.view = &view;
-    shooter.shootPosTr = &muzzle;
-    shooter.projectileInst = &BasicProjectile();
+    if (definition.weapon) {
+        definition.weapon(root, muzzle);
+    } else {
+        auto& shooter = root.AddComponent<Shooter>();
+        shooter.view = &view;
+        shooter.shootPosTr = &muzzle;
+        shooter.projectileInst = &BasicProjectile();
+    }
     auto& f = root.AddComponent<Fighter>();
     f.view = &view;
     f.rbody = &rb;

@@ -9,12 +9,16 @@
 
 namespace cd::content {
 
+// Puts a weapon other than the basic Shooter on the fighter, firing from `muzzle`.
+using WeaponBuilder = void (*)(eng::Entity& root, eng::Entity& muzzle);
+
 struct FighterDefinition {
-    int rosterPlace = 0;        // the character pick lists fighters by this, lowest first
-    FighterStats stats;         // stats.name names the template and forms the stored keys
-    eng::Vec2 bodySize{1, 1};   // the collider, in world units
-    FighterLook look;           // the picture drawn in the arena and its height
-    std::string_view portrait;  // an art name: the picture menus and the result screen show
+    int rosterPlace = 0;             // the character pick lists fighters by this, lowest first
+    FighterStats stats;              // stats.name names the template and forms the stored keys
+    eng::Vec2 bodySize{1, 1};        // the collider, in world units
+    FighterLook look;                // the picture drawn in the arena and its height
+    std::string_view portrait;       // an art name: the picture menus and the result screen show
+    WeaponBuilder weapon = nullptr;  // none: the basic Shooter
 };
 
 // Builds the fighter entity the definition describes: body, weapon, health, look. The

@@ -35,10 +35,15 @@ const eng::Template* FighterRoster::TemplateNamed(std::string_view name) const {
     return e ? &e->fighterInst : nullptr;
 }
 
-const eng::Sprite* FighterRoster::PortraitOf(const eng::Template* fighter) const {
+const FighterDefinition* FighterRoster::DefinitionOf(const eng::Template* fighter) const {
     for (const auto& e : entries_)
-        if (&e->fighterInst == fighter) return Art::Sprite(e->definition.portrait);
+        if (&e->fighterInst == fighter) return &e->definition;
     return nullptr;
+}
+
+const eng::Sprite* FighterRoster::PortraitOf(const eng::Template* fighter) const {
+    const FighterDefinition* definition = DefinitionOf(fighter);
+    return definition ? Art::Sprite(definition->portrait) : nullptr;
 }
 
 FighterRoster& Roster() {

@@ -24,6 +24,8 @@ class FighterRoster {
     // By the stats asset's name; nullptr when no fighter has it.
     const FighterDefinition* Find(std::string_view name) const;
     const eng::Template* TemplateNamed(std::string_view name) const;
+    // The definition a template was built from; nullptr for one that is not in the roster.
+    const FighterDefinition* DefinitionOf(const eng::Template* fighter) const;
     // The portrait of a fighter template; nullptr for one that is not in the roster.
     const eng::Sprite* PortraitOf(const eng::Template* fighter) const;
 

@@ -1,0 +1,25 @@
+// The robot: heavy armour and fast, straight shots.
+#include "content/bosses/boss_cast.h"
+
+namespace cd::content {
+namespace {
+
+const BossRegistration kBossRobot{{
+    .fighter = {.rosterPlace = 70,
+                .stats = {.name = "BossRobot",
+                          .defaultUnlock = false,
+                          .jumpsAmountData = {2},
+                          .reloadDurationData = {0.5f},
+                          .accuracyData = {0.1f},
+                          .maxHealthData = {9},
+                          .bulletSpeedData = {13},
+                          .maxJumpHeightData = {2.2f},
+                          .cratesAmountData = {4}},
+                .bodySize = {0.9f, 1.1f},
+                .look = {.sprite = "boss_robot", .height = 1.45f, .bodyHeight = 1.1f},
+                .portrait = "boss_robot"},
+    .timings = {},
+}};
+
+}  // namespace
+}  // namespace cd::content

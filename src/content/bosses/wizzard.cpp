@@ -1,0 +1,27 @@
+// The wizard, the last boss: the toughest hide and pairs of shots at a quick pace.
+#include "content/bosses/boss_cast.h"
+#include "content/bosses/boss_weapons.h"
+
+namespace cd::content {
+namespace {
+
+const BossRegistration kBossWizzard{{
+    .fighter = {.rosterPlace = 90,
+                .stats = {.name = "BossWizzard",
+                          .defaultUnlock = false,
+                          .jumpsAmountData = {3},
+                          .reloadDurationData = {0.7f},
+                          .accuracyData = {0.1f},
+                          .maxHealthData = {5},
+                          .bulletSpeedData = {13},
+                          .maxJumpHeightData = {3},
+                          .cratesAmountData = {4}},
+                .bodySize = {0.8f, 1.2f},
+                .look = {.sprite = "boss_wizzard", .height = 1.8f, .bodyHeight = 1.2f},
+                .portrait = "boss_wizzard",
+                .weapon = &BurstWeapon<BossWizzardShooter>},
+    .timings = {.minWaitShootTime = 0.5f, .maxWaitShootTime = 1.5f},
+}};
+
+}  // namespace
+}  // namespace cd::content

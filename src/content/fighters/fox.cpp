@@ -1,0 +1,24 @@
+// The fox, won from the story's fox: light and quick, with a fast reload but little health.
+#include "content/fighters/roster.h"
+
+namespace cd::content {
+namespace {
+
+const FighterRegistration kFox{{
+    .rosterPlace = 30,
+    .stats = {.name = "Fox",
+              .defaultUnlock = false,
+              .jumpsAmountData = {3},
+              .reloadDurationData = {0.4f},
+              .accuracyData = {0.12f},
+              .maxHealthData = {3},
+              .bulletSpeedData = {12},
+              .maxJumpHeightData = {3},
+              .cratesAmountData = {4}},
+    .bodySize = {0.8f, 0.9f},
+    .look = {.sprite = "boss_fox", .height = 1.3f, .bodyHeight = 0.9f},
+    .portrait = "boss_fox",
+}};
+
+}  // namespace
+}  // namespace cd::content
