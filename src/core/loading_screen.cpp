@@ -1,7 +1,6 @@
 #include "core/loading_screen.h"
 
 #include "core/match_setup.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 
@@ -14,10 +13,8 @@ constexpr const char* kIntroPassedKey = "isIntroNarrativePassed";
 
 const char* LoadingScreen::NextScene() {
     const bool introPassed = eng::Settings::Instance().GetInt(kIntroPassedKey, 0) == 1;
-    const char* next = introPassed ? "MainMenu" : "IntroNarrative";
-    if (eng::Runtime::HasScene(next)) return next;
-    eng::Log::Info(std::string("start-up: no scene \"") + next + "\" yet; starting a vs match");
-    return "VsGame";
+    if (!introPassed && eng::Runtime::HasScene("IntroNarrative")) return "IntroNarrative";
+    return "MainMenu";
 }
 
 void LoadingScreen::OnStart() {

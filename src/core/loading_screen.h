@@ -10,8 +10,7 @@ class LoadingScreen : public eng::Component {
   public:
     MatchSetup* matchSetup = nullptr;
 
-    // "MainMenu" once the intro has been watched, else "IntroNarrative"; the vs match while
-    // neither scene exists in this build.
+    // "IntroNarrative" on the first run, once that scene exists; "MainMenu" otherwise.
     static const char* NextScene();
 
   protected:

@@ -9,7 +9,7 @@
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
 #include "ui/plain_number.h"
-#include "ui/replay_button.h"
+#include "ui/menu_buttons.h"
 
 namespace cd {
 

@@ -19,16 +19,14 @@ namespace {
 
 using StartupTest = MatchTest;
 
-TEST_F(StartupTest, StartupGoesToTheVsMatchUntilTheIntroAndMenuExist) {
+TEST_F(StartupTest, StartupGoesToTheMainMenuAndToTheIntroOnTheFirstRunOnceItExists) {
     content::TheMatchSetup().hadPreviousGame = true;
     ASSERT_FALSE(eng::Runtime::HasScene("IntroNarrative"));
     Load(kStartupScene);
-    EXPECT_EQ(scene().name(), "VsGame");
-    EXPECT_FALSE(content::TheMatchSetup().hadPreviousGame);
-    EXPECT_TRUE(Level::instance) << "the authored defaults bring an arena";
+    EXPECT_EQ(scene().name(), "MainMenu");
+    EXPECT_FALSE(content::TheMatchSetup().hadPreviousGame) << "the menu opens on its title";
 
     eng::Runtime::RegisterScene("IntroNarrative", [](eng::Scene&) {});
-    eng::Runtime::RegisterScene("MainMenu", [](eng::Scene&) {});
     EXPECT_STREQ(LoadingScreen::NextScene(), "IntroNarrative");
     eng::Settings::Instance().SetInt("isIntroNarrativePassed", 1);
     EXPECT_STREQ(LoadingScreen::NextScene(), "MainMenu");

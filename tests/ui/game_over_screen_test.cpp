@@ -16,7 +16,7 @@
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/input/devices.h"
 #include "support/harness.h"
-#include "ui/replay_button.h"
+#include "ui/menu_buttons.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "content/screens/kit/widgets.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "ui/game_over_screen.h"
-#include "ui/replay_button.h"
+#include "ui/menu_buttons.h"
 
 namespace cd::content {
 

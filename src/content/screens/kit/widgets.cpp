@@ -1,5 +1,6 @@
 #include "content/screens/kit/widgets.h"
 
+#include "content/art/art.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
@@ -70,14 +71,31 @@ void KeyHint(eng::Entity& button, std::string_view key, eng::Vec2 size, float te
         {.size = textSize, .outline = Palette::kOutline}, std::string(key));
 }
 
+void FocusFrame(eng::Entity& widget) {
+    eng::Entity& e = Fill(widget, "FocusFrame", {-7, -7}, {-7, -7});
+    auto& frame = Image(e, Art::Sprite("focus_frame"));
+    frame.type = eng::UIImage::Type::Sliced;
+    frame.pixelsPerUnitMultiplier = 2.5f;
+    widget.AddComponent<eng::UIFocusable>().frame = &frame;
+}
+
 eng::UIButton& Button(eng::Entity& parent, std::string_view name, const Place& place,
                       eng::Color colour, const TextLook& caption, std::string key,
                       std::string fallback) {
     eng::Entity& e = Rect(parent, name, place);
     Face(e, nullptr, colour);
     auto& button = e.AddComponent<eng::UIButton>();
-    e.AddComponent<eng::UIFocusable>();
     LocalisedLabel(Fill(e, "Caption"), caption, std::move(key), std::move(fallback));
+    FocusFrame(e);
+    return button;
+}
+
+eng::UIButton& IconButton(eng::Entity& parent, std::string_view name, const Place& place,
+                          const eng::Sprite* icon, eng::Color colour) {
+    eng::Entity& e = Rect(parent, name, place);
+    Face(e, icon, colour);
+    auto& button = e.AddComponent<eng::UIButton>();
+    FocusFrame(e);
     return button;
 }
 

@@ -61,9 +61,18 @@ eng::UILabel& LocalisedLabel(eng::Entity& e, const TextLook& look, std::string k
 void KeyHint(eng::Entity& button, std::string_view key, eng::Vec2 size, float textSize);
 
 // A menu button: a face of `colour` with a localised caption, clicked by the pointer or, once
-// focused (UIFocusable on its entity), by Enter, Space and the pad's south button.
+// focused (UIFocusable on its entity, with a white frame while focused), by Enter, Space and
+// the pad's south button.
 eng::UIButton& Button(eng::Entity& parent, std::string_view name, const Place& place,
                       eng::Color colour, const TextLook& caption, std::string key,
                       std::string fallback);
+
+// Makes a widget focusable, with a white frame round it while it holds the focus, so the
+// keyboard's and the pad's place always shows.
+void FocusFrame(eng::Entity& widget);
+
+// A button that is a picture only (an arrow, a switch): focusable like a menu button.
+eng::UIButton& IconButton(eng::Entity& parent, std::string_view name, const Place& place,
+                          const eng::Sprite* icon, eng::Color colour = eng::Color::White());
 
 }  // namespace cd::Kit

@@ -125,6 +125,14 @@ void Remember(UIFocusable& w) {
     list.emplace_back(canvas, &w);
 }
 
+// Focuses a widget asked for by name; a window taking the focus so from the canvas below
+// leaves it remembered there, as a window that takes it on its own does.
+void FocusOver(UIFocusable* w) {
+    UIFocusable* cur = S().focused.Get();
+    if (cur && cur != w && CanvasOf(*cur) != CanvasOf(*w) && CanTakeFocus(cur)) Remember(*cur);
+    Focus(w);
+}
+
 // The widget the focus goes to when it arrives on a layer: what it held before a window
 // covered it, else its default, else its first widget.
 UIFocusable* Arrival(const Layer& layer) {
@@ -163,7 +171,7 @@ void Follow() {
     Layer layer = TopLayer();
     if (UIFocusable* p = s.pending.Get(); p && layer.Find(p)) {
         s.pending.Reset();
-        Focus(p);
+        FocusOver(p);
         return;
     }
     UIFocusable* cur = s.focused.Get();
@@ -259,7 +267,7 @@ void Set(UIFocusable* widget) {
     if (!widget) return;
     S().engaged = true;
     if (CanTakeFocus(widget))
-        Focus(widget);
+        FocusOver(widget);
     else
         S().pending = widget;
 }

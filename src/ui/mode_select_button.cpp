@@ -1,10 +1,10 @@
-#include "ui/replay_button.h"
+#include "ui/mode_select_button.h"
 
 #include "platform/graphics/ui/ui_button.h"
 
 namespace cd {
 
-void ReplayButton::OnEnable() {
+void ModeSelectButton::OnEnable() {
     if (auto* button = GetComponent<eng::UIButton>())
         Listen(button->clickEvent, [this] { ON_CLICK(); });
 }

@@ -1,0 +1,206 @@
+#include "content/screens/main_menu.h"
+
+#include "content/arenas/arena_list.h"
+#include "content/art/art.h"
+#include "content/art/palette.h"
+#include "content/fighters/fighter_cards.h"
+#include "content/fighters/roster.h"
+#include "content/match_assets.h"
+#include "content/screens/kit/layers.h"
+#include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/widgets.h"
+#include "content/screens/kit/window.h"
+#include "platform/graphics/ui/ui_focusable.h"
+#include "ui/animated_ui_screen.h"
+#include "ui/char_pick_button.h"
+#include "ui/click_action.h"
+#include "ui/fight_button.h"
+#include "ui/fighter_pick_group.h"
+#include "ui/level_selector.h"
+#include "ui/main_menu_logo.h"
+#include "ui/main_menu_screen.h"
+#include "ui/menu_buttons.h"
+#include "ui/mode_select_button.h"
+#include "ui/mode_setup_menu_screen.h"
+
+namespace cd::content {
+namespace {
+
+const Kit::TextLook kButtonText{.size = 34, .color = Palette::kOutline};
+const Kit::TextLook kTitleText{.size = 56, .color = Palette::kGold, .outline = Palette::kOutline,
+                               .outlinePx = 4};
+
+// The boss whose defeat finishes the story; it joins the roster with the story.
+const FighterStats* LastStoryBoss() {
+    const FighterDefinition* wizard = Roster().Find("Wizzard");
+    return wizard ? &wizard->stats : nullptr;
+}
+
+eng::UIButton& BackButton(eng::Entity& content) {
+    eng::UIButton& back = Kit::Button(
+        content, "Back", {.anchor = {0, 0}, .pivot = {0, 0}, .at = {32, 32}, .size = {220, 72}},
+        Palette::kLightGrey, kButtonText, "common_back", "Back");
+    back.entity().AddComponent<MainMenuButton>();
+    return back;
+}
+
+ModeSetupMenuScreen& SetupScreen(eng::Entity& root, eng::Entity& content, GameMode mode) {
+    auto& screen = root.AddComponent<ModeSetupMenuScreen>();
+    screen.targetMode = mode;
+    screen.contentTr = &content;
+    screen.matchSetup = &TheMatchSetup();
+    screen.animationScreen = root.GetComponent<AnimatedUIScreen>();
+    screen.wizzardBoss = LastStoryBoss();
+    return screen;
+}
+
+// A side's fighter: who plays it, the portrait, and the button that opens the pick (returned).
+eng::UIFocusable* SidePick(eng::Entity& content, Side side) {
+    const bool left = side == Side::left;
+    eng::Entity& group = Kit::Rect(content, left ? "LeftPick" : "RightPick",
+                                   {.at = {left ? -400.0f : 400.0f, 10}, .size = {300, 420}});
+    Kit::LocalisedLabel(Kit::Rect(group, "Player", {.at = {0, 180}, .size = {300, 50}}),
+                        {.size = 36, .color = Kit::SideColour(side), .outline = Palette::kOutline},
+                        left ? "mode_setup_player_1" : "mode_setup_player_2",
+                        left ? "Player 1" : "Player 2");
+    eng::Entity& frame = Kit::Rect(group, "Frame", {.at = {0, 30}, .size = {240, 240}});
+    Kit::Image(frame, nullptr, Palette::kOutline.WithAlpha(0.85f));
+    eng::Entity& portrait = Kit::Rect(frame, "Portrait", {.size = {170, 210}});
+    auto& pick = group.AddComponent<FighterPickGroup>();
+    pick.fighterStorage = &RosterCards();
+    pick.spawnInstanceRef = &Values(side).fighter;
+    pick.fighterPortrait = &Kit::Image(portrait, nullptr);
+    pick.matchSetup = &TheMatchSetup();
+    pick.side = side;
+    eng::UIButton& change = Kit::Button(group, "ChangeFighter", {.at = {0, -150}, .size = {280, 72}},
+                                        Kit::SideColour(side), {.size = 28},
+                                        "mode_setup_change_fighter", "Change fighter");
+    change.entity().AddComponent<CharPickButton>().fighterSpawnRef = &Values(side).fighter;
+    return change.GetComponent<eng::UIFocusable>();
+}
+
+void ArenaPicker(eng::Entity& content) {
+    eng::Entity& box = Kit::Rect(content, "Arena", {.at = {0, 40}, .size = {420, 320}});
+    Kit::LocalisedLabel(Kit::Rect(box, "Title", {.at = {0, 130}, .size = {400, 44}}),
+                        {.size = 30, .outline = Palette::kOutline}, "level_select_title",
+                        "Choose an arena");
+    eng::Entity& frame = Kit::Rect(box, "Frame", {.at = {0, 10}, .size = {280, 190}});
+    Kit::Image(frame, nullptr, Palette::kOutline);
+    auto& selector = box.AddComponent<LevelSelector>();
+    selector.matchSetup = &TheMatchSetup();
+    selector.levelIconImg = &Kit::Image(Kit::Rect(frame, "Icon", {.size = {260, 169}}), nullptr);
+    selector.positionText = &Kit::Label(
+        Kit::Rect(box, "Position", {.at = {0, -110}, .size = {200, 36}}), {.size = 26});
+    selector.levels = Arenas().VsLevels();
+    const eng::Sprite* arrow = Art::Sprite("icon_arrow");
+    eng::UIButton& prev =
+        Kit::IconButton(box, "Previous", {.at = {-185, 10}, .size = {72, 72}}, arrow);
+    prev.entity().localScale = {-1, 1};  // the arrow points left
+    eng::UIButton& next = Kit::IconButton(box, "Next", {.at = {185, 10}, .size = {72, 72}}, arrow);
+    prev.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_PREVIOUS(); };
+    next.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_NEXT(); };
+}
+
+}  // namespace
+
+const eng::Template& MenuBackdropTemplate() {
+    static eng::Template t{"MenuBackdrop", [](eng::Entity& root) {
+                               Kit::ScreenCanvas(root, 0);
+                               Kit::Image(root, Art::Sprite("sky"));
+                               eng::Entity& hills = Kit::Fill(root, "Hills", {0, 0}, {0, 0});
+                               Kit::Image(hills, Art::Sprite("hills"));
+                           }};
+    return t;
+}
+
+const eng::Template& TitleScreenTemplate() {
+    static eng::Template t{"TitleScreen", [](eng::Entity& root) {
+        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+        eng::Entity& logo = Kit::Rect(content, "Logo", {.at = {0, 215}, .size = {352, 176}});
+        auto& mark = logo.AddComponent<MainMenuLogo>();
+        mark.logoImg = &Kit::Image(logo, nullptr);
+        mark.regularSprite = Art::Sprite("logo");
+        mark.finishedSprite = Art::Sprite("logo_finished");
+        mark.wizzardBossStats = LastStoryBoss();
+        eng::Entity& sparkles = Kit::Rect(logo, "Sparkles", {.at = {0, 70}, .size = {48, 48}});
+        Kit::Image(sparkles, Art::Sprite("icon_star"));
+        mark.particles = &sparkles;
+        Kit::Label(Kit::Rect(content, "Title", {.at = {0, 90}, .size = {800, 80}}),
+                   {.size = 72, .color = Palette::kGold, .outline = Palette::kOutline,
+                    .outlinePx = 5},
+                   "Crate Duel");
+        Kit::LocalisedLabel(Kit::Rect(content, "Tagline", {.at = {0, 35}, .size = {900, 40}}),
+                            {.size = 28, .outline = Palette::kOutline}, "main_menu_tagline");
+
+        eng::UIButton& vs = Kit::Button(content, "Versus", {.at = {0, -60}, .size = {380, 88}},
+                                        Palette::kGold, {.size = 40, .color = Palette::kOutline},
+                                        "main_menu_versus", "Versus");
+        vs.entity().AddComponent<ModeSelectButton>().mode = GameMode::vs;
+        vs.GetComponent<eng::UIFocusable>()->isDefault = true;
+        // The story waits for its bosses: shown, locked, with a word why.
+        eng::UIButton& story =
+            Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 80}}, Palette::kSlate,
+                        kButtonText, "main_menu_story", "Story");
+        story.interactable = false;
+        story.entity().AddComponent<ModeSelectButton>().mode = GameMode::story;
+        Kit::Image(Kit::Rect(story.entity(), "Lock",
+                             {.anchor = {0, 0.5f}, .at = {40, 0}, .size = {40, 40}}),
+                   Art::Sprite("icon_lock"));
+        Kit::LocalisedLabel(Kit::Rect(content, "StoryHint", {.at = {0, -225}, .size = {900, 34}}),
+                            {.size = 24, .color = Palette::kLightGrey, .outline = Palette::kOutline},
+                            "main_menu_story_locked", "The story comes soon");
+
+        auto& screen = root.AddComponent<MainMenuScreen>();
+        screen.contentTr = &content;
+        screen.matchSetup = &TheMatchSetup();
+    }};
+    return t;
+}
+
+const eng::Template& VsSetupTemplate() {
+    static eng::Template t{"VsSetup", [](eng::Entity& root) {
+        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+        Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                            kTitleText, "mode_setup_versus_title", "Versus");
+        eng::UIFocusable* leftPick = SidePick(content, Side::left);
+        eng::UIFocusable* rightPick = SidePick(content, Side::right);
+        ArenaPicker(content);
+        eng::UIButton& fight =
+            Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
+                        {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
+        auto& fighting = fight.entity().AddComponent<FightButton>();
+        fighting.targetSceneName = "VsGame";
+        fighting.matchSetup = &TheMatchSetup();
+        // Fight sits below the pickers' line: left and right reach each side's pick.
+        auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
+        fightFocus->isDefault = true;
+        fightFocus->left = leftPick;
+        fightFocus->right = rightPick;
+        leftPick->down = rightPick->down = fightFocus;
+        BackButton(content);
+        SetupScreen(root, content, GameMode::vs);
+    }};
+    return t;
+}
+
+const eng::Template& StorySetupTemplate() {
+    static eng::Template t{"StorySetup", [](eng::Entity& root) {
+        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+        Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                            kTitleText, "mode_setup_story_title", "Story mode");
+        eng::Entity& here = Kit::Rect(content, "YoureHere", {.at = {0, 40}, .size = {900, 60}});
+        Kit::LocalisedLabel(here, {.size = 30, .outline = Palette::kOutline}, "story_map_next",
+                            "Next boss");
+        eng::UIButton& fight =
+            Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
+                        {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
+        auto& fighting = fight.entity().AddComponent<FightButton>();
+        fighting.targetSceneName = "StoryGame";
+        fighting.matchSetup = &TheMatchSetup();
+        BackButton(content).GetComponent<eng::UIFocusable>()->isDefault = true;
+        SetupScreen(root, content, GameMode::story).yourehereTr = &here;
+    }};
+    return t;
+}
+
+}  // namespace cd::content

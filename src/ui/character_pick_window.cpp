@@ -1,0 +1,84 @@
+#include "ui/character_pick_window.h"
+
+#include "platform/graphics/ui/ui_focus.h"
+#include "ui/animated_ui_screen.h"
+#include "ui/char_pick_button.h"
+#include "ui/char_select_item.h"
+#include "ui/stat_info_ui.h"
+
+namespace cd {
+
+void CharacterPickWindow::OnCreate() {
+    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
+    charItems = entity().GetComponentsInChildren<CharSelectItem>(true);
+    if (!charItems.empty()) currentItem = charItems.front();
+    Close();
+}
+
+void CharacterPickWindow::OnEnable() {
+    if (animationScreen) Listen(animationScreen->closedEvent, [this] { Close(); });
+    for (CharSelectItem* item : charItems)
+        Listen(item->selectedEvent, [this](CharSelectItem& picked) { OnCharItemSelected(picked); });
+    Listen(CharPickButton::clickEvent, [this](FighterVariable* ref) { Init(ref); });
+}
+
+void CharacterPickWindow::Init(FighterVariable* spawnRef) {
+    fighterSpawnRef = spawnRef;
+    const FighterCard* card =
+        fighterStorage && spawnRef ? CardOf(*fighterStorage, spawnRef->value) : nullptr;
+    for (CharSelectItem* item : charItems) item->Unselect();
+    for (CharSelectItem* item : charItems) {
+        if (card && item->Stats() && item->Stats()->name == card->stats->name) {
+            currentItem = item;
+            break;
+        }
+    }
+    if (currentItem) currentItem->Select();
+    ShowStats();
+    Open();
+}
+
+void CharacterPickWindow::OnCharItemSelected(CharSelectItem& item) {
+    if (currentItem) currentItem->Unselect();
+    currentItem = &item;
+    if (fighterStorage && fighterSpawnRef) {
+        for (const FighterCard& c : *fighterStorage) {
+            if (c.stats == item.Stats()) {
+                fighterSpawnRef->value = c.fighter;
+                break;
+            }
+        }
+    }
+    item.Select();
+    ShowStats();
+}
+
+void CharacterPickWindow::ShowStats() {
+    if (!currentItem || !currentItem->Stats()) return;
+    if (healthInfoUI) healthInfoUI->Init(currentItem->Stats()->maxHealthData.Value);
+    if (damageInfoUI) damageInfoUI->Init(currentItem->card.damage);
+}
+
+void CharacterPickWindow::Open() {
+    if (contentTr) contentTr->SetActive(true);
+    if (animationScreen) animationScreen->Open();
+    // The keyboard and the pad start on the side's own fighter.
+    if (currentItem) eng::UIFocus::Set(currentItem->GetComponent<eng::UIFocusable>());
+}
+
+void CharacterPickWindow::ON_CLOSE_BTN() {
+    if (animationScreen)
+        animationScreen->Close();
+    else
+        Close();
+}
+
+void CharacterPickWindow::OnCancel() {
+    if (IsShown()) ON_CLOSE_BTN();
+}
+
+void CharacterPickWindow::Close() {
+    if (contentTr) contentTr->SetActive(false);
+}
+
+}  // namespace cd

@@ -1,0 +1,55 @@
+#include "ui/mode_setup_menu_screen.h"
+
+#include "core/match_setup.h"
+#include "ui/animated_ui_screen.h"
+#include "ui/main_menu_screen.h"
+#include "ui/menu_buttons.h"
+#include "ui/mode_select_button.h"
+
+namespace cd {
+
+void ModeSetupMenuScreen::OnCreate() {
+    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
+    TurnOff();
+    // The pickers on the screen say again who can fight.
+    if (matchSetup) matchSetup->leftCanFight = matchSetup->rightCanFight = false;
+}
+
+void ModeSetupMenuScreen::OnEnable() {
+    if (animationScreen) Listen(animationScreen->closedEvent, [this] { TurnOff(); });
+    Listen(ModeSelectButton::modeChosenEvent, [this](GameMode m) { onModeChosen(m); });
+    Listen(MainMenuScreen::forceModeChosenEvent, [this](GameMode m) { onModeChosen(m); });
+    Listen(MainMenuButton::clickEvent, [this] {
+        if (animationScreen) animationScreen->Close();
+    });
+}
+
+void ModeSetupMenuScreen::OnCancel() {
+    // Back works only from the screen in view; a hidden one leaves Escape to the others.
+    if (IsShown()) MainMenuButton::clickEvent.Raise();
+}
+
+void ModeSetupMenuScreen::onModeChosen(GameMode mode) {
+    if (mode != targetMode) return;
+    TurnOn();
+    if (!matchSetup) return;
+    matchSetup->mode = targetMode;
+    matchSetup->hadPreviousGame = true;
+}
+
+void ModeSetupMenuScreen::TurnOn() {
+    if (targetMode == GameMode::story) {
+        const bool beaten = wizzardBoss && wizzardBoss->IsDefeated();
+        if (switchPrevTr) switchPrevTr->SetActive(beaten);
+        if (switchNextTr) switchNextTr->SetActive(beaten);
+        if (yourehereTr) yourehereTr->SetActive(!beaten);
+    }
+    if (contentTr) contentTr->SetActive(true);
+    if (animationScreen) animationScreen->Open();
+}
+
+void ModeSetupMenuScreen::TurnOff() {
+    if (contentTr) contentTr->SetActive(false);
+}
+
+}  // namespace cd
