@@ -12,6 +12,7 @@
 #include "content/match_finale.h"
 #include "content/screens/game_over.h"
 #include "content/screens/hud.h"
+#include "content/screens/pause.h"
 #include "content/screens/touch_controls.h"
 #include "content/sounds/sound_library.h"
 #include "content/supershots.h"
@@ -29,6 +30,7 @@
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
 #include "ui/game_over_screen.h"
+#include "ui/menu_buttons.h"
 
 namespace cd {
 
@@ -90,7 +92,11 @@ void AddMatchBasics(eng::Scene& s) {
         c.coinsCrateInst = &content::CoinsCrateTemplate();
         c.healthCrateInst = &content::HealthCrateTemplate();
     });
-    Add<PauseHandler>(s, "PauseHandler", [](PauseHandler&) {});
+    Add<PauseHandler>(s, "PauseHandler", [](PauseHandler& p) {
+        p.pauseEnterClickEvent = &PauseEnterButton::clickEvent;
+        p.pauseExitClickEvent = &PauseExitButton::clickEvent;
+    });
+    s.Instantiate(content::PauseTemplate());
     Add<content::MatchFinale>(s, "MatchFinale", [](content::MatchFinale& f) {
         f.matchSetup = &content::TheMatchSetup();
     });

@@ -8,8 +8,8 @@
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
-#include "ui/plain_number.h"
 #include "ui/menu_buttons.h"
+#include "ui/plain_number.h"
 
 namespace cd {
 

@@ -21,7 +21,8 @@ void LevelSelector::Show(int at) {
     index = (at % count + count) % count;
     if (matchSetup) matchSetup->vsLevelInst = levels[index].levelInst;
     if (levelIconImg) levelIconImg->sprite = levels[index].icon;
-    if (positionText) positionText->text = std::to_string(index + 1) + " / " + std::to_string(count);
+    if (positionText)
+        positionText->text = std::to_string(index + 1) + " / " + std::to_string(count);
 }
 
 }  // namespace cd

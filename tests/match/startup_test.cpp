@@ -1,9 +1,9 @@
 // The start of the game: the start-up scene's choice and the first story fight's set-up.
 #include <gtest/gtest.h>
 
-#include "content/match_assets.h"
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
+#include "content/match_assets.h"
 #include "content/match_scenes.h"
 #include "core/first_fight_setup.h"
 #include "core/level.h"
@@ -50,7 +50,8 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
                 f.playerFighterRef = &content::Values(Side::left).fighter;
                 f.playerFighterInst = content::Roster().TemplateNamed("CrateKid");
                 f.bossFighterRef = &content::Values(Side::right).fighter;
-                f.perkSlots = {&content::Values(Side::left).perks, &content::Values(Side::right).perks};
+                f.perkSlots = {&content::Values(Side::left).perks,
+                               &content::Values(Side::right).perks};
             },
             "FirstFightSetup");
     });

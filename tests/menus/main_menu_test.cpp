@@ -74,11 +74,10 @@ TEST_F(MainMenuTest, FightReportsTheGameStartAndLoadsTheMatch) {
     EXPECT_EQ(scene().name(), "VsGame");
     auto starts = analytics.Named("game_start");
     ASSERT_EQ(starts.size(), 1u);
-    const cd::AnalyticsParams expected{
-        {"mode", std::string("vs")},
-        {"left_char", Values(Side::left).fighter.value->name},
-        {"right_char", Values(Side::right).fighter.value->name},
-        {"vs_level", TheMatchSetup().vsLevelInst->name}};
+    const cd::AnalyticsParams expected{{"mode", std::string("vs")},
+                                       {"left_char", Values(Side::left).fighter.value->name},
+                                       {"right_char", Values(Side::right).fighter.value->name},
+                                       {"vs_level", TheMatchSetup().vsLevelInst->name}};
     EXPECT_EQ(starts[0].params, expected);
 }
 

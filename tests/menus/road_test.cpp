@@ -2,6 +2,8 @@
 // set-up, both sides' pick, the arena, Fight, a match, the pause, quitting, and back.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "menu_fixture.h"
 
 namespace {
@@ -26,5 +28,54 @@ TEST_F(RoadTest, TheKeyboardPicksBothSidesAndTheArena) {
         EXPECT_EQ(Focused(), "Fight");
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Title, versus set-up, Fight, a match, pause, quit and back to the title, steered by one device.
+
+class FocusRoad : public MenuTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void Press(eng::Key key, eng::GamepadButton pad) {
+        if (std::string(GetParam()) == "keyboard")
+            Tap(key);
+        else
+            Pad(pad);
+    }
+};
+
+TEST_P(FocusRoad, WalksTheWholeRoadWithFocusNavigationOnly) {
+    using eng::GamepadButton;
+    using eng::Key;
+    eng::Devices::PadConnected(1);
+    Load("MainMenu");
+    Press(Key::Enter, GamepadButton::South);  // shows the focus
+    Press(Key::Enter, GamepadButton::South);
+    ASSERT_TRUE(Shown("VsSetup"));
+    ASSERT_EQ(Focused(), "Fight");
+    Press(Key::Enter, GamepadButton::South);
+    Step(30);
+    ASSERT_EQ(scene().name(), "VsGame");
+    EXPECT_EQ(analytics.Named("game_start").size(), 1u);
+
+    StepSeconds(1);
+    if (std::string(GetParam()) == "keyboard")
+        Tap(Key::Escape);
+    else
+        Pad(GamepadButton::Start);
+    ASSERT_TRUE(Shown("PauseScreen"));
+    Press(Key::Down, GamepadButton::DpadDown);
+    Press(Key::Down, GamepadButton::DpadDown);
+    ASSERT_EQ(Focused(), "Quit");
+    Press(Key::Enter, GamepadButton::South);
+    Step(30);
+    ASSERT_EQ(scene().name(), "MainMenu");
+    EXPECT_TRUE(Shown("VsSetup")) << "back on the set-up of the mode just played";
+    Press(Key::Escape, GamepadButton::East);
+    EXPECT_TRUE(Shown("TitleScreen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OneDevice, FocusRoad, testing::Values("keyboard", "gamepad"));
 
 }  // namespace

@@ -67,36 +67,41 @@ StatInfoUI& StatRow(eng::Entity& panel, const char* name, float y, const char* k
 }  // namespace
 
 const eng::Template& CharacterPickTemplate() {
-    static eng::Template t{"CharacterPick", [](eng::Entity& root) {
-        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
-        Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
-        eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {820, 600}});
-        Kit::Face(panel, nullptr, Palette::kDarkBlue);
-        Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 250}, .size = {780, 60}}),
-                            {.size = 42, .color = Palette::kGold}, "char_pick_title",
-                            "Choose your fighter");
-        const FighterCards& cards = RosterCards();
-        const float width = static_cast<float>(cards.size()) * (kItemSize.x + 20) - 20;
-        eng::Entity& row = Kit::Rect(panel, "Fighters", {.at = {0, 95}, .size = {width, kItemSize.y}});
-        auto& layout = row.AddComponent<eng::HorizontalLayoutGroup>();
-        layout.spacing = 20;
-        for (const FighterCard& card : cards) AddItem(row, card);
+    static eng::Template t{
+        "CharacterPick", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
+            Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
+            eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {820, 600}});
+            Kit::Face(panel, nullptr, Palette::kDarkBlue);
+            Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 250}, .size = {780, 60}}),
+                                {.size = 42, .color = Palette::kGold}, "char_pick_title",
+                                "Choose your fighter");
+            const FighterCards& cards = RosterCards();
+            const float width = static_cast<float>(cards.size()) * (kItemSize.x + 20) - 20;
+            eng::Entity& row =
+                Kit::Rect(panel, "Fighters", {.at = {0, 95}, .size = {width, kItemSize.y}});
+            auto& layout = row.AddComponent<eng::HorizontalLayoutGroup>();
+            layout.spacing = 20;
+            for (const FighterCard& card : cards) AddItem(row, card);
 
-        auto& window = root.AddComponent<CharacterPickWindow>();
-        window.contentTr = &content;
-        window.fighterStorage = &cards;
-        window.animationScreen = root.GetComponent<AnimatedUIScreen>();
-        window.healthInfoUI =
-            &StatRow(panel, "Health", -45, "char_pick_health", "Health", "heart", "heart_half");
-        window.damageInfoUI = &StatRow(panel, "Damage", -105, "char_pick_damage", "Damage",
-                                       "stat_bolt", "stat_bolt_half");
-        Kit::LocalisedLabel(Kit::Rect(panel, "Hint", {.at = {0, -160}, .size = {780, 34}}),
-                            {.size = 22, .color = Palette::kLightGrey}, "char_pick_unlock_hint");
-        eng::UIButton& close =
-            Kit::Button(panel, "Close", {.at = {0, -240}, .size = {260, 72}}, Palette::kGold,
-                        {.size = 32, .color = Palette::kOutline}, "common_close", "Close");
-        close.entity().AddComponent<ClickAction>().action = [&window] { window.ON_CLOSE_BTN(); };
-    }};
+            auto& window = root.AddComponent<CharacterPickWindow>();
+            window.contentTr = &content;
+            window.fighterStorage = &cards;
+            window.animationScreen = root.GetComponent<AnimatedUIScreen>();
+            window.healthInfoUI =
+                &StatRow(panel, "Health", -45, "char_pick_health", "Health", "heart", "heart_half");
+            window.damageInfoUI = &StatRow(panel, "Damage", -105, "char_pick_damage", "Damage",
+                                           "stat_bolt", "stat_bolt_half");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Hint", {.at = {0, -160}, .size = {780, 34}}),
+                                {.size = 22, .color = Palette::kLightGrey},
+                                "char_pick_unlock_hint");
+            eng::UIButton& close =
+                Kit::Button(panel, "Close", {.at = {0, -240}, .size = {260, 72}}, Palette::kGold,
+                            {.size = 32, .color = Palette::kOutline}, "common_close", "Close");
+            close.entity().AddComponent<ClickAction>().action = [&window] {
+                window.ON_CLOSE_BTN();
+            };
+        }};
     return t;
 }
 

@@ -27,8 +27,8 @@ namespace cd::content {
 namespace {
 
 const Kit::TextLook kButtonText{.size = 34, .color = Palette::kOutline};
-const Kit::TextLook kTitleText{.size = 56, .color = Palette::kGold, .outline = Palette::kOutline,
-                               .outlinePx = 4};
+const Kit::TextLook kTitleText{
+    .size = 56, .color = Palette::kGold, .outline = Palette::kOutline, .outlinePx = 4};
 
 // The boss whose defeat finishes the story; it joins the roster with the story.
 const FighterStats* LastStoryBoss() {
@@ -72,9 +72,9 @@ eng::UIFocusable* SidePick(eng::Entity& content, Side side) {
     pick.fighterPortrait = &Kit::Image(portrait, nullptr);
     pick.matchSetup = &TheMatchSetup();
     pick.side = side;
-    eng::UIButton& change = Kit::Button(group, "ChangeFighter", {.at = {0, -150}, .size = {280, 72}},
-                                        Kit::SideColour(side), {.size = 28},
-                                        "mode_setup_change_fighter", "Change fighter");
+    eng::UIButton& change = Kit::Button(
+        group, "ChangeFighter", {.at = {0, -150}, .size = {280, 72}}, Kit::SideColour(side),
+        {.size = 28}, "mode_setup_change_fighter", "Change fighter");
     change.entity().AddComponent<CharPickButton>().fighterSpawnRef = &Values(side).fighter;
     return change.GetComponent<eng::UIFocusable>();
 }
@@ -89,15 +89,17 @@ void ArenaPicker(eng::Entity& content) {
     auto& selector = box.AddComponent<LevelSelector>();
     selector.matchSetup = &TheMatchSetup();
     selector.levelIconImg = &Kit::Image(Kit::Rect(frame, "Icon", {.size = {260, 169}}), nullptr);
-    selector.positionText = &Kit::Label(
-        Kit::Rect(box, "Position", {.at = {0, -110}, .size = {200, 36}}), {.size = 26});
+    selector.positionText =
+        &Kit::Label(Kit::Rect(box, "Position", {.at = {0, -110}, .size = {200, 36}}), {.size = 26});
     selector.levels = Arenas().VsLevels();
     const eng::Sprite* arrow = Art::Sprite("icon_arrow");
     eng::UIButton& prev =
         Kit::IconButton(box, "Previous", {.at = {-185, 10}, .size = {72, 72}}, arrow);
     prev.entity().localScale = {-1, 1};  // the arrow points left
     eng::UIButton& next = Kit::IconButton(box, "Next", {.at = {185, 10}, .size = {72, 72}}, arrow);
-    prev.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_PREVIOUS(); };
+    prev.entity().AddComponent<ClickAction>().action = [&selector] {
+        selector.ON_CLICK_PREVIOUS();
+    };
     next.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_NEXT(); };
 }
 
@@ -114,92 +116,96 @@ const eng::Template& MenuBackdropTemplate() {
 }
 
 const eng::Template& TitleScreenTemplate() {
-    static eng::Template t{"TitleScreen", [](eng::Entity& root) {
-        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
-        eng::Entity& logo = Kit::Rect(content, "Logo", {.at = {0, 215}, .size = {352, 176}});
-        auto& mark = logo.AddComponent<MainMenuLogo>();
-        mark.logoImg = &Kit::Image(logo, nullptr);
-        mark.regularSprite = Art::Sprite("logo");
-        mark.finishedSprite = Art::Sprite("logo_finished");
-        mark.wizzardBossStats = LastStoryBoss();
-        eng::Entity& sparkles = Kit::Rect(logo, "Sparkles", {.at = {0, 70}, .size = {48, 48}});
-        Kit::Image(sparkles, Art::Sprite("icon_star"));
-        mark.particles = &sparkles;
-        Kit::Label(Kit::Rect(content, "Title", {.at = {0, 90}, .size = {800, 80}}),
-                   {.size = 72, .color = Palette::kGold, .outline = Palette::kOutline,
-                    .outlinePx = 5},
-                   "Crate Duel");
-        Kit::LocalisedLabel(Kit::Rect(content, "Tagline", {.at = {0, 35}, .size = {900, 40}}),
-                            {.size = 28, .outline = Palette::kOutline}, "main_menu_tagline");
+    static eng::Template t{
+        "TitleScreen", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+            eng::Entity& logo = Kit::Rect(content, "Logo", {.at = {0, 215}, .size = {352, 176}});
+            auto& mark = logo.AddComponent<MainMenuLogo>();
+            mark.logoImg = &Kit::Image(logo, nullptr);
+            mark.regularSprite = Art::Sprite("logo");
+            mark.finishedSprite = Art::Sprite("logo_finished");
+            mark.wizzardBossStats = LastStoryBoss();
+            eng::Entity& sparkles = Kit::Rect(logo, "Sparkles", {.at = {0, 70}, .size = {48, 48}});
+            Kit::Image(sparkles, Art::Sprite("icon_star"));
+            mark.particles = &sparkles;
+            Kit::Label(
+                Kit::Rect(content, "Title", {.at = {0, 90}, .size = {800, 80}}),
+                {.size = 72, .color = Palette::kGold, .outline = Palette::kOutline, .outlinePx = 5},
+                "Crate Duel");
+            Kit::LocalisedLabel(Kit::Rect(content, "Tagline", {.at = {0, 35}, .size = {900, 40}}),
+                                {.size = 28, .outline = Palette::kOutline}, "main_menu_tagline");
 
-        eng::UIButton& vs = Kit::Button(content, "Versus", {.at = {0, -60}, .size = {380, 88}},
-                                        Palette::kGold, {.size = 40, .color = Palette::kOutline},
-                                        "main_menu_versus", "Versus");
-        vs.entity().AddComponent<ModeSelectButton>().mode = GameMode::vs;
-        vs.GetComponent<eng::UIFocusable>()->isDefault = true;
-        // The story waits for its bosses: shown, locked, with a word why.
-        eng::UIButton& story =
-            Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 80}}, Palette::kSlate,
-                        kButtonText, "main_menu_story", "Story");
-        story.interactable = false;
-        story.entity().AddComponent<ModeSelectButton>().mode = GameMode::story;
-        Kit::Image(Kit::Rect(story.entity(), "Lock",
-                             {.anchor = {0, 0.5f}, .at = {40, 0}, .size = {40, 40}}),
-                   Art::Sprite("icon_lock"));
-        Kit::LocalisedLabel(Kit::Rect(content, "StoryHint", {.at = {0, -225}, .size = {900, 34}}),
-                            {.size = 24, .color = Palette::kLightGrey, .outline = Palette::kOutline},
-                            "main_menu_story_locked", "The story comes soon");
+            eng::UIButton& vs =
+                Kit::Button(content, "Versus", {.at = {0, -60}, .size = {380, 88}}, Palette::kGold,
+                            {.size = 40, .color = Palette::kOutline}, "main_menu_versus", "Versus");
+            vs.entity().AddComponent<ModeSelectButton>().mode = GameMode::vs;
+            vs.GetComponent<eng::UIFocusable>()->isDefault = true;
+            // The story waits for its bosses: shown, locked, with a word why.
+            eng::UIButton& story =
+                Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 80}}, Palette::kSlate,
+                            kButtonText, "main_menu_story", "Story");
+            story.interactable = false;
+            story.entity().AddComponent<ModeSelectButton>().mode = GameMode::story;
+            Kit::Image(Kit::Rect(story.entity(), "Lock",
+                                 {.anchor = {0, 0.5f}, .at = {40, 0}, .size = {40, 40}}),
+                       Art::Sprite("icon_lock"));
+            Kit::LocalisedLabel(
+                Kit::Rect(content, "StoryHint", {.at = {0, -225}, .size = {900, 34}}),
+                {.size = 24, .color = Palette::kLightGrey, .outline = Palette::kOutline},
+                "main_menu_story_locked", "The story comes soon");
 
-        auto& screen = root.AddComponent<MainMenuScreen>();
-        screen.contentTr = &content;
-        screen.matchSetup = &TheMatchSetup();
-    }};
+            auto& screen = root.AddComponent<MainMenuScreen>();
+            screen.contentTr = &content;
+            screen.matchSetup = &TheMatchSetup();
+        }};
     return t;
 }
 
 const eng::Template& VsSetupTemplate() {
-    static eng::Template t{"VsSetup", [](eng::Entity& root) {
-        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
-        Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
-                            kTitleText, "mode_setup_versus_title", "Versus");
-        eng::UIFocusable* leftPick = SidePick(content, Side::left);
-        eng::UIFocusable* rightPick = SidePick(content, Side::right);
-        ArenaPicker(content);
-        eng::UIButton& fight =
-            Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
-                        {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
-        auto& fighting = fight.entity().AddComponent<FightButton>();
-        fighting.targetSceneName = "VsGame";
-        fighting.matchSetup = &TheMatchSetup();
-        // Fight sits below the pickers' line: left and right reach each side's pick.
-        auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
-        fightFocus->isDefault = true;
-        fightFocus->left = leftPick;
-        fightFocus->right = rightPick;
-        leftPick->down = rightPick->down = fightFocus;
-        BackButton(content);
-        SetupScreen(root, content, GameMode::vs);
-    }};
+    static eng::Template t{
+        "VsSetup", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+            Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                                kTitleText, "mode_setup_versus_title", "Versus");
+            eng::UIFocusable* leftPick = SidePick(content, Side::left);
+            eng::UIFocusable* rightPick = SidePick(content, Side::right);
+            ArenaPicker(content);
+            eng::UIButton& fight =
+                Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
+                            {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
+            auto& fighting = fight.entity().AddComponent<FightButton>();
+            fighting.targetSceneName = "VsGame";
+            fighting.matchSetup = &TheMatchSetup();
+            // Fight sits below the pickers' line: left and right reach each side's pick.
+            auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
+            fightFocus->isDefault = true;
+            fightFocus->left = leftPick;
+            fightFocus->right = rightPick;
+            leftPick->down = rightPick->down = fightFocus;
+            BackButton(content);
+            SetupScreen(root, content, GameMode::vs);
+        }};
     return t;
 }
 
 const eng::Template& StorySetupTemplate() {
-    static eng::Template t{"StorySetup", [](eng::Entity& root) {
-        eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
-        Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
-                            kTitleText, "mode_setup_story_title", "Story mode");
-        eng::Entity& here = Kit::Rect(content, "YoureHere", {.at = {0, 40}, .size = {900, 60}});
-        Kit::LocalisedLabel(here, {.size = 30, .outline = Palette::kOutline}, "story_map_next",
-                            "Next boss");
-        eng::UIButton& fight =
-            Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
-                        {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
-        auto& fighting = fight.entity().AddComponent<FightButton>();
-        fighting.targetSceneName = "StoryGame";
-        fighting.matchSetup = &TheMatchSetup();
-        BackButton(content).GetComponent<eng::UIFocusable>()->isDefault = true;
-        SetupScreen(root, content, GameMode::story).yourehereTr = &here;
-    }};
+    static eng::Template t{
+        "StorySetup", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+            Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                                kTitleText, "mode_setup_story_title", "Story mode");
+            eng::Entity& here = Kit::Rect(content, "YoureHere", {.at = {0, 40}, .size = {900, 60}});
+            Kit::LocalisedLabel(here, {.size = 30, .outline = Palette::kOutline}, "story_map_next",
+                                "Next boss");
+            eng::UIButton& fight =
+                Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
+                            {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
+            auto& fighting = fight.entity().AddComponent<FightButton>();
+            fighting.targetSceneName = "StoryGame";
+            fighting.matchSetup = &TheMatchSetup();
+            BackButton(content).GetComponent<eng::UIFocusable>()->isDefault = true;
+            SetupScreen(root, content, GameMode::story).yourehereTr = &here;
+        }};
     return t;
 }
 

@@ -165,6 +165,7 @@ void ApplyReleaseAll() {
     for (int id : ids) ReleasePadButtons(id);
     std::vector<Finger> fingers = S().fingers;
     for (const Finger& f : fingers) ApplyPointer({f.id, PointerPhase::Up, f.position});
+    Devices::focusLostEvent.Raise();
 }
 
 // Drops a move that a later move of the same finger supersedes (nothing else of that finger

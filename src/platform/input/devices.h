@@ -58,6 +58,9 @@ inline Event<Key, bool> keyEvent;                       // key, down
 inline Event<int, GamepadButton, bool> padButtonEvent;  // pad index, button, down
 inline Event<int, bool> padConnectionEvent;             // pad index, connected
 inline Event<const PointerEvent&> pointerEvent;
+// The window lost focus (ReleaseAll delivered, after everything held was released): a match
+// pauses, as desktop games do.
+inline Event<> focusLostEvent;
 }  // namespace Devices
 
 namespace Keyboard {

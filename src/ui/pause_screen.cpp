@@ -1,0 +1,78 @@
+#include "ui/pause_screen.h"
+
+#include "core/match_setup.h"
+#include "platform/graphics/ui/ui_focus.h"
+#include "platform/input/devices.h"
+#include "platform/runtime.h"
+#include "ui/animated_ui_screen.h"
+#include "ui/menu_buttons.h"
+
+namespace cd {
+
+void PauseScreen::OnStart() {
+    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
+    if (animationScreen) Listen(animationScreen->closedEvent, [this] { makeOff(); });
+    makeOff();
+}
+
+void PauseScreen::OnEnable() {
+    Listen(PauseEnterButton::clickEvent, [this] { onEnterButtonClick(); });
+    Listen(PauseExitButton::clickEvent, [this] { onExitButtonClick(); });
+    Listen(QuickReplayBtn::clickEvent, [this] { OnQuickReplayButtonClick(); });
+    Listen(PauseQuitToMainMenuButton::clickEvent, [this] { OnPauseQuitToMainMenuButtonClick(); });
+    Listen(eng::Devices::focusLostEvent, [this] {
+        if (!IsShown() && !matchOver_) PauseEnterButton::clickEvent.Raise();
+    });
+    if (matchSetup)
+        Listen(matchSetup->matchFinishedEvent, [this] {
+            matchOver_ = true;
+            if (pauseButtonTr) pauseButtonTr->SetActive(false);
+        });
+}
+
+void PauseScreen::OnFrame() {
+    for (int pad = 0; pad < eng::Gamepads::Count(); ++pad)
+        if (eng::Gamepads::WasPressed(pad, eng::GamepadButton::Start)) Toggle();
+}
+
+void PauseScreen::OnCancel() {
+    Toggle();
+}
+
+void PauseScreen::Toggle() {
+    if (matchOver_) return;  // the result screen has the match's end
+    if (IsShown())
+        PauseExitButton::clickEvent.Raise();
+    else
+        PauseEnterButton::clickEvent.Raise();
+}
+
+void PauseScreen::onEnterButtonClick() {
+    makeOn();
+}
+
+void PauseScreen::onExitButtonClick() {
+    if (animationScreen) animationScreen->Close();
+}
+
+void PauseScreen::OnQuickReplayButtonClick() {
+    if (matchSetup) eng::Runtime::Current().LoadScene(matchSetup->SceneName());
+}
+
+void PauseScreen::OnPauseQuitToMainMenuButtonClick() {
+    eng::Runtime::Current().LoadScene("MainMenu");
+}
+
+void PauseScreen::makeOn() {
+    if (contentTr) contentTr->SetActive(true);
+    if (animationScreen) animationScreen->Open();
+    if (firstFocus) eng::UIFocus::Set(firstFocus);
+}
+
+void PauseScreen::makeOff() {
+    if (contentTr) contentTr->SetActive(false);
+    // The match is played without the focus: the pad's south button jumps again.
+    eng::UIFocus::Clear();
+}
+
+}  // namespace cd
