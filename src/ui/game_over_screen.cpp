@@ -2,19 +2,29 @@
 
 #include <string>
 
+#include "core/analytics.h"
 #include "core/level_data.h"
 #include "core/match_setup.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
+#include "ui/animated_ui_screen.h"
 #include "ui/menu_buttons.h"
 #include "ui/plain_number.h"
 
 namespace cd {
 
+void GameOverScreen::OnCreate() {
+    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
+    Close();
+}
+
 void GameOverScreen::OnEnable() {
+    if (animationScreen) Listen(animationScreen->closedEvent, [this] { Close(); });
     if (matchSetup) Listen(matchSetup->matchFinishedEvent, [this] { OnMatchFinished(); });
+    Listen(MainMenuButton::clickEvent, [this] { OnMainMenuButtonClick(); });
     Listen(ReplayButton::clickEvent, [this] { OnReplayButtonClick(); });
 }
 
@@ -34,7 +44,18 @@ void GameOverScreen::OnMatchFinished() {
 }
 
 void GameOverScreen::Open() {
+    if (matchSetup) {
+        auto name = [](const FighterVariable* f) {
+            return f && f->value ? f->value->name : std::string();
+        };
+        Analytics::Custom("match_coins_gained",
+                          {{"mode", std::string(ToString(matchSetup->mode))},
+                           {"left_char", name(matchSetup->leftFighterRef)},
+                           {"right_char", name(matchSetup->rightFighterRef)},
+                           {"coins_amount", matchCoinsAmountRef ? matchCoinsAmountRef->value : 0}});
+    }
     if (contentTr) contentTr->SetActive(true);
+    if (animationScreen) animationScreen->Open();
     if (firstFocus) eng::UIFocus::Set(firstFocus);
     openedEvent.Raise();
 }
@@ -43,9 +64,13 @@ void GameOverScreen::Close() {
     if (contentTr) contentTr->SetActive(false);
 }
 
+void GameOverScreen::OnMainMenuButtonClick() {
+    if (IsShown()) eng::Runtime::Current().LoadScene("MainMenu");
+}
+
 void GameOverScreen::OnReplayButtonClick() {
     // Only an open screen replays: a click from code must not restart a match in play.
-    if (!contentTr || !contentTr->activeSelf() || !matchSetup) return;
+    if (!IsShown() || !matchSetup) return;
     eng::Runtime::Current().LoadScene(matchSetup->SceneName());
 }
 
@@ -58,6 +83,11 @@ void GameOverScreenPvp::Open() {
     if (leftScoreText && leftScoreRef) leftScoreText->text = std::to_string(leftScoreRef->value);
     if (rightScoreText && rightScoreRef)
         rightScoreText->text = std::to_string(rightScoreRef->value);
+    if (winnerText && matchSetup) {
+        winnerText->key =
+            matchSetup->VsWinner() == Side::left ? "game_over_left_wins" : "game_over_right_wins";
+        winnerText->UpdateInfo();
+    }
     GameOverScreen::Open();
 }
 

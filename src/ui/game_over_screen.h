@@ -1,6 +1,7 @@
 #pragma once
-// The result screen of a match: hidden until the match finishes, then it shows the coins won
-// and, for a versus match, each side's fighter and score; replay loads the same mode again.
+// The result screen of a match: hidden until the match finishes, then it reports and shows the
+// coins won and, for a versus match, the winner and each side's fighter and score; replay
+// loads the same mode again, the main-menu button the menu.
 #include <functional>
 
 #include "core/variables.h"
@@ -16,6 +17,8 @@ class UILabel;
 
 namespace cd {
 
+class AnimatedUIScreen;
+class TextLocaliserUI;
 struct MatchSetup;
 
 class GameOverScreen : public eng::Component {
@@ -26,6 +29,7 @@ class GameOverScreen : public eng::Component {
     eng::UILabel* coinsIncText = nullptr;
     const FloatVariable* matchCoinsAmountRef = nullptr;
     MatchSetup* matchSetup = nullptr;
+    AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
     // Focused as the screen opens, so Enter, Space or the pad's south button plays again.
     eng::UIFocusable* firstFocus = nullptr;
 
@@ -33,12 +37,14 @@ class GameOverScreen : public eng::Component {
     virtual void Close();
 
   protected:
-    void OnCreate() override { Close(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrame() override;
 
     void OnMatchFinished();
+    void OnMainMenuButtonClick();
     void OnReplayButtonClick();
+    bool IsShown() const { return contentTr && contentTr->activeSelf(); }
 };
 
 class GameOverScreenPvp : public GameOverScreen {
@@ -53,6 +59,7 @@ class GameOverScreenPvp : public GameOverScreen {
     const IntVariable* rightScoreRef = nullptr;
     eng::UILabel* leftScoreText = nullptr;
     eng::UILabel* rightScoreText = nullptr;
+    TextLocaliserUI* winnerText = nullptr;  // "Player 1 wins!" or "Player 2 wins!"
 
     void Open() override;
 };

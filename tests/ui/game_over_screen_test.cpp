@@ -12,10 +12,12 @@
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
 #include "core/match_setup.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/input/devices.h"
 #include "support/harness.h"
+#include "testing/analytics_recorder.h"
 #include "ui/menu_buttons.h"
 
 namespace {
@@ -52,6 +54,26 @@ TEST_F(GameOverScreenTest, OpensOnTheMatchesEndWithScoresAndCoins) {
     EXPECT_EQ(screen->rightScoreText->text, "3");
     EXPECT_EQ(screen->coinsIncText->text, "+7<sprite=1>");
     EXPECT_NE(screen->leftPortrait->sprite, screen->rightPortrait->sprite);
+}
+
+TEST_F(GameOverScreenTest, ReportsTheCoinsNamesTheWinnerAndGoesToTheMenu) {
+    cd::AnalyticsRecorder analytics;
+    setup.leftFighterRef = &cd::content::Values(cd::Side::left).fighter;
+    setup.rightFighterRef = &cd::content::Values(cd::Side::right).fighter;
+    setup.vsWinner = cd::Side::right;
+    setup.matchFinishedEvent.Raise();
+    Step();
+    auto reports = analytics.Named("match_coins_gained");
+    ASSERT_EQ(reports.size(), 1u);
+    const cd::AnalyticsParams expected{{"mode", std::string("vs")},
+                                       {"left_char", setup.leftFighterRef->value->name},
+                                       {"right_char", setup.rightFighterRef->value->name},
+                                       {"coins_amount", 7.0f}};
+    EXPECT_EQ(reports[0].params, expected);
+    EXPECT_EQ(screen->winnerText->key, "game_over_right_wins");
+    cd::MainMenuButton::clickEvent.Raise();
+    Step();
+    EXPECT_EQ(scene().name(), "MainMenu");
 }
 
 TEST_F(GameOverScreenTest, ScoresWearTheSidesColours) {

@@ -6,6 +6,8 @@
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
+#include "content/screens/kit/window.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "ui/game_over_screen.h"
 #include "ui/menu_buttons.h"
@@ -15,18 +17,19 @@ namespace cd::content {
 const eng::Template& VsGameOverTemplate() {
     static eng::Template t{
         "GameOverScreen", [](eng::Entity& root) {
-            Kit::ScreenCanvas(root, Kit::CanvasOrder::kResult);
-
-            eng::Entity& content = Kit::Fill(root, "Content");
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kResult);
             // Dims the arena and keeps touches off the game's buttons underneath.
             Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.55f));
 
+            // Opaque, so the scores never compete with the arena behind.
             eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {560, 380}});
-            Kit::Face(panel, nullptr, Palette::kOutline.WithAlpha(0.94f));
-            Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 150}, .size = {500, 50}}),
-                                {.size = 40, .color = Palette::kGold}, "game_over_score", "Score");
+            Kit::Face(panel, nullptr, Palette::kOutline);
+            eng::Entity& title = Kit::Rect(panel, "Winner", {.at = {0, 150}, .size = {540, 50}});
+            Kit::LocalisedLabel(title, {.size = 40, .color = Palette::kGold}, "game_over_score",
+                                "Score");
 
             auto& screen = root.AddComponent<GameOverScreenPvp>();
+            screen.winnerText = title.GetComponent<TextLocaliserUI>();
             for (Side side : {Side::left, Side::right}) {
                 const bool left = side == Side::left;
                 const float x = left ? -150.0f : 150.0f;
@@ -44,9 +47,14 @@ const eng::Template& VsGameOverTemplate() {
             eng::Entity& coins = Kit::Rect(panel, "Coins", {.at = {0, -125}, .size = {300, 40}});
 
             eng::UIButton& replay = Kit::Button(
-                content, "Replay", {.at = {0, -245}, .size = {300, 72}}, Palette::kGold,
-                {.size = 34, .color = Palette::kOutline}, "game_over_replay", "Play again");
+                content, "Replay", {.at = {130, -245}, .size = {240, 72}}, Palette::kGold,
+                {.size = 30, .color = Palette::kOutline}, "game_over_replay", "Play again");
             replay.entity().AddComponent<ReplayButton>();
+            Kit::Button(content, "MainMenu", {.at = {-130, -245}, .size = {240, 72}},
+                        Palette::kLightGrey, {.size = 30, .color = Palette::kOutline},
+                        "common_main_menu", "Main menu")
+                .entity()
+                .AddComponent<MainMenuButton>();
             screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
 
             screen.contentTr = &content;
