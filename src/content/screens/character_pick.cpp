@@ -1,5 +1,7 @@
 #include "content/screens/character_pick.h"
 
+#include <algorithm>
+
 #include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/fighters/fighter_cards.h"
@@ -18,7 +20,8 @@
 namespace cd::content {
 namespace {
 
-constexpr eng::Vec2 kItemSize{150, 180};
+constexpr eng::Vec2 kItemSize{130, 160};
+constexpr float kItemGap = 14;
 
 const eng::Template& StatIcon() {
     static eng::Template t{"StatIcon", [](eng::Entity& e) {
@@ -71,17 +74,20 @@ const eng::Template& CharacterPickTemplate() {
         "CharacterPick", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
-            eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {820, 600}});
+            // The panel grows with the roster, so every fighter fits in one row.
+            const FighterCards& cards = RosterCards();
+            const float width =
+                static_cast<float>(cards.size()) * (kItemSize.x + kItemGap) - kItemGap;
+            eng::Entity& panel =
+                Kit::Rect(content, "Panel", {.size = {std::max(820.0f, width + 60), 600}});
             Kit::Face(panel, nullptr, Palette::kDarkBlue);
             Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 250}, .size = {780, 60}}),
                                 {.size = 42, .color = Palette::kGold}, "char_pick_title",
                                 "Choose your fighter");
-            const FighterCards& cards = RosterCards();
-            const float width = static_cast<float>(cards.size()) * (kItemSize.x + 20) - 20;
             eng::Entity& row =
                 Kit::Rect(panel, "Fighters", {.at = {0, 95}, .size = {width, kItemSize.y}});
             auto& layout = row.AddComponent<eng::HorizontalLayoutGroup>();
-            layout.spacing = 20;
+            layout.spacing = kItemGap;
             for (const FighterCard& card : cards) AddItem(row, card);
 
             auto& window = root.AddComponent<CharacterPickWindow>();
