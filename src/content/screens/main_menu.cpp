@@ -44,6 +44,17 @@ eng::UIButton& BackButton(eng::Entity& content) {
     return back;
 }
 
+// The set-up screen's Fight button, loading the mode's match scene.
+eng::UIButton& Fight(eng::Entity& content, const char* matchScene) {
+    eng::UIButton& fight =
+        Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
+                    {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
+    auto& button = fight.entity().AddComponent<FightButton>();
+    button.targetSceneName = matchScene;
+    button.matchSetup = &TheMatchSetup();
+    return fight;
+}
+
 ModeSetupMenuScreen& SetupScreen(eng::Entity& root, eng::Entity& content, GameMode mode) {
     auto& screen = root.AddComponent<ModeSetupMenuScreen>();
     screen.targetMode = mode;
@@ -162,29 +173,25 @@ const eng::Template& TitleScreenTemplate() {
 }
 
 const eng::Template& VsSetupTemplate() {
-    static eng::Template t{
-        "VsSetup", [](eng::Entity& root) {
-            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
-            Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
-                                kTitleText, "mode_setup_versus_title", "Versus");
-            eng::UIFocusable* leftPick = SidePick(content, Side::left);
-            eng::UIFocusable* rightPick = SidePick(content, Side::right);
-            ArenaPicker(content);
-            eng::UIButton& fight =
-                Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
-                            {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
-            auto& fighting = fight.entity().AddComponent<FightButton>();
-            fighting.targetSceneName = "VsGame";
-            fighting.matchSetup = &TheMatchSetup();
-            // Fight sits below the pickers' line: left and right reach each side's pick.
-            auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
-            fightFocus->isDefault = true;
-            fightFocus->left = leftPick;
-            fightFocus->right = rightPick;
-            leftPick->down = rightPick->down = fightFocus;
-            BackButton(content);
-            SetupScreen(root, content, GameMode::vs);
-        }};
+    static eng::Template t{"VsSetup", [](eng::Entity& root) {
+                               eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+                               Kit::LocalisedLabel(
+                                   Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                                   kTitleText, "mode_setup_versus_title", "Versus");
+                               eng::UIFocusable* leftPick = SidePick(content, Side::left);
+                               eng::UIFocusable* rightPick = SidePick(content, Side::right);
+                               ArenaPicker(content);
+                               eng::UIButton& fight = Fight(content, "VsGame");
+                               // Fight sits below the pickers' line: left and right reach each
+                               // side's pick.
+                               auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
+                               fightFocus->isDefault = true;
+                               fightFocus->left = leftPick;
+                               fightFocus->right = rightPick;
+                               leftPick->down = rightPick->down = fightFocus;
+                               BackButton(content);
+                               SetupScreen(root, content, GameMode::vs);
+                           }};
     return t;
 }
 
@@ -197,12 +204,7 @@ const eng::Template& StorySetupTemplate() {
             eng::Entity& here = Kit::Rect(content, "YoureHere", {.at = {0, 40}, .size = {900, 60}});
             Kit::LocalisedLabel(here, {.size = 30, .outline = Palette::kOutline}, "story_map_next",
                                 "Next boss");
-            eng::UIButton& fight =
-                Kit::Button(content, "Fight", {.at = {0, -230}, .size = {360, 100}}, Palette::kGold,
-                            {.size = 48, .color = Palette::kOutline}, "mode_setup_fight", "Fight!");
-            auto& fighting = fight.entity().AddComponent<FightButton>();
-            fighting.targetSceneName = "StoryGame";
-            fighting.matchSetup = &TheMatchSetup();
+            Fight(content, "StoryGame");
             BackButton(content).GetComponent<eng::UIFocusable>()->isDefault = true;
             SetupScreen(root, content, GameMode::story).yourehereTr = &here;
         }};
