@@ -17,7 +17,7 @@ namespace {
 // Keeps the sky picture covering the camera's whole view on every aspect (and through a
 // shake, with a little to spare).
 class SkyCover : public eng::Component {
-protected:
+  protected:
     void OnLateFrame() override {
         auto* sky = GetComponent<eng::SpriteRenderer>();
         Cam* cam = Cam::inst.Get();
@@ -46,6 +46,7 @@ eng::Template ArenaCamera(Vector3Variable* follow, float halfHeight) {
                 auto& q = quad.AddComponent<eng::TargetQuad>();
                 q.target = sc.target;
                 q.sortingLayer = ArenaLayers::kShadowQuad;
+                q.color = eng::Color::White().WithAlpha(Palette::kShadowOpacity);
 
                 eng::Entity& sky = root.AddChild("Sky");
                 sky.AddComponent<eng::SpriteRenderer>(Art::Sprite("sky"), ArenaLayers::kSky);

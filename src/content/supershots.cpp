@@ -171,11 +171,16 @@ void BuildBalloonBomb(eng::Entity& root) {
     bombView.AddComponent<eng::SpriteRenderer>(BombSprite(), 30, 2);
     eng::Entity& fuse = bomb.AddChild("Fuse");
     fuse.localPosition = {0, -0.2f};
+    // A clock ring around the bomb: drawn behind it, wider than it, on a dark track, so the
+    // burnt part shows too; gold turning red for the last seconds.
     auto& timer = fuse.AddComponent<FuseImage>();
     timer.sprite = FuseDisc();
-    timer.color = Palette::kGold.WithAlpha(0.9f);
+    timer.color = Palette::kGold;
+    timer.trackColor = Palette::kOutline.WithAlpha(0.6f);
+    timer.lowColor = Palette::kLeft;
+    timer.lowBelow = 0.3f;
     timer.sortingLayer = 30;
-    timer.sortingOrder = 3;
+    timer.sortingOrder = 1;
 
     auto& line = root.AddComponent<eng::LineRenderer>();
     line.width = 0.06f;

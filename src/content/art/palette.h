@@ -38,8 +38,10 @@ inline constexpr eng::Color kHealthMark = eng::Color::Hex(0xff004d);
 inline constexpr eng::Color kHealthMarkLight = eng::Color::Hex(0xff9fb8);
 
 inline constexpr eng::Color kText = kWhite;
-// What a shadow is drawn in: the outline's blue, see-through.
-inline constexpr eng::Color kShadow{0.05f, 0.05f, 0.2f, 0.35f};
+// What a shadow is drawn in: the outline's blue. Shadow pieces are drawn solid into the
+// shadow layer, which is shown see-through once, so overlapping pieces never darken twice.
+inline constexpr eng::Color kShadow{0.05f, 0.05f, 0.2f, 1};
+inline constexpr float kShadowOpacity = 0.35f;
 
 struct Key {
     char symbol;
