@@ -1,6 +1,7 @@
-// libFuzzer target for the settings file reader (the "fuzz" preset builds it): any bytes are
-// either refused or read into values that write back out and read again to the same values,
-// with nothing dropped the second time.
+// libFuzzer target for the settings file and journal readers (the "fuzz" preset builds it):
+// any bytes are either refused or read into values that write back out and read again to the
+// same values, with nothing dropped the second time; as a journal, the changes it applies
+// written back as journal lines apply to the same values.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,8 +11,24 @@
 
 #include "platform/settings_json.h"
 
+namespace {
+void CheckJournal(std::string_view text) {
+    eng::settings_json::Values values;
+    std::vector<std::string> dropped;
+    if (eng::settings_json::ApplyJournal(text, values, dropped) > text.size()) std::abort();
+    std::string lines;
+    for (const auto& [key, value] : values) eng::settings_json::AppendChange(key, &value, lines);
+    eng::settings_json::Values again;
+    dropped.clear();
+    if (eng::settings_json::ApplyJournal(lines, again, dropped) != lines.size() ||
+        again != values || !dropped.empty())
+        std::abort();
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckJournal(text);
     std::string error;
     std::vector<std::string> dropped;
     auto values = eng::settings_json::Parse(text, error, dropped);

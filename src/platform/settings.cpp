@@ -30,6 +30,9 @@ namespace {
 // rewriting it at every coin) would stall the game.
 constexpr off_t kMaxFileBytes = 1 << 20;
 
+// About two thousand coin changes: a Flush then rewrites a file of a few kilobytes.
+constexpr std::size_t kFlushBytes = 64 << 10;
+
 std::string ErrnoText(int error) {
     return std::strerror(error);
 }
@@ -198,15 +201,31 @@ void Settings::Reset() {
     warnedUnwritable_ = false;
     writeThrough_ = false;
     fileCurrent_ = false;
+    fileExists_ = false;
+    journal_.Use({}, 0);
+    flushAt_ = kFlushBytes;
 }
 
 void Settings::Load() {
+    bool rewrite = LoadFile();
+    if (!writeThrough_) {
+        return;
+    }
+    rewrite = ReplayJournal() || rewrite;
+    if (rewrite && writeThrough_) {
+        // At once, so a restart finds the file whole and the journal empty, and what read well
+        // is on disk again before anything can go wrong.
+        fileCurrent_ = Write();
+    }
+}
+
+bool Settings::LoadFile() {
     // A link's target is what holds the values, and what is kept aside when it is bad.
     const fs::path target = FinalTarget(file_);
     std::error_code ec;
     if (fs::symlink_status(target, ec).type() == fs::file_type::not_found) {
         fileCurrent_ = true;  // a first start: nothing to load
-        return;
+        return false;
     }
     std::string error;
     std::vector<std::string> dropped;
@@ -222,7 +241,8 @@ void Settings::Load() {
     }
     if (loaded && dropped.empty()) {
         fileCurrent_ = true;
-        return;
+        fileExists_ = true;
+        return false;
     }
     fs::path aside = SetAside(target, error);
     if (aside.empty()) {
@@ -231,39 +251,124 @@ void Settings::Load() {
         Log::Warning("settings: " + file_.string() + " is unreadable and cannot be moved aside (" +
                      error + "); " + (loaded ? "the rest is" : "starting from defaults,") +
                      " kept in memory only");
-        return;
+        return false;
     }
     if (!loaded) {
         Log::Warning("settings: " + file_.string() + " is unreadable (" + error + "); kept as " +
                      aside.filename().string() + ", starting from defaults");
         fileCurrent_ = true;
-        return;
+        return false;
     }
     Log::Info("settings: the file as it was is kept as " + aside.filename().string());
-    // At once, so the values that read well are on disk again before anything can go wrong.
-    Write();
+    return true;
 }
 
-void Settings::Write() {
-    if (!writeThrough_) {
+bool Settings::ReplayJournal() {
+    const fs::path path = SettingsJournal::PathFor(file_);
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+        journal_.Use(path, 0);
+        return false;
+    }
+    std::string error;
+    std::vector<std::string> dropped;
+    std::optional<std::string> text = ReadFile(path, error);
+    std::size_t whole = 0;
+    if (text) {
+        whole = settings_json::ApplyJournal(*text, values_, dropped);
+        for (const std::string& line : dropped) {
+            Log::Warning("settings: dropped " + line + " from " + path.string());
+        }
+    }
+    if (!text || !dropped.empty()) {
+        // Like the file: the journal as it was is kept aside, never emptied away.
+        fs::path aside = SetAside(path, error);
+        if (aside.empty()) {
+            writeThrough_ = false;
+            Log::Warning("settings: " + path.string() +
+                         " is unreadable and cannot be moved aside (" + error +
+                         "); settings are kept in memory only");
+            return false;
+        }
+        Log::Warning("settings: " + path.string() +
+                     (text ? " has bad lines" : " is unreadable (" + error + ")") + "; kept as " +
+                     aside.filename().string());
+        whole = 0;
+    }
+    journal_.Use(path, whole);
+    return text && !text->empty();
+}
+
+std::optional<settings_json::Values> Settings::ReadStored(const fs::path& dir) {
+    const fs::path file = dir / kFileName;
+    std::string error;
+    std::vector<std::string> dropped;
+    std::optional<std::string> text = ReadFile(FinalTarget(file), error);
+    std::optional<settings_json::Values> values =
+        text ? settings_json::Parse(*text, error, dropped) : std::nullopt;
+    if (values) {
+        if (std::optional<std::string> changes = ReadFile(SettingsJournal::PathFor(file), error)) {
+            settings_json::ApplyJournal(*changes, *values, dropped);
+        }
+    }
+    return values;
+}
+
+void Settings::Flush() {
+    if (!writeThrough_ || journal_.size() == 0) {
         return;
+    }
+    if (!Write()) {
+        // The journal still holds every change; try again once it has grown as much again.
+        flushAt_ = journal_.size() + kFlushBytes;
+    }
+}
+
+bool Settings::Write() {
+    if (!writeThrough_) {
+        return false;
     }
     buffer_.clear();
     settings_json::AppendObject(values_, buffer_);
     std::string error = WriteFileAtomically(file_, buffer_);
-    fileCurrent_ = error.empty();
-    if (fileCurrent_) {
-        if (warnedUnwritable_) {
-            warnedUnwritable_ = false;
-            Log::Info("settings: writing to " + file_.string() + " again");
+    if (error.empty()) {
+        fileExists_ = true;
+        flushAt_ = kFlushBytes;
+        error = journal_.Clear();
+        if (error.empty()) {
+            if (warnedUnwritable_) {
+                warnedUnwritable_ = false;
+                Log::Info("settings: writing to " + file_.string() + " again");
+            }
+            return true;
         }
-        return;
+        error = "cannot empty its journal: " + error;
     }
     if (!warnedUnwritable_) {
         warnedUnwritable_ = true;
         Log::Warning("settings: cannot write " + file_.string() + " (" + error +
                      "); settings are kept in memory only");
     }
+    return false;
+}
+
+void Settings::Persist(std::string_view key, const Value* value) {
+    if (!writeThrough_) {
+        return;
+    }
+    if (fileExists_) {
+        buffer_.clear();
+        settings_json::AppendChange(key, value, buffer_);
+        if (journal_.Append(buffer_).empty()) {
+            fileCurrent_ = true;
+            if (journal_.size() >= flushAt_) {
+                Flush();
+            }
+            return;
+        }
+    }
+    // No file yet, or the journal cannot be written: the whole file, as it is.
+    fileCurrent_ = Write();
 }
 
 void Settings::Store(std::string_view key, Value value) {
@@ -279,7 +384,7 @@ void Settings::Store(std::string_view key, Value value) {
     } else {
         it->second = value;
     }
-    Write();
+    Persist(key, &value);
 }
 
 int Settings::GetInt(std::string_view key, int defaultValue) const {
@@ -344,7 +449,7 @@ void Settings::DeleteKey(std::string_view key) {
         return;
     }
     values_.erase(it);
-    Write();
+    Persist(key, nullptr);
 }
 
 }  // namespace eng

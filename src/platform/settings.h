@@ -1,16 +1,23 @@
 #pragma once
 // Stored settings: named ints and floating numbers with defaults, the game's only saved state.
-// Every Set writes the whole store through at once (temp file, flush, rename), so a process
-// killed at any instant leaves either the old or the new file; a symbolic link in the file's
-// place stays a link. A corrupt file (not a regular file, over 1 MB, not a JSON object) is
+// Every Set is stored at once, as one line appended to a journal beside the file, so a
+// process killed at any instant loses nothing that was set; the next start replays the journal
+// (a torn last line is left out). Flush folds the journal into the file, written whole and
+// crash-safely (temp file, rename), so the file alone is also a full store: at every start,
+// at scene loads, at exit and whenever the journal grows past a size. A symbolic link in the
+// file's place stays a link. A corrupt file (not a regular file, over 1 MB, not a JSON object) is
 // renamed aside, never deleted, and defaults are used. A file with a few bad values is kept
 // aside too, but only the bad keys are dropped, with a warning each. A read-only or full disk
 // gives a warning and the values stay in memory.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/settings_json.h"
+#include "platform/settings_journal.h"
 
 namespace eng {
 
@@ -27,8 +34,12 @@ class Settings {
     // Loads "<dir>/settings.json" (creating the directory), and writes through to it from now on.
     // Values held before are dropped: the file is the truth, and a re-Open is a restart.
     void Open(const std::filesystem::path& dir);
-    // Back to an empty in-memory store with no file (tests).
+    // Back to an empty in-memory store with no file (tests). Like a kill, it leaves what was
+    // set in the journal for the next Open.
     void Reset();
+    // Writes the store whole into the file and empties the journal. A failure leaves the
+    // journal as it is, so nothing is lost; the next Flush tries again.
+    void Flush();
 
     // A key holding the other type converts: GetInt of a floating number truncates towards
     // zero and saturates at the int range; GetFloat and GetDouble of an int give the nearest.
@@ -48,20 +59,35 @@ class Settings {
 
     const std::filesystem::path& FilePath() const { return file_; }
 
+    // What a restart would read from `dir` (the file, then its journal), changing nothing: a
+    // look at the store of a game that is running. nullopt when the file cannot be read.
+    static std::optional<settings_json::Values> ReadStored(const std::filesystem::path& dir);
+
   private:
     using Value = std::variant<int, double>;
     void Load();
-    void Write();
+    // The file's values, or defaults; true when they must be written back (bad keys dropped).
+    bool LoadFile();
+    // Applies the journal's changes; true when it held any.
+    bool ReplayJournal();
+    bool Write();
     void Store(std::string_view key, Value value);
+    // Stores a change (a null value deletes the key) in the journal, or the whole file.
+    void Persist(std::string_view key, const Value* value);
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
     bool warnedUnwritable_ = false;
     // False when a corrupt file could not be moved aside: writing would overwrite it.
     bool writeThrough_ = false;
-    // True when the file holds exactly values_, so a Set of an unchanged value can skip the write.
+    // True when the file and its journal hold exactly values_, so a Set of an unchanged value
+    // can skip the write.
     bool fileCurrent_ = false;
-    std::string buffer_;  // reused between writes to keep a write free of reallocation
+    // Changes are appended to the journal only once a file exists for them to apply to.
+    bool fileExists_ = false;
+    SettingsJournal journal_;
+    std::size_t flushAt_ = 0;  // the journal size that triggers the next Flush
+    std::string buffer_;       // reused between writes to keep a write free of reallocation
 };
 
 }  // namespace eng

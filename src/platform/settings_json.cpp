@@ -44,6 +44,21 @@ void AppendDouble(double value, std::string& out) {
     }
 }
 
+// "key": value, or "key": null without a value.
+void AppendEntry(std::string_view key, const Value* value, std::string& out) {
+    AppendString(key, out);
+    out.append(": ");
+    if (!value) {
+        out.append("null");
+    } else if (const int* i = std::get_if<int>(value)) {
+        char text[16];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, *i);
+        out.append(text, ec == std::errc() ? end : text);
+    } else {
+        AppendDouble(std::get<double>(*value), out);
+    }
+}
+
 // The value as the store holds it, or nullopt with why it cannot be held.
 std::optional<Value> Read(const nlohmann::json& item, std::string& why) {
     constexpr auto kMin = std::numeric_limits<int>::min();
@@ -125,17 +140,40 @@ void AppendObject(const Values& values, std::string& out) {
     for (const auto& [key, value] : values) {
         out.append(first ? "\n  " : ",\n  ");
         first = false;
-        AppendString(key, out);
-        out.append(": ");
-        if (const int* i = std::get_if<int>(&value)) {
-            char text[16];
-            auto [end, ec] = std::to_chars(text, text + sizeof text, *i);
-            out.append(text, ec == std::errc() ? end : text);
-        } else {
-            AppendDouble(std::get<double>(value), out);
-        }
+        AppendEntry(key, &value, out);
     }
     out.append(first ? "}\n" : "\n}\n");
+}
+
+void AppendChange(std::string_view key, const Value* value, std::string& out) {
+    out.push_back('{');
+    AppendEntry(key, value, out);
+    out.append("}\n");
+}
+
+std::size_t ApplyJournal(std::string_view text, Values& values, std::vector<std::string>& dropped) {
+    std::size_t done = 0;
+    for (std::size_t end; (end = text.find('\n', done)) != std::string_view::npos; done = end + 1) {
+        std::string_view line = text.substr(done, end - done);
+        nlohmann::json json = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        if (json.is_discarded() || !json.is_object() || json.size() != 1) {
+            dropped.push_back("a journal line that is not one change");
+            continue;
+        }
+        const std::string& key = json.begin().key();
+        const nlohmann::json& item = json.begin().value();
+        if (item.is_null()) {
+            values.erase(key);
+            continue;
+        }
+        std::string why;
+        if (std::optional<Value> value = Read(item, why)) {
+            values.insert_or_assign(key, *value);
+        } else {
+            dropped.push_back("a change of \"" + key + "\" (its value " + why + ")");
+        }
+    }
+    return done;
 }
 
 std::optional<Values> Parse(std::string_view text, std::string& error,

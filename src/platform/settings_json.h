@@ -1,6 +1,7 @@
 #pragma once
 // The settings file format: one JSON object of keys to ints (JSON integers) and floating
-// numbers (JSON numbers with a fraction or exponent, so the type survives a reload).
+// numbers (JSON numbers with a fraction or exponent, so the type survives a reload). And the
+// journal's: one change per line, a one-key object in the same notation, null for a deletion.
 #include <map>
 #include <optional>
 #include <string>
@@ -33,5 +34,13 @@ void AppendObject(const Values& values, std::string& out);
 // JSON object. A key whose value cannot be held is left out and named in `dropped` with why.
 std::optional<Values> Parse(std::string_view text, std::string& error,
                             std::vector<std::string>& dropped);
+
+// Appends one journal line: {"key": value}, or {"key": null} when value is null, and '\n'.
+void AppendChange(std::string_view key, const Value* value, std::string& out);
+
+// Applies a journal's lines to `values` in order. A last line without its newline is a write
+// cut short and is left out; a whole line that does not read is named in `dropped`. Returns
+// the length of the whole lines, where the next change belongs.
+std::size_t ApplyJournal(std::string_view text, Values& values, std::vector<std::string>& dropped);
 
 }  // namespace eng::settings_json

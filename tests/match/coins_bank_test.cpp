@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,9 +27,10 @@ class CoinsBankTest : public testing_support::Harness {
             "Bank");
         return *made;
     }
+    // The balance as a restart reads it: the settings file, then its journal.
     double StoredOnDisk() {
-        std::ifstream in(dataDir() / eng::Settings::kFileName);
-        return nlohmann::json::parse(in).at(CoinsBank::amountKey).get<double>();
+        return std::get<double>(
+            eng::Settings::ReadStored(dataDir()).value().at(CoinsBank::amountKey));
     }
 
     FloatVariable amount, multiplier{3}, matchCoins{9};

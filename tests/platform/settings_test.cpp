@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -80,6 +81,12 @@ class SettingsTest : public ::testing::Test {
 
     Settings& store() { return Settings::Instance(); }
     fs::path file() const { return dir / Settings::kFileName; }
+    // An int as a restart would read it; -1 when it is missing or the file cannot be read.
+    int Stored(const std::string& key) const {
+        std::optional<settings_json::Values> values = Settings::ReadStored(dir);
+        auto it = values ? values->find(key) : settings_json::Values::iterator{};
+        return values && it != values->end() ? std::get<int>(it->second) : -1;
+    }
 
     fs::path root;
     fs::path dir;
@@ -259,6 +266,10 @@ TEST_F(SettingsTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
     store().Open(dir);
     EXPECT_EQ(store().GetFloat("coins-amount"), 20.0f);
     store().SetFloat("coins-amount", 25.0f);
+    // The journal travels with the file the link leads to.
+    EXPECT_TRUE(fs::exists(elsewhere / "mine.json.journal"));
+    EXPECT_FALSE(fs::exists(dir / "settings.json.journal"));
+    store().Flush();
 
     EXPECT_TRUE(fs::is_symlink(file()));
     EXPECT_EQ(nlohmann::json::parse(ReadText(elsewhere / "mine.json"))["coins-amount"], 25.0);
@@ -318,23 +329,88 @@ TEST_F(SettingsTest, DirectoryThatCannotBeCreatedWarnsOnce) {
     EXPECT_THAT(warnings, SizeIs(1));
 }
 
-TEST_F(SettingsTest, FailedWritesWarnOnceKeepTheOldFileAndResumeWhenPossible) {
+TEST_F(SettingsTest, FailedFlushesWarnOnceKeepTheJournalAndResumeWhenPossible) {
     store().Open(dir);
     store().SetInt("a", 1);
     // A non-empty directory in the file's place makes the rename fail, even for root.
     fs::remove(file());
     fs::create_directories(file() / "blocker");
-    for (int i = 2; i <= 5; ++i) store().SetInt("a", i);
+    for (int i = 2; i <= 5; ++i) {
+        store().SetInt("a", i);
+        store().Flush();
+    }
     EXPECT_EQ(store().GetInt("a"), 5);
     EXPECT_THAT(warnings, SizeIs(1));
     EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
 
-    // Once the way is clear, even re-setting the same value must reach the file.
+    // Once the way is clear, a restart finds every change in the journal and writes the file.
     fs::remove_all(file());
-    store().SetInt("a", 5);
     store().Open(dir);
     EXPECT_EQ(store().GetInt("a"), 5);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(file()))["a"], 5);
+    EXPECT_EQ(fs::file_size(dir / "settings.json.journal"), 0u);
     EXPECT_THAT(warnings, SizeIs(1));
+}
+
+TEST_F(SettingsTest, ChangesGoToTheJournalUntilAFlushFoldsThemIntoTheFile) {
+    store().Open(dir);
+    store().SetFloat("coins-amount", 1.0f);  // the first change writes the file itself
+    const std::string first = ReadText(file());
+    store().SetFloat("coins-amount", 2.5f);
+    store().SetInt("perk", 3);
+    store().DeleteKey("perk");
+    EXPECT_EQ(ReadText(file()), first) << "a change costs no rewrite";
+    EXPECT_EQ(ReadText(dir / "settings.json.journal"),
+              "{\"coins-amount\": 2.5}\n{\"perk\": 3}\n{\"perk\": null}\n");
+    store().Flush();
+    EXPECT_EQ(nlohmann::json::parse(ReadText(file())), nlohmann::json({{"coins-amount", 2.5}}));
+    EXPECT_EQ(ReadText(dir / "settings.json.journal"), "");
+
+    // Past a size the journal is folded in by itself, so it never grows without bound.
+    for (int i = 0; i < 10000; ++i) store().SetInt("coins", i);
+    EXPECT_LT(fs::file_size(dir / "settings.json.journal"), 64u << 10);
+    EXPECT_GT(nlohmann::json::parse(ReadText(file()))["coins"].get<int>(), 5000);
+    EXPECT_THAT(warnings, SizeIs(0));
+}
+
+TEST_F(SettingsTest, JournalsThatAreNotWholeAreReplayedAsFarAsTheyRead) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& journal)> make;
+        int coins;       // after the replay, then one more change and a restart: coins + 1
+        bool keptAside;  // the journal as it was is kept beside the file
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {"a torn last line",
+         [](const fs::path& j) { WriteText(j, "{\"coins\": 7}\n{\"coins\": 8"); }, 7, false, false},
+        {"a bad line between good ones",
+         [](const fs::path& j) { WriteText(j, "{\"coins\": 7}\ngarbage\n{\"coins\": 9}\n"); }, 9,
+         true, true},
+        {"a FIFO", [](const fs::path& j) { ASSERT_EQ(::mkfifo(j.c_str(), 0644), 0); }, 5, true,
+         true},
+        {"over 1 MB", [](const fs::path& j) { WriteText(j, std::string(2 << 20, '\n')); }, 5, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        warnings.clear();
+        fs::create_directories(dir);
+        WriteText(file(), "{\"coins\": 5}");
+        c.make(dir / "settings.json.journal");
+
+        store().Open(dir);
+        EXPECT_EQ(store().GetInt("coins"), c.coins);
+        EXPECT_THAT(Entries(dir, "settings.json.journal.corrupt-"), SizeIs(c.keptAside ? 1 : 0));
+        EXPECT_EQ(warnings.empty(), !c.warned);
+        // The replayed state is in the file at once, and the next change is not lost to
+        // what was there.
+        EXPECT_EQ(nlohmann::json::parse(ReadText(file()))["coins"], c.coins);
+        store().SetInt("coins", c.coins + 1);
+        store().Open(dir);
+        EXPECT_EQ(store().GetInt("coins"), c.coins + 1);
+    }
 }
 
 // Runs body in a child process and returns its exit status (body returns the exit code).
@@ -389,8 +465,9 @@ TEST_F(SettingsTest, TempFilesOfDeadProcessesAreRemovedOnOpen) {
     EXPECT_TRUE(fs::exists(dir / liveTemp)) << "another running game may be writing it";
 }
 
-// A writer killed at random instants, many times over, never leaves a torn or older file.
-TEST_F(SettingsTest, KilledWriterLeavesAWholeFileThatNeverGoesBack) {
+// A writer killed at random instants, many times over, never leaves a torn file, and what a
+// restart reads never goes back: not in the middle of a change, nor of a flush.
+TEST_F(SettingsTest, KilledWriterLeavesAWholeStoreThatNeverGoesBack) {
     store().Open(dir);
     store().SetInt("counter", 0);
     store().Reset();
@@ -399,7 +476,7 @@ TEST_F(SettingsTest, KilledWriterLeavesAWholeFileThatNeverGoesBack) {
     int last = 0;
     int lastEcho = 0;
     int kills = 0;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -420,7 +497,7 @@ TEST_F(SettingsTest, KilledWriterLeavesAWholeFileThatNeverGoesBack) {
         for (;;) {
             nlohmann::json json = nlohmann::json::parse(ReadText(file()), nullptr, false);
             ASSERT_TRUE(json.is_object()) << "read while writing, round " << round;
-            if (json.value("counter", -1) > last) break;
+            if (Stored("counter") > last) break;
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the writer never wrote";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
@@ -430,21 +507,21 @@ TEST_F(SettingsTest, KilledWriterLeavesAWholeFileThatNeverGoesBack) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own in round " << round;
         kills += WTERMSIG(status) == SIGKILL;
 
-        nlohmann::json json = nlohmann::json::parse(ReadText(file()), nullptr, false);
-        ASSERT_TRUE(json.is_object()) << "round " << round << ": " << ReadText(file());
-        int counter = json.value("counter", -1);
+        ASSERT_TRUE(nlohmann::json::parse(ReadText(file()), nullptr, false).is_object())
+            << "round " << round << ": " << ReadText(file());
+        int counter = Stored("counter");
         ASSERT_GT(counter, last) << "round " << round;
-        if (json.contains("echo")) {
+        if (int echo = Stored("echo"); echo >= 0) {
             // Written after counter in each step: never ahead of it, never going back either.
-            int echo = json["echo"];
-            ASSERT_LE(echo, counter) << json.dump();
-            ASSERT_GE(echo, lastEcho) << json.dump();
-            ASSERT_LE(json["coins-amount"].get<float>(), static_cast<float>(counter) * 0.5f);
+            ASSERT_LE(echo, counter) << "round " << round;
+            ASSERT_GE(echo, lastEcho) << "round " << round;
+            auto coins = Settings::ReadStored(dir)->at("coins-amount");
+            ASSERT_LE(std::get<double>(coins), counter * 0.5) << "round " << round;
             lastEcho = echo;
         }
         last = counter;
     }
-    EXPECT_EQ(kills, 150);
+    EXPECT_EQ(kills, 1000);
     store().Open(dir);
     EXPECT_EQ(store().GetInt("counter"), last);
     EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));

@@ -6,16 +6,16 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
-#include "testing/autopilot_match.h"
 #include "core/coins_bank.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "support/harness.h"
+#include "testing/autopilot_match.h"
 
 namespace cd {
 namespace {
@@ -55,11 +55,12 @@ TEST_F(SimTest, MatchEndsAtTheKillsToWinAndEarnsTheBank) {
     EXPECT_FLOAT_EQ(CoinsBank::StoredAmount(), CoinsBank::kStartAmount + r.coins);
 }
 
-// Reads the stored balance as a fresh process would; fails on anything but a whole file.
-float ReadBalance(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    nlohmann::json j = nlohmann::json::parse(in);  // throws on a torn or empty file
-    return j.at(CoinsBank::amountKey).get<float>();
+// Reads the stored balance as a fresh process would (the file, then its journal); fails on
+// anything but a whole file.
+float ReadBalance(const std::filesystem::path& home) {
+    std::optional<eng::settings_json::Values> stored = eng::Settings::ReadStored(home);
+    if (!stored) throw std::runtime_error("the settings file is not whole");
+    return static_cast<float>(std::get<double>(stored->at(CoinsBank::amountKey)));
 }
 
 TEST_F(SimTest, KilledWhileEarningNeverLosesCoins) {
@@ -84,7 +85,7 @@ TEST_F(SimTest, KilledWhileEarningNeverLosesCoins) {
         while (now <= last && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             if (std::filesystem::exists(file)) {
-                ASSERT_NO_THROW(now = ReadBalance(file));
+                ASSERT_NO_THROW(now = ReadBalance(home.path()));
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs));
@@ -94,7 +95,7 @@ TEST_F(SimTest, KilledWhileEarningNeverLosesCoins) {
         ASSERT_TRUE(WIFSIGNALED(status));
         ASSERT_GT(now, last) << "round " << round << ": the child earned nothing in 30 s";
         float afterKill = 0;
-        ASSERT_NO_THROW(afterKill = ReadBalance(file)) << "round " << round;
+        ASSERT_NO_THROW(afterKill = ReadBalance(home.path())) << "round " << round;
         EXPECT_GE(afterKill, now) << "round " << round;
         last = afterKill;
     }

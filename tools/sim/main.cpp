@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
                              std::to_string(personWins / static_cast<double>(plan.size())))
                                 .c_str());
 
+    eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();
     if (!tempHome.empty()) {

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_module.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/settings.h"
 #include "platform/system.h"
 
 namespace eng::sdl {
@@ -133,6 +134,10 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
         Runtime rt;
         Input::InstallInto(rt);
         rt.draw = [&] { display.DrawFrame(rt); };
+        // A scene load is a pause the player does not feel: the settings journal is folded
+        // into the file there.
+        Subscription flushOnLoad =
+            rt.sceneLoadedEvent.Subscribe([](const std::string&) { Settings::Instance().Flush(); });
         rt.LoadSceneNow(scene);
 
         bool quit = false;
@@ -185,6 +190,7 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
         }
     }
     ForEachModule([](Module& m) { m.Shutdown(); });
+    Settings::Instance().Flush();
     return code;
 }
 
