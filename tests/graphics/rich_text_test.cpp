@@ -27,6 +27,15 @@ std::string Texts(const std::vector<Run>& runs) {
     return out;
 }
 
+std::string Lines(const Layout& l) {
+    std::string out;
+    for (const Line& line : l.lines) {
+        if (!out.empty()) out += "|";
+        for (const Piece& p : line.pieces) out += p.icon >= 0 ? "#" : p.text;
+    }
+    return out;
+}
+
 TEST(RichTextParse, TagsAndTheirMistakes) {
     struct Case {
         const char* text;
@@ -79,10 +88,42 @@ TEST(RichTextLayout, WrapsAtSpacesAndBreaksWhatCannotFit) {
     EXPECT_EQ(longWord.lines[2].pieces[0].text, "ij");
     for (const Line& line : longWord.lines) EXPECT_LE(line.width, 40);
 
-    // CJK breaks between characters with no spaces.
+    // CJK needs no spaces to break.
     Layout cjk = LayOut(Parse("木箱の決闘です"), 10, 30, true, Fixed);
-    EXPECT_EQ(cjk.lines.size(), 3u);
-    EXPECT_EQ(cjk.lines[0].pieces[0].text, "木箱の");
+    EXPECT_EQ(Lines(cjk), "木箱の|決闘|です");
+}
+
+// The breaks of the labels that read badly: a Japanese word split, a lone character, a mark
+// at a line's start, a short label's last word left dangling.
+TEST(RichTextLayout, BreaksLikeATypesetter) {
+    struct Case {
+        const char* text;
+        float width;
+        const char* lines;
+    } cases[] = {
+        // Japanese breaks between phrases, and a short label is balanced.
+        {"タップでボタンを表示", 90, "タップで|ボタンを表示"},
+        {"タップでボタンを表示", 50, "タップで|ボタンを|表示"},
+        // A phrase wider than the box: between characters, no mark first, nothing alone.
+        {"決闘です。", 40, "決闘|です。"},
+        {"木箱の力", 30, "木箱|の力"},
+        {"「木箱」で勝て！", 50, "「木箱」で|勝て！"},
+        // Korean keeps its words whole and breaks at spaces.
+        {"버튼을 표시하려면 탭하세요", 70, "버튼을|표시하려면|탭하세요"},
+        // Italian and Spanish: no dangling last word.
+        {"Tocca per mostrare i pulsanti", 250, "Tocca per mostrare|i pulsanti"},
+        {"Toca para mostrar los botones", 250, "Toca para mostrar|los botones"},
+        // A French closing mark after its space stays with the word.
+        {"Tout le monde est prêt ?", 230, "Tout le monde|est prêt ?"},
+        // A long text is filled line by line, not balanced.
+        {"aa bb cc dd ee ff gg hh ii jj", 50, "aa bb|cc dd|ee ff|gg hh|ii jj"},
+        {"aa bb cc dd ee ff gg hh ii jj k", 50, "aa bb|cc dd|ee ff|gg hh|ii jj|k"},
+    };
+    for (const Case& c : cases) {
+        const Layout l = LayOut(Parse(c.text), 10, c.width, true, Fixed);
+        EXPECT_EQ(Lines(l), c.lines) << c.text << " in " << c.width;
+        EXPECT_LE(l.width, c.width) << c.text;
+    }
 }
 
 TEST(RichTextLayout, IconsAndSizesShareALine) {

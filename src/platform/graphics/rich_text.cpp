@@ -31,11 +31,178 @@ std::size_t CodePointLength(unsigned char lead) {
     return 1;  // a stray byte: step over it alone
 }
 
-// CJK ideographs, kana and hangul may break anywhere (lead bytes E2 8x.. and up, roughly U+2E80).
-bool IsCjk(std::string_view cp) {
-    if (cp.size() < 3) return false;
-    unsigned char a = cp[0], b = cp[1];
-    return a > 0xE2 || (a == 0xE2 && b >= 0xBA);
+// The code point at `i` and its length in bytes (clipped to the text, so stray bytes pass).
+char32_t Decode(std::string_view t, std::size_t i, std::size_t& length) {
+    const auto lead = static_cast<unsigned char>(t[i]);
+    length = std::min(CodePointLength(lead), t.size() - i);
+    if (length == 1) return lead;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+    return c;
+}
+
+// What a character does to line breaking. Latin, Cyrillic and Hangul words break at spaces;
+// Japanese breaks between phrases: a run of kanji and katakana with the kana after it.
+enum class Kind { Letter, Space, Ideograph, Kana, Open, Close };
+
+bool Among(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+// Marks that never start a line (they cling to what comes before).
+constexpr std::u32string_view kClosing =
+    U")]},.!?:;%\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015"
+    U"\u30FB\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D\uFF5D\uFF5E";
+constexpr std::u32string_view kClosingBrackets =
+    U"\u3009\u300B\u300D\u300F\u3011\u3015\uFF09\uFF3D";
+// Marks that never end a line (they cling to what comes after).
+constexpr std::u32string_view kOpening =
+    U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\uFF08\uFF3B\uFF5B";
+// Inside a word, but still never at a line's start: small kana, the long-vowel mark, repeats.
+constexpr std::u32string_view kNoLineStart =
+    U"\u3005\u309D\u309E\u30FC\u30FD\u30FE\u3041\u3043\u3045\u3047\u3049\u3063\u3083"
+    U"\u3085\u3087\u308E\u3095\u3096\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5"
+    U"\u30E7\u30EE\u30F5\u30F6";
+
+Kind KindOf(char32_t c) {
+    if (c == ' ') return Kind::Space;
+    if (Among(c, kClosing)) return Kind::Close;
+    if (Among(c, kOpening)) return Kind::Open;
+    if (c >= 0x3041 && c <= 0x309F) return Kind::Kana;
+    const bool katakana = (c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+                          (c >= 0xFF66 && c <= 0xFF9F);
+    const bool kanji = (c >= 0x3005 && c <= 0x3007) || (c >= 0x3400 && c <= 0x4DBF) ||
+                       (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+    return katakana || kanji ? Kind::Ideograph : Kind::Letter;
+}
+
+// The end of the unit that starts at `i`: a unit is never broken inside unless it is wider
+// than a whole line. A word keeps its trailing spaces, and closing marks after them ("Prêt ?").
+std::size_t UnitEnd(std::string_view t, std::size_t i) {
+    std::size_t j = i, n = 0;
+    auto kind = [&] { return j < t.size() ? KindOf(Decode(t, j, n)) : Kind::Space; };
+    auto skip = [&](auto... kinds) {
+        while (j < t.size() && ((kind() == kinds) || ...)) j += n;
+    };
+    skip(Kind::Open);
+    const Kind first = kind();
+    if (first == Kind::Ideograph || first == Kind::Kana) {
+        skip(Kind::Ideograph);
+        skip(Kind::Kana);
+        // A quoted word keeps the particle after its closing bracket: 「木箱」で.
+        while (j < t.size() && kind() == Kind::Close) {
+            const bool bracket = Among(Decode(t, j, n), kClosingBrackets);
+            j += n;
+            if (bracket) skip(Kind::Kana);
+        }
+    } else {
+        skip(Kind::Letter, Kind::Close);
+    }
+    do {
+        skip(Kind::Space);
+        skip(Kind::Close);
+    } while (j < t.size() && kind() == Kind::Space);
+    if (j == i) Decode(t, i, n), j = i + n;
+    return j;
+}
+
+// A unit of one Japanese character (its marks aside), as a paragraph's last, would stand alone.
+bool IsLoneCharacter(std::string_view unit) {
+    std::size_t i = 0, n = 0, letters = 0;
+    bool cjk = false;
+    for (; i < unit.size(); i += n) {
+        const Kind k = KindOf(Decode(unit, i, n));
+        if (k == Kind::Ideograph || k == Kind::Kana)
+            ++letters, cjk = true;
+        else if (k != Kind::Close && k != Kind::Space)
+            ++letters;
+    }
+    return cjk && letters == 1;
+}
+
+// What the line filler places: a unit of text, an icon or a forced break, measured once.
+struct Atom {
+    std::string text;
+    int icon = -1;
+    float sizePx = 0;
+    bool lineBreak = false;
+    float width = 0, inked = 0;  // inked: without trailing spaces
+    bool blank() const { return icon < 0 && !lineBreak && inked == 0; }
+};
+
+std::vector<Atom> Atoms(const std::vector<Run>& runs, float sizePx, const MeasureFn& measure) {
+    std::vector<Atom> atoms;
+    for (const Run& run : runs) {
+        const float size = run.scale < 0 ? -run.scale : run.scale * sizePx;
+        if (run.lineBreak || run.icon >= 0) {
+            const float width = run.icon >= 0 ? size : 0;  // icons are square, as tall as text
+            atoms.push_back({"", run.icon, size, run.lineBreak, width, width});
+            continue;
+        }
+        const std::size_t first = atoms.size();
+        std::string_view t = run.text;
+        for (std::size_t i = 0; i < t.size();) {
+            const std::size_t j = UnitEnd(t, i);
+            atoms.push_back({std::string(t.substr(i, j - i)), -1, size});
+            i = j;
+        }
+        // No lone character on a paragraph's last line: the last one goes with the one before.
+        if (atoms.size() - first >= 2 && IsLoneCharacter(atoms.back().text)) {
+            atoms[atoms.size() - 2].text += atoms.back().text;
+            atoms.pop_back();
+        }
+        for (std::size_t k = first; k < atoms.size(); ++k) {
+            Atom& a = atoms[k];
+            const std::size_t end = a.text.find_last_not_of(' ');
+            a.width = measure(a.text, a.sizePx);
+            a.inked = end == std::string::npos   ? 0
+                      : end + 1 == a.text.size() ? a.width
+                                                 : measure(a.text.substr(0, end + 1), a.sizePx);
+        }
+    }
+    return atoms;
+}
+
+// Greedy filling: where each line starts, as the index of its first atom, when lines are at
+// most `maxWidth` wide (0: only forced breaks). An atom wider than a line gets a line of its
+// own (the layout then breaks it between characters).
+std::vector<std::size_t> LineStarts(const std::vector<Atom>& atoms, float maxWidth) {
+    std::vector<std::size_t> starts{0};
+    float cursor = 0;
+    for (std::size_t k = 0; k < atoms.size(); ++k) {
+        const Atom& a = atoms[k];
+        if (a.lineBreak) {
+            starts.push_back(k + 1);
+            cursor = 0;
+            continue;
+        }
+        if (maxWidth > 0 && cursor > 0 && cursor + a.inked > maxWidth) {
+            starts.push_back(k);
+            cursor = 0;
+            if (a.blank()) continue;  // spaces never start a line
+        }
+        cursor += a.width;
+    }
+    return starts;
+}
+
+// A label of a few lines is balanced: the narrowest width that needs no more lines than the
+// full width, so the last line does not hold a dangling word or two.
+constexpr std::size_t kBalancedLines = 4;
+
+float BalancedWidth(const std::vector<Atom>& atoms, float maxWidth) {
+    const std::size_t lines = LineStarts(atoms, maxWidth).size();
+    if (lines < 2 || lines > kBalancedLines) return maxWidth;
+    float lo = 0;
+    for (const Atom& a : atoms) lo = std::max(lo, a.inked);
+    if (lo > maxWidth) return maxWidth;  // a unit is broken anyway: nothing to balance
+    float hi = maxWidth;
+    while (hi - lo > 0.5f) {
+        const float mid = (lo + hi) / 2;
+        (LineStarts(atoms, mid).size() > lines ? lo : hi) = mid;
+    }
+    return hi;
 }
 }  // namespace
 
@@ -88,10 +255,13 @@ std::vector<Run> Parse(std::string_view text) {
 
 Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool wrap,
               const MeasureFn& measure) {
+    const std::vector<Atom> atoms = Atoms(runs, sizePx, measure);
+    const float width = wrap && maxWidth > 0 ? BalancedWidth(atoms, maxWidth) : 0;
+    const std::vector<std::size_t> starts = LineStarts(atoms, width);
+
     Layout out;
-    const bool fit = wrap && maxWidth > 0;
     Line line;
-    auto px = [sizePx](float scale) { return scale < 0 ? -scale : scale * sizePx; };
+    float cursor = 0;
     auto finish = [&] {
         // Trailing spaces do not count towards a line's width (alignment would look off).
         while (!line.pieces.empty() && line.pieces.back().icon < 0 &&
@@ -107,8 +277,8 @@ Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool w
         out.height += line.height;
         out.lines.push_back(std::move(line));
         line = Line{};
+        cursor = 0;
     };
-    float cursor = 0;
     auto place = [&](Piece p) {
         p.x = cursor;
         cursor += p.width;
@@ -124,72 +294,53 @@ Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool w
             line.pieces.push_back(std::move(p));
         }
     };
-    auto newLine = [&] {
-        finish();
-        cursor = 0;
+    // Too long for any line: broken between characters, never before a closing mark, and
+    // not so that one character is left alone.
+    auto mayStartLine = [](std::string_view word, std::size_t at) {
+        std::size_t n = 0;
+        const char32_t c = Decode(word, at, n);
+        return !Among(c, kNoLineStart) && KindOf(c) != Kind::Close;
+    };
+    auto breakApart = [&](std::string_view word, float size) {
+        std::size_t a = 0;
+        while (a < word.size()) {
+            std::size_t b = a, last = a, beforeLast = a, n = 0;
+            while (b < word.size()) {
+                Decode(word, b, n);
+                if (b > a && cursor + measure(word.substr(a, b + n - a), size) > width) break;
+                b += n;
+                if (b == word.size() || mayStartLine(word, b)) beforeLast = last, last = b;
+            }
+            if (last == a) last = b;  // no allowed break fits: break where it must
+            if (last < word.size() && beforeLast > a && IsLoneCharacter(word.substr(last)))
+                last = beforeLast;
+            const std::string_view part = word.substr(a, last - a);
+            place({std::string(part), -1, size, 0, measure(part, size)});
+            a = last;
+            if (a < word.size()) finish();
+        }
     };
 
-    for (const Run& run : runs) {
-        float size = px(run.scale);
-        if (run.lineBreak) {
-            line.height = std::max(line.height, size * kLineSpacing);
-            newLine();
-            continue;
+    std::size_t nextStart = 1;
+    for (std::size_t k = 0; k < atoms.size(); ++k) {
+        const Atom& atom = atoms[k];
+        const bool wrapped = nextStart < starts.size() && starts[nextStart] == k;
+        if (wrapped) {
+            ++nextStart;
+            if (k == 0 || !atoms[k - 1].lineBreak) {
+                if (atom.blank()) continue;  // spaces never start a line
+                finish();
+            }
         }
-        if (run.icon >= 0) {
-            float w = size;  // icons are square, as tall as the text
-            if (fit && cursor > 0 && cursor + w > maxWidth) newLine();
-            place({"", run.icon, size, 0, w});
-            continue;
-        }
-        // Words: a space ends a word (and stays with it); a CJK character is a word of its own.
-        std::string_view t = run.text;
-        std::size_t i = 0;
-        while (i < t.size()) {
-            std::size_t j = i;
-            while (j < t.size()) {
-                std::size_t n = std::min(CodePointLength(t[j]), t.size() - j);
-                bool cjk = IsCjk(t.substr(j, n));
-                if (cjk && j > i) break;
-                j += n;
-                if (cjk || t[j - 1] == ' ') break;
-            }
-            std::string_view word = t.substr(i, j - i);
-            i = j;
-            float w = measure(word, size);
-            // Trailing spaces may hang past the edge: they are dropped at a line's end.
-            std::string_view inked = word.substr(0, word.find_last_not_of(' ') + 1);
-            float inkedWidth = inked.size() == word.size() ? w : measure(inked, size);
-            if (fit && cursor > 0 && cursor + inkedWidth > maxWidth) {
-                // Spaces never start a line.
-                std::size_t k = word.find_first_not_of(' ');
-                if (k == std::string_view::npos) continue;
-                word.remove_prefix(k);
-                newLine();
-                w = measure(word, size);
-            }
-            if (fit && inkedWidth > maxWidth) {
-                // Too long for any line: break it between characters.
-                std::size_t a = 0;
-                while (a < word.size()) {
-                    std::size_t b = a;
-                    std::size_t last = a;
-                    while (b < word.size()) {
-                        std::size_t n = std::min(CodePointLength(word[b]), word.size() - b);
-                        if (b > a && cursor + measure(word.substr(a, b + n - a), size) > maxWidth)
-                            break;
-                        b += n;
-                        last = b;
-                    }
-                    if (last == a) last = a + std::min(CodePointLength(word[a]), word.size() - a);
-                    std::string_view part = word.substr(a, last - a);
-                    place({std::string(part), -1, size, 0, measure(part, size)});
-                    a = last;
-                    if (a < word.size()) newLine();
-                }
-                continue;
-            }
-            place({std::string(word), -1, size, 0, w});
+        if (atom.lineBreak) {
+            line.height = std::max(line.height, atom.sizePx * kLineSpacing);
+            finish();
+        } else if (atom.icon >= 0) {
+            place({"", atom.icon, atom.sizePx, 0, atom.width});
+        } else if (width > 0 && atom.inked > width) {
+            breakApart(atom.text, atom.sizePx);
+        } else {
+            place({atom.text, -1, atom.sizePx, 0, atom.width});
         }
     }
     if (!line.pieces.empty() || out.lines.empty() || line.height > 0) finish();

@@ -37,8 +37,11 @@ struct Layout {
 // Width in pixels of `text` drawn at `sizePx`.
 using MeasureFn = std::function<float(std::string_view text, float sizePx)>;
 constexpr float kLineSpacing = 1.25f;  // line height / font size
-// Breaks into lines at spaces (and between CJK characters) to fit maxWidth when wrap is on
-// and maxWidth > 0; a word wider than the box is broken between characters.
+// Breaks into lines to fit maxWidth when wrap is on and maxWidth > 0: at spaces, and in
+// Japanese between phrases (kanji and katakana with the kana after them), never before a
+// closing mark nor after an opening one, never leaving one character alone on the last line.
+// A word wider than the box is broken between characters. A label of up to four lines is
+// balanced: laid out at the narrowest width that needs no more lines.
 Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool wrap,
               const MeasureFn& measure);
 
