@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_scene.h"
 #include "content/match_scenes.h"
+#include "content/narrative/narrative_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
 #include "services/silent_analytics.h"
@@ -15,6 +16,8 @@ void RegisterContent() {
     InstallGameAnalytics();
     content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();
+    RegisterIntroNarrative();
+    RegisterOutroNarrative();
     // A developer scene, reached with --scene.
     RegisterDemoScene();
 }

@@ -1,9 +1,9 @@
 // The start of the game: the start-up scene's choice and the first story fight's set-up.
 #include <gtest/gtest.h>
 
-#include "content/match_assets.h"
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
+#include "content/match_assets.h"
 #include "content/match_scenes.h"
 #include "core/first_fight_setup.h"
 #include "core/level.h"
@@ -19,17 +19,13 @@ namespace {
 
 using StartupTest = MatchTest;
 
-TEST_F(StartupTest, StartupGoesToTheVsMatchUntilTheIntroAndMenuExist) {
+TEST_F(StartupTest, StartupGoesToTheIntroOnTheFirstRunAndToTheMenuLater) {
     content::TheMatchSetup().hadPreviousGame = true;
-    ASSERT_FALSE(eng::Runtime::HasScene("IntroNarrative"));
     Load(kStartupScene);
-    EXPECT_EQ(scene().name(), "VsGame");
+    EXPECT_EQ(scene().name(), "IntroNarrative");
     EXPECT_FALSE(content::TheMatchSetup().hadPreviousGame);
-    EXPECT_TRUE(Level::instance) << "the authored defaults bring an arena";
 
-    eng::Runtime::RegisterScene("IntroNarrative", [](eng::Scene&) {});
     eng::Runtime::RegisterScene("MainMenu", [](eng::Scene&) {});
-    EXPECT_STREQ(LoadingScreen::NextScene(), "IntroNarrative");
     eng::Settings::Instance().SetInt("isIntroNarrativePassed", 1);
     EXPECT_STREQ(LoadingScreen::NextScene(), "MainMenu");
 }
@@ -52,7 +48,8 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
                 f.playerFighterRef = &content::Values(Side::left).fighter;
                 f.playerFighterInst = content::Roster().TemplateNamed("CrateKid");
                 f.bossFighterRef = &content::Values(Side::right).fighter;
-                f.perkSlots = {&content::Values(Side::left).perks, &content::Values(Side::right).perks};
+                f.perkSlots = {&content::Values(Side::left).perks,
+                               &content::Values(Side::right).perks};
             },
             "FirstFightSetup");
     });
