@@ -3,6 +3,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/match_scenes.h"
 #include "content/menu_scene.h"
+#include "content/narrative/narrative_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
 #include "services/silent_analytics.h"
@@ -17,6 +18,8 @@ void RegisterContent() {
     content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();
     RegisterMenuScene();
+    RegisterIntroNarrative();
+    RegisterOutroNarrative();
     // A developer scene, reached with --scene.
     RegisterDemoScene();
 }

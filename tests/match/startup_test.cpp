@@ -19,15 +19,12 @@ namespace {
 
 using StartupTest = MatchTest;
 
-TEST_F(StartupTest, StartupGoesToTheMainMenuAndToTheIntroOnTheFirstRunOnceItExists) {
+TEST_F(StartupTest, StartupGoesToTheIntroOnTheFirstRunAndToTheMenuLater) {
     content::TheMatchSetup().hadPreviousGame = true;
-    ASSERT_FALSE(eng::Runtime::HasScene("IntroNarrative"));
     Load(kStartupScene);
-    EXPECT_EQ(scene().name(), "MainMenu");
+    EXPECT_EQ(scene().name(), "IntroNarrative");
     EXPECT_FALSE(content::TheMatchSetup().hadPreviousGame) << "the menu opens on its title";
 
-    eng::Runtime::RegisterScene("IntroNarrative", [](eng::Scene&) {});
-    EXPECT_STREQ(LoadingScreen::NextScene(), "IntroNarrative");
     eng::Settings::Instance().SetInt("isIntroNarrativePassed", 1);
     EXPECT_STREQ(LoadingScreen::NextScene(), "MainMenu");
 }

@@ -133,8 +133,9 @@ TEST_F(GameOverScreenTest, BeatingTheLastBossGoesToTheOutroInstead) {
     setup.levelData = &wizard;
     setup.isPlayerWon = true;
     setup.matchFinishedEvent.Raise();
-    Step();
     EXPECT_FALSE(Shown());
+    Step();  // the screen goes with its scene
+    EXPECT_EQ(scene().name(), "OutroNarrative");
 }
 
 }  // namespace
