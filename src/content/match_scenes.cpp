@@ -74,8 +74,8 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 }
 
 // What every match scene has: camera, colour screen, arena loader, crates, coins, pause,
-// each side's supershot slots and the HUD.
-void AddMatchBasics(eng::Scene& s) {
+// each side's supershot slots, the HUD and the mode's theme.
+void AddMatchBasics(eng::Scene& s, const char* music) {
     s.Instantiate(content::ArenaCamera());
     // One colour screen for the whole game; it survives scene loads.
     if (!ColorScreen::inst) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
@@ -102,8 +102,7 @@ void AddMatchBasics(eng::Scene& s) {
     });
     s.Instantiate(content::SupershotMen());
     s.Instantiate(content::HudTemplate());
-    Add<eng::BackgroundMusic>(s, "Music",
-                              [](eng::BackgroundMusic& m) { m.music = content::kMatchMusic; });
+    Add<eng::BackgroundMusic>(s, "Music", [music](eng::BackgroundMusic& m) { m.music = music; });
 }
 
 // The story director spawns the chosen level's boss with the right side's HUD values.
@@ -144,7 +143,7 @@ void RegisterMatchScenes() {
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });
     eng::Runtime::RegisterScene("VsGame", [](eng::Scene& s) {
-        AddMatchBasics(s);
+        AddMatchBasics(s, content::kVsMatchMusic);
         auto touch = content::AddTouchControls(s, true);
         AddPlayer(s, Side::left, touch[0]);
         AddPlayer(s, Side::right, touch[1]);
@@ -157,7 +156,7 @@ void RegisterMatchScenes() {
     });
     eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
         PlayTheCurrentLevelIfNoneIsChosen();
-        AddMatchBasics(s);
+        AddMatchBasics(s, content::kStoryMatchMusic);
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
         AddBossFather(s);
         // Until the story result screen exists, its base carries the road to the outro.

@@ -62,6 +62,17 @@ TEST_F(SoundDataTest, ScoreBarsPlayOneAfterTheOther) {
     EXPECT_EQ(s.voices[0].notes, "A4 - C5 . E5 -");
 }
 
+TEST_F(SoundDataTest, AFormPlaysItsPartsInOrderAndAVoiceRestsThroughPartsItLacks) {
+    auto scores = ReadMusicScores(R"({"scores": [{"name": "Song", "form": ["A", "B", "A"],
+        "voices": [{"parts": {"A": ["C4 -"], "B": ["D4 E4", "F4 -"]}},
+                   {"parts": {"B": ["C3 C3 C3 -"]}}]}]})");
+    ASSERT_TRUE(scores) << errors.front();
+    const eng::MusicScore& s = (*scores)[0];
+    ASSERT_EQ(s.voices.size(), 2u);
+    EXPECT_EQ(s.voices[0].notes, "C4 - D4 E4 F4 - C4 -");
+    EXPECT_EQ(s.voices[1].notes, ". . C3 C3 C3 - . .");
+}
+
 bool GroupsRead(std::string_view text) {
     return ReadSoundGroups(text).has_value();
 }
@@ -99,6 +110,20 @@ TEST_F(SoundDataTest, MalformedFilesAreRejectedWithOneLineNamingTheFault) {
         {ScoresRead,
          R"({"scores": [{"name": "T", "stepsPerBeat": 0, "voices": [{"bars": ["A4"]}]}]})",
          "\"stepsPerBeat\""},
+        {ScoresRead,
+         R"({"scores": [{"name": "T", "form": ["A"], "voices": [{"parts": {"A": ["C4"]}},
+             {"parts": {"A": ["C4 D4"]}}]}]})",
+         "part \"A\" has voices of different lengths"},
+        {ScoresRead,
+         R"({"scores": [{"name": "T", "form": ["A", "B"], "voices": [{"parts": {"A": ["C4"]}}]}]})",
+         "the form names part \"B\", which no voice has"},
+        {ScoresRead,
+         R"({"scores": [{"name": "T", "form": ["A"], "voices": [{"parts": {"A": ["C4"], "Z": ["C4"]}}]}]})",
+         "part \"Z\" is not in the form"},
+        {ScoresRead, R"({"scores": [{"name": "T", "form": ["A"], "voices": [{"bars": ["C4"]}]}]})",
+         "every voice has \"parts\""},
+        {ScoresRead, R"({"scores": [{"name": "T", "voices": [{"parts": {"A": ["C4"]}}]}]})",
+         "the score has no \"form\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

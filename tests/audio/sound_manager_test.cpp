@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/random.h"
@@ -135,6 +137,32 @@ TEST_F(SoundManagerTest, MusicChosenWhileMutedIsHeardOnUnmute) {
     manager.SetMusicMuted(true);
     manager.SetMusicMuted(false);
     EXPECT_EQ(sink.musicStarts, 1);  // stopped music stays stopped
+}
+
+// With a device, music is rendered on a worker: the scene goes on at once and the music starts
+// on the first update after it is ready; a new choice meanwhile wins.
+TEST_F(SoundManagerTest, MusicRenderedInTheBackgroundStartsWhenReady) {
+    MusicScore fight;
+    fight.name = "Fight";
+    fight.voices = {{Wave::Saw, 0.2f, 0.5f, 0.02f, 0, "A3 C4 E4 A4"}};
+    manager.RegisterMusic(fight);
+    manager.SetRenderMusicInBackground(true);
+    manager.PlayMusic("Menu");
+    EXPECT_EQ(sink.musicStarts, 0) << "nothing waits for the render";
+    manager.PlayMusic("Fight");
+    for (int i = 0; i < 500 && sink.musicStarts == 0; ++i) {
+        manager.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(sink.music, "Fight");
+    EXPECT_EQ(sink.musicStarts, 1);
+    manager.Update();
+    EXPECT_EQ(sink.musicStarts, 1) << "started once";
+    // The other render is kept, and asking for it waits for it.
+    const SoundBuffer* menu = manager.Music("Menu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->samples.empty());
+    manager.SetRenderMusicInBackground(false);
 }
 
 TEST_F(SoundManagerTest, MuteFlagsReadOtherValuesAsNotMuted) {

@@ -130,10 +130,14 @@ TEST(SoundContentTest, EverySoundTheGameAsksForIsThere) {
                              "win",
                              "game over"})
         EXPECT_TRUE(m.HasGroup(name)) << name;
-    for (const char* music : {cd::content::kMenuMusic, cd::content::kMatchMusic}) {
+    // Every theme plays a minute or more before it repeats.
+    for (const char* music :
+         {cd::content::kMenuMusic, cd::content::kVsMatchMusic, cd::content::kStoryMatchMusic,
+          cd::content::kBossMusic, cd::content::kWizardMusic}) {
+        SCOPED_TRACE(music);
         const SoundBuffer* b = m.Music(music);
         ASSERT_NE(b, nullptr);
-        EXPECT_GT(b->Seconds(), 4.0f);
+        EXPECT_GE(b->Seconds(), 60.0f);
         EXPECT_GT(Peak(*b), 4000);
         EXPECT_LT(Peak(*b), 32000);
     }

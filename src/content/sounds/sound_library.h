@@ -1,5 +1,5 @@
 #pragma once
-// Every sound group and music loop of the game. Their synthesis parameters and music text are
+// Every sound group and music theme of the game. Their synthesis parameters and music text are
 // data, assets/sounds/SoundGroups.json and assets/sounds/MusicScores.json: the one place to
 // tune how the game sounds.
 #include <optional>
@@ -21,8 +21,13 @@ struct SoundGroupDef {
     std::vector<eng::SynthParams> variations;
 };
 
+// The themes, each over a minute before it repeats. The boss and wizard themes are for the
+// story's boss fights (the wizard's own, and every other boss).
 inline constexpr const char* kMenuMusic = "MenuTheme";
-inline constexpr const char* kMatchMusic = "MatchTheme";
+inline constexpr const char* kVsMatchMusic = "VsMatchTheme";
+inline constexpr const char* kStoryMatchMusic = "StoryMatchTheme";
+inline constexpr const char* kBossMusic = "BossTheme";
+inline constexpr const char* kWizardMusic = "WizardTheme";
 
 inline constexpr const char* kSoundGroupsResource = "SoundGroups";
 inline constexpr const char* kMusicScoresResource = "MusicScores";

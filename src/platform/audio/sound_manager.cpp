@@ -21,7 +21,10 @@ void SoundManager::RegisterGroup(std::string name, std::vector<SynthParams> vari
 
 void SoundManager::RegisterMusic(MusicScore score) {
     std::string name = score.name;
-    tracks_.insert_or_assign(std::move(name), Track{std::move(score), nullptr});
+    // A worker may still read the score this one replaces.
+    if (auto it = tracks_.find(name); it != tracks_.end() && it->second.rendering.valid())
+        it->second.rendering.wait();
+    tracks_.insert_or_assign(std::move(name), Track{std::move(score), nullptr, {}});
 }
 
 bool SoundManager::HasGroup(std::string_view name) const {
@@ -52,9 +55,18 @@ const SoundBuffer* SoundManager::Sound(std::string_view group, int variation) {
 const SoundBuffer* SoundManager::Music(std::string_view name) {
     auto it = tracks_.find(name);
     if (it == tracks_.end()) return nullptr;
-    if (!it->second.buffer)
-        it->second.buffer = std::make_unique<SoundBuffer>(RenderMusic(it->second.score));
-    return it->second.buffer.get();
+    Track& t = it->second;
+    if (!t.buffer)
+        t.buffer = std::make_unique<SoundBuffer>(t.rendering.valid() ? t.rendering.get()
+                                                                     : RenderMusic(t.score));
+    return t.buffer.get();
+}
+
+void SoundManager::Update() {
+    auto it = tracks_.find(music_);
+    if (it == tracks_.end() || !it->second.rendering.valid()) return;
+    if (it->second.rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    StartMusicOnSink(0.5f);
 }
 
 void SoundManager::Prepare() {
@@ -91,6 +103,17 @@ void SoundManager::PlayMusic(std::string_view name, bool loop, float fadeIn) {
 
 void SoundManager::StartMusicOnSink(float fadeIn) {
     if (music_.empty() || IsMusicMuted() || !sink_->Audible()) return;
+    Track& t = tracks_.find(music_)->second;
+    const bool ready =
+        t.buffer || (t.rendering.valid() &&
+                     t.rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    if (!ready && renderInBackground_) {
+        // The score lives as long as its track; Reset waits for the worker before dropping it.
+        if (!t.rendering.valid())
+            t.rendering =
+                std::async(std::launch::async, [&score = t.score] { return RenderMusic(score); });
+        return;
+    }
     sink_->PlayMusic(*Music(music_), music_, musicLoops_, fadeIn);
 }
 

@@ -5,6 +5,7 @@
 //
 // Sounds are registered as parameters and synthesized on first use, so start-up stays fast;
 // Prepare() synthesizes everything ahead (a loading screen may call it).
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,6 +57,12 @@ class SoundManager {
     // --- backend
     // Not owned; null restores the silent sink. The current music restarts on the new sink.
     void SetSink(AudioSink* sink);
+    // A theme lasts a minute and takes a tenth of a second to render. With this on, music not
+    // yet rendered is rendered on a worker thread and handed to the sink by the first Update
+    // after it is ready, so a scene's first frame never waits for it. Off: at once (tests).
+    void SetRenderMusicInBackground(bool on) { renderInBackground_ = on; }
+    // Once a frame: starts the music whose rendering has finished.
+    void Update();
     AudioSink& sink() const { return *sink_; }
     // Forgets the content and the music (tests).
     void Reset();
@@ -68,6 +75,7 @@ class SoundManager {
     struct Track {
         MusicScore score;
         std::unique_ptr<SoundBuffer> buffer;
+        std::future<SoundBuffer> rendering;  // valid while a worker renders it
     };
     Group* FindGroup(std::string_view name);
     void StartMusicOnSink(float fadeIn);
@@ -77,6 +85,7 @@ class SoundManager {
     std::set<std::string, std::less<>> warned_;
     std::string music_;
     bool musicLoops_ = true;
+    bool renderInBackground_ = false;
     SilentAudioSink silent_;
     AudioSink* sink_ = &silent_;
 };

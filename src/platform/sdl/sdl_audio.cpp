@@ -69,12 +69,17 @@ class AudioBackend : public Module {
             return Fail(Mix_GetError());
         Mix_HookMusic(&HookedMixer::Fill, &sink_);
         open_ = true;
+        SoundManager::Instance().SetRenderMusicInBackground(true);
         SoundManager::Instance().SetSink(&sink_);
+    }
+    void BeginFrame() override {
+        if (open_) SoundManager::Instance().Update();
     }
     void Shutdown() override {
         failed_ = false;  // a later Init is a fresh start and may warn again
         if (open_) {
             SoundManager::Instance().SetSink(nullptr);
+            SoundManager::Instance().SetRenderMusicInBackground(false);
             Mix_HookMusic(nullptr, nullptr);
             sink_.Clear();
             Mix_CloseAudio();
