@@ -29,7 +29,7 @@ std::vector<eng::Keyframe<float>> FadeInOut(float from, float to) {
 eng::Entity& Line(eng::Entity& parent, const std::string& name, const Caption& line) {
     const Kit::Place band{
         .anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 40}, .size = {1100, 120}};
-    const Kit::Place middle{.anchor = {0.5f, 0.5f}, .at = {0, 60}, .size = {1100, 200}};
+    const Kit::Place middle{.anchor = {0.5f, 0.5f}, .at = {0, -130}, .size = {1100, 200}};
     eng::Entity& e = Kit::Rect(parent, name, line.title ? middle : band);
     e.AddComponent<eng::UIGroup>().alpha = 0;
     if (!line.title) Kit::Image(e, nullptr, Palette::kOutline.WithAlpha(0.72f));

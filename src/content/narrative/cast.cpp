@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "content/art/art.h"
-#include "content/narrative/narrative_stage.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -60,8 +59,7 @@ eng::Template CastTemplate(CastMember member) {
                 root.mirrored = member.facesLeft;
                 eng::Entity& look = root.AddChild("Look");
                 look.localScale = {member.scale, member.scale};
-                look.AddComponent<eng::SpriteRenderer>(Art::Sprite(member.sprite),
-                                                       NarrativeLayers::kCast);
+                look.AddComponent<eng::SpriteRenderer>(Art::Sprite(member.sprite), member.layer);
                 root.AddComponent<eng::Animator>(HopController(member));
             }};
 }

@@ -3,6 +3,7 @@
 // the take-off and the landing.
 #include <vector>
 
+#include "content/narrative/narrative_stage.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -22,6 +23,7 @@ struct CastMember {
     eng::Vec2 start;
     bool facesLeft = false;
     float scale = 1.3f;
+    int layer = NarrativeLayers::kCast;
     std::vector<Hop> hops;  // in time order
 };
 

@@ -20,7 +20,7 @@ content::ShipRoute Route() {
     r.stops = {
         {5.0f, {3.5f, 3.3f}, 5.0f, 0}, {9.0f, {-4.0f, 3.2f}, 0, 2},  {13.0f, {4.5f, 3.4f}, 0, 3},
         {17.0f, {0, 3.6f}, 0, 2},      {21.0f, {-5.5f, 3.3f}, 0, 3}, {27.0f, {5.5f, 3.3f}, 0, 2},
-        {31.0f, {-2.5f, 3.5f}, 0, 3},  {35.0f, {0, 3.4f}, 0, 0},     {41.5f, {2.5f, 3.4f}, 0, 4},
+        {31.0f, {-2.5f, 3.5f}, 0, 3},  {35.0f, {0, 2.7f}, 0, 0},     {41.5f, {2.5f, 2.8f}, 0, 4},
         {45.0f, {14, 6}, 0, 0},  // gone
     };
     r.withWizard = true;
@@ -31,16 +31,15 @@ content::ShipRoute Route() {
 // The person's fighter and the first of the crew: each lands on its ledge, chases the crates
 // down, and faces the other under the wizard.
 CastMember Contender(const char* name, const char* sprite, float side, float late) {
-    return {name,
-            sprite,
-            {11 * side, -3.8f},
-            side > 0,
-            1.3f,
-            {{23.5f + late, {5.5f * side, -0.8f}, 2.5f, 0.8f},
-             {29.5f + late, {3.0f * side, -3.8f}, 1.2f, 0.6f},
-             {33.5f + late, {1.0f * side, 1.4f}, 1.5f, 0.7f},
-             {38.0f + late, {1.0f * side, 1.4f}, 0.8f, 0.45f},
-             {43.0f + late, {5.5f * side, -0.8f}, 1.5f, 0.7f}}};
+    return {.name = name,
+            .sprite = sprite,
+            .start = {11 * side, -3.8f},
+            .facesLeft = side > 0,
+            .hops = {{23.5f + late, {5.5f * side, -0.8f}, 2.5f, 0.8f},
+                     {29.5f + late, {3.0f * side, -3.8f}, 1.2f, 0.6f},
+                     {33.5f + late, {1.0f * side, 1.4f}, 1.5f, 0.7f},
+                     {38.0f + late, {1.0f * side, 1.4f}, 0.8f, 0.45f},
+                     {43.0f + late, {5.5f * side, -0.8f}, 1.5f, 0.7f}}};
 }
 
 void Build(eng::Scene& s) {

@@ -14,7 +14,7 @@ namespace {
 
 content::ShipRoute Route() {
     content::ShipRoute r;
-    r.start = {0, 3.4f};
+    r.start = {0, 2.4f};
     // Out of sight above the island, it lets one more crate go.
     r.stops = {{5.0f, {0.4f, 7.2f}, 0, 1}};
     r.dimmed = true;
@@ -25,17 +25,20 @@ void Build(eng::Scene& s) {
     content::BuildNarrativeStage(s);
     s.Instantiate(content::ShipTemplate(Route()));
     s.Instantiate(content::CastTemplate(
-        {"Wizard", "boss_wizzard", {0.2f, 4.1f}, false, 1, {{0.6f, {3.5f, -8}, 1.5f, 2.2f, 630}}}));
+        {.name = "Wizard",
+         .sprite = "boss_wizzard",
+         .start = {0.2f, 3.2f},
+         .scale = 1,
+         .layer = content::NarrativeLayers::kShip + 1,  // he falls off in front of it
+         .hops = {{0.6f, {3.5f, -8}, 1.5f, 2.2f, 630}}}));
     // The winner cheers on the ledge, then runs to where the last crate broke.
-    s.Instantiate(content::CastTemplate({"Winner",
-                                         "fighter_red",
-                                         {-5.5f, -0.8f},
-                                         false,
-                                         1.3f,
-                                         {{1.2f, {-5.5f, -0.8f}, 1.2f, 0.5f},
-                                          {2.2f, {-5.5f, -0.8f}, 1.2f, 0.5f},
-                                          {3.2f, {-5.5f, -0.8f}, 1.6f, 0.6f},
-                                          {8.0f, {-1.2f, 1.4f}, 1.4f, 0.7f}}}));
+    s.Instantiate(content::CastTemplate({.name = "Winner",
+                                         .sprite = "fighter_red",
+                                         .start = {-5.5f, -0.8f},
+                                         .hops = {{1.2f, {-5.5f, -0.8f}, 1.2f, 0.5f},
+                                                  {2.2f, {-5.5f, -0.8f}, 1.2f, 0.5f},
+                                                  {3.2f, {-5.5f, -0.8f}, 1.6f, 0.6f},
+                                                  {8.0f, {-1.2f, 1.4f}, 1.4f, 0.7f}}}));
     s.Instantiate(content::CaptionsTemplate({
         {"narrative_outro_1", "The wizard has fallen, and the ship has gone quiet.", 1, 5.5f},
         {"narrative_outro_2", "But somewhere, the next crate is already falling…", 6, 10},
