@@ -25,9 +25,6 @@ namespace {
 class NarrativeTest : public MatchTest {
   protected:
     NarrativeTest() {
-        // The main menu may not be built yet; the outro needs somewhere to go.
-        if (!eng::Runtime::HasScene("MainMenu"))
-            eng::Runtime::RegisterScene("MainMenu", [](eng::Scene&) {});
         loads_ = runtime().sceneLoadedEvent.Subscribe(
             [this](const std::string& name) { road.push_back(name); });
     }
