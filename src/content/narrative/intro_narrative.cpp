@@ -29,7 +29,7 @@ content::ShipRoute Route() {
 }
 
 // The person's fighter and the first of the crew: each lands on its ledge, chases the crates
-// down, and faces the other under the wizard.
+// down, and faces the other across the island under the wizard.
 CastMember Contender(const char* name, const char* sprite, float side, float late) {
     return {.name = name,
             .sprite = sprite,
@@ -37,8 +37,8 @@ CastMember Contender(const char* name, const char* sprite, float side, float lat
             .facesLeft = side > 0,
             .hops = {{23.5f + late, {5.5f * side, -0.8f}, 2.5f, 0.8f},
                      {29.5f + late, {3.0f * side, -3.8f}, 1.2f, 0.6f},
-                     {33.5f + late, {1.0f * side, 1.4f}, 1.5f, 0.7f},
-                     {38.0f + late, {1.0f * side, 1.4f}, 0.8f, 0.45f},
+                     {33.5f + late, {4.8f * side, -0.8f}, 1.5f, 0.7f},
+                     {38.0f + late, {4.8f * side, -0.8f}, 0.8f, 0.45f},
                      {43.0f + late, {5.5f * side, -0.8f}, 1.5f, 0.7f}}};
 }
 
