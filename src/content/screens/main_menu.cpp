@@ -3,8 +3,9 @@
 #include "content/arenas/arena_list.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/bosses/boss_cast.h"
+#include "content/bosses/story_levels.h"
 #include "content/fighters/fighter_cards.h"
-#include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
@@ -31,10 +32,10 @@ const Kit::TextLook kButtonText{.size = 34, .color = Palette::kOutline};
 const Kit::TextLook kTitleText{
     .size = 56, .color = Palette::kGold, .outline = Palette::kOutline, .outlinePx = 4};
 
-// The boss whose defeat finishes the story; it joins the roster with the story.
+// The boss whose defeat finishes the story: the last level's.
 const FighterStats* LastStoryBoss() {
-    const FighterDefinition* wizard = Roster().Find("Wizzard");
-    return wizard ? &wizard->stats : nullptr;
+    const StoryChain& story = Story();
+    return story.Count() > 0 ? Bosses().StatsOf(story.Levels().back()->bossInst) : nullptr;
 }
 
 eng::UIButton& BackButton(eng::Entity& content) {
