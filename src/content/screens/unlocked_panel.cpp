@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/widgets.h"
@@ -47,19 +46,17 @@ std::shared_ptr<const eng::AnimatorController> PanelController() {
 UnlockedPanel AddUnlockedPanel(eng::Entity& resultScreen) {
     eng::Entity& root = resultScreen.AddChild("FighterUnlocked");
     Kit::ScreenCanvas(root, Kit::CanvasOrder::kWindow);
-    eng::Entity& panel = Kit::Rect(root, "Panel", {.at = {0, 10}, .size = {520, 460}});
+    eng::Entity& panel = Kit::Rect(root, "Panel", {.at = {0, 30}, .size = {520, 420}});
     Kit::Face(panel, nullptr, Palette::kGold);
     Kit::Image(Kit::Fill(panel, "Inside", {8, 8}, {8, 8}), nullptr, Palette::kOutline);
-    Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 180}, .size = {500, 50}}),
+    Kit::LocalisedLabel(Kit::Rect(panel, "Title", {.at = {0, 165}, .size = {500, 50}}),
                         {.size = 36, .color = Palette::kGold}, "story_fighter_unlocked",
                         "New fighter unlocked!");
-    eng::Entity& glow = Kit::Rect(panel, "Glow", {.at = {0, 20}, .size = {250, 250}});
-    Kit::Image(glow, Art::Sprite("icon_star"), Palette::kGold.WithAlpha(0.35f));
     eng::Entity& portrait = Kit::Rect(panel, "Portrait", {.at = {0, 20}, .size = {190, 230}});
     auto& animator = root.AddComponent<eng::Animator>(PanelController());
     animator.unscaledTime = true;  // the match's last slow motion must not slow it
     auto& info = root.AddComponent<StoryFighterUnlockedInfo>();
-    eng::UIButton& collect = Kit::Button(panel, "Collect", {.at = {0, -170}, .size = {260, 72}},
+    eng::UIButton& collect = Kit::Button(panel, "Collect", {.at = {0, -150}, .size = {260, 72}},
                                          Palette::kGold, {.size = 32, .color = Palette::kOutline},
                                          "story_fighter_unlocked_ok", "Awesome!");
     collect.entity().AddComponent<ClickAction>().action = [&info] {
