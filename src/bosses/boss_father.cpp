@@ -10,6 +10,7 @@
 #include "core/level_data.h"
 #include "core/match_setup.h"
 #include "core/sfx.h"
+#include "core/story_game_over_report.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 
@@ -72,8 +73,7 @@ void BossFather::onFighterDie() {
     bossDiedSub_.Reset();
     // The person lost first, or the victory is already recorded.
     if (isFinished) return;
-    // The game-over analytics report (the boss beaten) joins here once the analytics
-    // module exists.
+    if (matchSetup) ReportStoryGameOver(*matchSetup, true);
     const BossLevelData* level = matchSetup ? matchSetup->levelData : nullptr;
     if (cast && bossInst)
         if (const FighterStats* boss = cast->StatsOf(bossInst->value)) boss->Defeat();

@@ -29,7 +29,6 @@
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
-#include "ui/game_over_screen.h"
 #include "ui/menu_buttons.h"
 
 namespace cd {
@@ -159,11 +158,7 @@ void RegisterMatchScenes() {
         AddMatchBasics(s, content::kStoryMatchMusic);
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
         AddBossFather(s);
-        // Until the story result screen exists, its base carries the road to the outro.
-        Add<GameOverScreen>(s, "GameOverScreen", [](GameOverScreen& g) {
-            g.matchSetup = &content::TheMatchSetup();
-            g.matchCoinsAmountRef = &content::MatchCoinsAmount();
-        });
+        s.Instantiate(content::StoryGameOverTemplate());
     });
     // After the intro: the first story level, with the first fighter of the roster.
     eng::Runtime::RegisterScene("FirstFightSetup", [](eng::Scene& s) {

@@ -6,6 +6,7 @@
 #include "core/match_setup.h"
 #include "core/player_controls.h"
 #include "core/sfx.h"
+#include "core/story_game_over_report.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -112,8 +113,10 @@ void Player::ReviveStoryFighter() {
 
 void Player::FinishStoryMatch() {
     EndSaveMeOffer();
-    // The game-over analytics report joins here once the analytics module exists.
-    if (matchSetup) matchSetup->FinishStoryMatch(false);
+    if (matchSetup) {
+        ReportStoryGameOver(*matchSetup, false);
+        matchSetup->FinishStoryMatch(false);
+    }
     Sfx::Play("game over");
 }
 

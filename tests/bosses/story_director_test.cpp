@@ -10,6 +10,7 @@
 #include "core/level.h"
 #include "match/match_test_fixture.h"
 #include "platform/log.h"
+#include "testing/analytics_recorder.h"
 
 namespace cd::testing {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(StoryDirector, TheBossDyingAfterALostMatchRecordsNothing) {
     EXPECT_FALSE(Flag("BossBlimp_isUnlocked"));
     EXPECT_FALSE(Flag("Fox_isUnlocked"));
     EXPECT_EQ(Played("win"), 0);
+}
+
+TEST_F(StoryDirector, TheMatchsEndIsReportedOnceWithWhoWon) {
+    for (bool personWins : {true, false}) {
+        SCOPED_TRACE(personWins ? "won" : "lost");
+        AnalyticsRecorder analytics;
+        Play(LevelAt(2));
+        Press(eng::Key::X);
+        if (personWins)
+            KillBoss();
+        else
+            Kill(Side::left);
+        KillBoss();  // after a loss it changes nothing
+        auto reports = analytics.Named("game_over");
+        ASSERT_EQ(reports.size(), 1u);
+        MatchSetup& m = content::TheMatchSetup();
+        const AnalyticsParams expected{{"mode", std::string("story")},
+                                       {"left_char", m.leftFighterRef->value->name},
+                                       {"right_char", std::string("BossFox")},
+                                       {"story_boss", std::string("Fox")},
+                                       {"player_won", personWins}};
+        EXPECT_EQ(reports[0].params, expected);
+        finishSub.Reset();
+    }
 }
 
 TEST_F(StoryDirector, TheLastLevelUnlocksNoBossAndALevelWithoutARewardNoFighter) {

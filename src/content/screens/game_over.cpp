@@ -1,35 +1,71 @@
 #include "content/screens/game_over.h"
 
+#include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/bosses/boss_cast.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/unlocked_panel.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "ui/game_over_screen.h"
+#include "ui/game_over_screen_story.h"
 #include "ui/menu_buttons.h"
 
 namespace cd::content {
+namespace {
+
+// What both result screens share: the dimmed arena, an opaque panel with the title line and
+// the coins, and the two buttons below it.
+struct ResultLayout {
+    eng::Entity* panel;
+    eng::Entity* title;
+    eng::UIButton* replay;
+    eng::UIButton* mainMenu;
+};
+
+ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
+    eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kResult);
+    // Dims the arena and keeps touches off the game's buttons underneath.
+    Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.55f));
+    // Opaque, so the result never competes with the arena behind.
+    eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {560, 380}});
+    Kit::Face(panel, nullptr, Palette::kOutline);
+    eng::Entity& title = Kit::Rect(panel, "Title", {.at = {0, 150}, .size = {540, 50}});
+    eng::Entity& coins = Kit::Rect(panel, "Coins", {.at = {0, -125}, .size = {300, 40}});
+
+    eng::UIButton& replay =
+        Kit::Button(content, "Replay", {.at = {130, -245}, .size = {240, 72}}, Palette::kGold,
+                    {.size = 30, .color = Palette::kOutline}, "game_over_replay", "Play again");
+    replay.entity().AddComponent<ReplayButton>();
+    eng::UIButton& mainMenu = Kit::Button(
+        content, "MainMenu", {.at = {-130, -245}, .size = {240, 72}}, Palette::kLightGrey,
+        {.size = 30, .color = Palette::kOutline}, "common_main_menu", "Main menu");
+    mainMenu.entity().AddComponent<MainMenuButton>();
+
+    screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
+    screen.contentTr = &content;
+    screen.coinsIncText = &Kit::Label(coins, {.size = 32, .color = Palette::kGold});
+    screen.matchCoinsAmountRef = &MatchCoinsAmount();
+    screen.matchSetup = &TheMatchSetup();
+    return {&panel, &title, &replay, &mainMenu};
+}
+
+}  // namespace
 
 const eng::Template& VsGameOverTemplate() {
     static eng::Template t{
         "GameOverScreen", [](eng::Entity& root) {
-            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kResult);
-            // Dims the arena and keeps touches off the game's buttons underneath.
-            Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.55f));
-
-            // Opaque, so the scores never compete with the arena behind.
-            eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {560, 380}});
-            Kit::Face(panel, nullptr, Palette::kOutline);
-            eng::Entity& title = Kit::Rect(panel, "Winner", {.at = {0, 150}, .size = {540, 50}});
-            Kit::LocalisedLabel(title, {.size = 40, .color = Palette::kGold}, "game_over_score",
-                                "Score");
-
             auto& screen = root.AddComponent<GameOverScreenPvp>();
-            screen.winnerText = title.GetComponent<TextLocaliserUI>();
+            const ResultLayout result = Result(root, screen);
+            eng::Entity& panel = *result.panel;
+            Kit::LocalisedLabel(*result.title, {.size = 40, .color = Palette::kGold},
+                                "game_over_score", "Score");
+            screen.winnerText = result.title->GetComponent<TextLocaliserUI>();
             for (Side side : {Side::left, Side::right}) {
                 const bool left = side == Side::left;
                 const float x = left ? -150.0f : 150.0f;
@@ -44,28 +80,38 @@ const eng::Template& VsGameOverTemplate() {
             }
             Kit::Label(Kit::Rect(panel, "Dash", {.at = {0, -70}, .size = {60, 70}}), {.size = 64},
                        "-");
-            eng::Entity& coins = Kit::Rect(panel, "Coins", {.at = {0, -125}, .size = {300, 40}});
-
-            eng::UIButton& replay = Kit::Button(
-                content, "Replay", {.at = {130, -245}, .size = {240, 72}}, Palette::kGold,
-                {.size = 30, .color = Palette::kOutline}, "game_over_replay", "Play again");
-            replay.entity().AddComponent<ReplayButton>();
-            Kit::Button(content, "MainMenu", {.at = {-130, -245}, .size = {240, 72}},
-                        Palette::kLightGrey, {.size = 30, .color = Palette::kOutline},
-                        "common_main_menu", "Main menu")
-                .entity()
-                .AddComponent<MainMenuButton>();
-            screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
-
-            screen.contentTr = &content;
-            screen.coinsIncText = &Kit::Label(coins, {.size = 32, .color = Palette::kGold});
-            screen.matchCoinsAmountRef = &MatchCoinsAmount();
-            screen.matchSetup = &TheMatchSetup();
             screen.leftFighterRef = &Values(Side::left).fighter;
             screen.rightFighterRef = &Values(Side::right).fighter;
             screen.leftScoreRef = &Values(Side::left).score;
             screen.rightScoreRef = &Values(Side::right).score;
             screen.portraitOf = &PortraitOf;
+        }};
+    return t;
+}
+
+const eng::Template& StoryGameOverTemplate() {
+    static eng::Template t{
+        "GameOverScreen", [](eng::Entity& root) {
+            auto& screen = root.AddComponent<GameOverScreenStory>();
+            const ResultLayout result = Result(root, screen);
+            screen.titleText = &Kit::Label(*result.title, {.size = 48,
+                                                           .color = Palette::kGold,
+                                                           .outline = Palette::kOutline,
+                                                           .outlinePx = 4});
+            // The boss just fought, in its arena's light.
+            eng::Entity& boss =
+                Kit::Rect(*result.panel, "Boss", {.at = {0, 10}, .size = {200, 200}});
+            Kit::Image(boss, nullptr).sprite =
+                Bosses().PortraitOf(Values(Side::right).fighter.value);
+            screen.replayButton = result.replay->GetComponent<eng::UIRect>();
+            screen.mainMenuButton = result.mainMenu->GetComponent<eng::UIRect>();
+            const UnlockedPanel panel = AddUnlockedPanel(root);
+            screen.unlockedAnim = panel.anim;
+            screen.unlockedPortrait = panel.portrait;
+            screen.portraitOf = [](const FighterStats& stats) -> const eng::Sprite* {
+                const FighterDefinition* fighter = Roster().Find(stats.name);
+                return fighter ? Art::Sprite(fighter->portrait) : nullptr;
+            };
         }};
     return t;
 }

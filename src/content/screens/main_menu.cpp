@@ -3,13 +3,15 @@
 #include "content/arenas/arena_list.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/bosses/boss_cast.h"
+#include "content/bosses/story_levels.h"
 #include "content/fighters/fighter_cards.h"
-#include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/story_map.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "ui/animated_ui_screen.h"
 #include "ui/char_pick_button.h"
@@ -30,10 +32,10 @@ const Kit::TextLook kButtonText{.size = 34, .color = Palette::kOutline};
 const Kit::TextLook kTitleText{
     .size = 56, .color = Palette::kGold, .outline = Palette::kOutline, .outlinePx = 4};
 
-// The boss whose defeat finishes the story; it joins the roster with the story.
+// The boss whose defeat finishes the story: the last level's.
 const FighterStats* LastStoryBoss() {
-    const FighterDefinition* wizard = Roster().Find("Wizzard");
-    return wizard ? &wizard->stats : nullptr;
+    const StoryChain& story = Story();
+    return story.Count() > 0 ? Bosses().StatsOf(story.Levels().back()->bossInst) : nullptr;
 }
 
 eng::UIButton& BackButton(eng::Entity& content) {
@@ -151,19 +153,10 @@ const eng::Template& TitleScreenTemplate() {
                             {.size = 40, .color = Palette::kOutline}, "main_menu_versus", "Versus");
             vs.entity().AddComponent<ModeSelectButton>().mode = GameMode::vs;
             vs.GetComponent<eng::UIFocusable>()->isDefault = true;
-            // The story waits for its bosses: shown, locked, with a word why.
             eng::UIButton& story =
-                Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 80}}, Palette::kSlate,
-                            kButtonText, "main_menu_story", "Story");
-            story.interactable = false;
+                Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 88}}, Palette::kGold,
+                            {.size = 40, .color = Palette::kOutline}, "main_menu_story", "Story");
             story.entity().AddComponent<ModeSelectButton>().mode = GameMode::story;
-            Kit::Image(Kit::Rect(story.entity(), "Lock",
-                                 {.anchor = {0, 0.5f}, .at = {40, 0}, .size = {40, 40}}),
-                       Art::Sprite("icon_lock"));
-            Kit::LocalisedLabel(
-                Kit::Rect(content, "StoryHint", {.at = {0, -225}, .size = {900, 34}}),
-                {.size = 24, .color = Palette::kLightGrey, .outline = Palette::kOutline},
-                "main_menu_story_locked", "The story comes soon");
 
             auto& screen = root.AddComponent<MainMenuScreen>();
             screen.contentTr = &content;
@@ -201,12 +194,20 @@ const eng::Template& StorySetupTemplate() {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
             Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
                                 kTitleText, "mode_setup_story_title", "Story mode");
-            eng::Entity& here = Kit::Rect(content, "YoureHere", {.at = {0, 40}, .size = {900, 60}});
-            Kit::LocalisedLabel(here, {.size = 30, .outline = Palette::kOutline}, "story_map_next",
-                                "Next boss");
-            Fight(content, "StoryGame");
-            BackButton(content).GetComponent<eng::UIFocusable>()->isDefault = true;
-            SetupScreen(root, content, GameMode::story).yourehereTr = &here;
+            eng::Entity& here = StoryMap(content);
+            eng::UIFocusable* pick = SidePick(content, Side::left);
+            const BossCard boss = StoryBossCard(content);
+            Kit::Label(Kit::Rect(content, "Versus", {.at = {0, 40}, .size = {200, 90}}), kTitleText,
+                       "VS");
+            auto* fight = Fight(content, "StoryGame").GetComponent<eng::UIFocusable>();
+            fight->isDefault = true;
+            fight->left = pick;
+            pick->down = fight;
+            BackButton(content);
+            auto& screen = SetupScreen(root, content, GameMode::story);
+            screen.yourehereTr = &here;
+            screen.switchPrevTr = boss.previous;
+            screen.switchNextTr = boss.next;
         }};
     return t;
 }
