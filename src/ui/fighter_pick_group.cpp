@@ -7,6 +7,16 @@
 namespace cd {
 
 void FighterPickGroup::OnStart() {
+    started_ = true;
+    PickAnUnlockedFighter();
+}
+
+void FighterPickGroup::OnEnable() {
+    if (started_ && fighterStorage && spawnInstanceRef && !CardOf(*fighterStorage, spawnInstanceRef->value))
+        PickAnUnlockedFighter();
+}
+
+void FighterPickGroup::PickAnUnlockedFighter() {
     if (!fighterStorage || !spawnInstanceRef) return;
     std::vector<const eng::Template*> unlocked;
     for (const FighterCard& c : *fighterStorage)

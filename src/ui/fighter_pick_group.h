@@ -1,6 +1,8 @@
 #pragma once
-// One side's fighter on a set-up screen: a random unlocked fighter when the menu opens, its
-// portrait (black while locked), and whether the side can fight.
+// One side's fighter on a set-up screen: a random unlocked fighter when the menu opens (and
+// again when the screen shows while the side holds a fighter not on its list, such as the
+// boss the story set-up left there), its portrait (black while locked), and whether the side
+// can fight.
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
@@ -21,7 +23,12 @@ class FighterPickGroup : public eng::Component {
 
   protected:
     void OnStart() override;
+    void OnEnable() override;
     void OnFrame() override;
+
+  private:
+    void PickAnUnlockedFighter();
+    bool started_ = false;
 };
 
 }  // namespace cd

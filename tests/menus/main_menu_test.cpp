@@ -67,6 +67,21 @@ TEST_F(MainMenuTest, FightStaysDisabledWhileASideHasALockedFighter) {
     EXPECT_TRUE(analytics.reports().empty());
 }
 
+TEST_F(MainMenuTest, ASideLeftHoldingABossGetsARosterFighterWhenTheSetupShowsAgain) {
+    LoadVsSetup();
+    cd::FighterPickGroup* right = nullptr;
+    for (auto* group : scene().FindAll<cd::FighterPickGroup>(true))
+        if (group->side == Side::right) right = group;
+    ASSERT_NE(right, nullptr);
+    eng::Template boss{"TestBoss", [](eng::Entity&) {}};
+    right->entity().SetActive(false);
+    Values(Side::right).fighter.value = &boss;  // what the story set-up leaves on the right
+    right->entity().SetActive(true);
+    Step();
+    EXPECT_NE(cd::CardOf(cd::content::RosterCards(), Values(Side::right).fighter.value), nullptr);
+    EXPECT_TRUE(TheMatchSetup().rightCanFight);
+}
+
 TEST_F(MainMenuTest, FightReportsTheGameStartAndLoadsTheMatch) {
     LoadVsSetup();
     scene().FindFirst<cd::FightButton>(true)->ON_CLICK();
