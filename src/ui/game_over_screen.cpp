@@ -34,6 +34,14 @@ void GameOverScreen::OnFrame() {
 }
 
 void GameOverScreen::OnMatchFinished() {
+    if (!showAfterEvent) return ShowResult();
+    showAfterSub_ = showAfterEvent->Subscribe([this] {
+        showAfterSub_.Reset();
+        ShowResult();
+    });
+}
+
+void GameOverScreen::ShowResult() {
     // Beating the last boss ends the story with the outro instead of a result screen.
     if (matchSetup && matchSetup->IsPlayerWon() && matchSetup->levelData &&
         matchSetup->levelData->bossName == "Wizzard") {

@@ -32,6 +32,9 @@ class GameOverScreen : public eng::Component {
     AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
     // Focused as the screen opens, so Enter, Space or the pad's south button plays again.
     eng::UIFocusable* firstFocus = nullptr;
+    // When set, a finished match waits for this event (the final kill's slow motion) before
+    // the result shows; else it shows at once.
+    eng::Event<>* showAfterEvent = nullptr;
 
     virtual void Open();
     virtual void Close();
@@ -42,9 +45,13 @@ class GameOverScreen : public eng::Component {
     void OnFrame() override;
 
     void OnMatchFinished();
+    void ShowResult();
     void OnMainMenuButtonClick();
     void OnReplayButtonClick();
     bool IsShown() const { return contentTr && contentTr->activeSelf(); }
+
+  private:
+    eng::Subscription showAfterSub_;
 };
 
 class GameOverScreenPvp : public GameOverScreen {

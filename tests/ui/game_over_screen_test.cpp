@@ -9,6 +9,7 @@
 
 #include "content/art/palette.h"
 #include "content/match_assets.h"
+#include "content/match_finale.h"
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
 #include "core/match_setup.h"
@@ -35,9 +36,16 @@ class GameOverScreenTest : public testing_support::Harness {
         screen->matchSetup = &setup;
         screen->SetEnabled(false);  // listen to this test's match
         screen->SetEnabled(true);
+        // As in the match scenes: the final kill's slow motion plays before the result.
+        scene().Instantiate([this](eng::Entity& e) { e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup; },
+                           "MatchFinale");
     }
 
     bool Shown() const { return screen->contentTr->activeSelf(); }
+    void EndMatch() {
+        setup.matchFinishedEvent.Raise();
+        StepSeconds(1.2f);
+    }
 
     cd::MatchSetup setup;
     eng::Entity* root;
@@ -48,7 +56,9 @@ TEST_F(GameOverScreenTest, OpensOnTheMatchesEndWithScoresAndCoins) {
     Step();
     EXPECT_FALSE(Shown());
     setup.matchFinishedEvent.Raise();
-    Step();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shown()) << "the final kill's slow motion plays first";
+    StepSeconds(0.7f);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(screen->leftScoreText->text, "5");
     EXPECT_EQ(screen->rightScoreText->text, "3");
@@ -61,8 +71,7 @@ TEST_F(GameOverScreenTest, ReportsTheCoinsNamesTheWinnerAndGoesToTheMenu) {
     setup.leftFighterRef = &cd::content::Values(cd::Side::left).fighter;
     setup.rightFighterRef = &cd::content::Values(cd::Side::right).fighter;
     setup.vsWinner = cd::Side::right;
-    setup.matchFinishedEvent.Raise();
-    Step();
+    EndMatch();
     auto reports = analytics.Named("match_coins_gained");
     ASSERT_EQ(reports.size(), 1u);
     const cd::AnalyticsParams expected{{"mode", std::string("vs")},
@@ -113,8 +122,7 @@ TEST_P(GameOverSubmit, PlaysAgainThroughTheFocusOnlyOnceTheScreenIsOpen) {
     Step();
     Press();
     EXPECT_EQ(scene().name(), "__Empty") << "a press during the match replays nothing";
-    setup.matchFinishedEvent.Raise();
-    Step();
+    EndMatch();
     Press();
     EXPECT_EQ(scene().name(), "VsGame");
 }
@@ -132,9 +140,7 @@ TEST_F(GameOverScreenTest, BeatingTheLastBossGoesToTheOutroInstead) {
     setup.mode = cd::GameMode::story;
     setup.levelData = &wizard;
     setup.isPlayerWon = true;
-    setup.matchFinishedEvent.Raise();
-    EXPECT_FALSE(Shown());
-    Step();  // the screen goes with its scene
+    EndMatch();  // the screen goes with its scene
     EXPECT_EQ(scene().name(), "OutroNarrative");
 }
 

@@ -10,6 +10,7 @@
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
+#include "content/match_finale.h"
 #include "core/match_setup.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/ui/ui_button.h"
@@ -43,6 +44,9 @@ class StoryResult : public testing_support::Harness, public testing::WithParamIn
         screen->matchSetup = &setup;
         screen->SetEnabled(false);  // listen to this test's match
         screen->SetEnabled(true);
+        // As in the match scenes: the final kill's slow motion plays before the result.
+        scene().Instantiate([this](eng::Entity& e) { e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup; },
+                           "MatchFinale");
     }
     eng::Entity& Find(const char* name) { return *root->FindChild(name); }
     eng::Entity& UnlockedPanel() { return *Find("FighterUnlocked").FindChild("Panel"); }
@@ -57,6 +61,7 @@ TEST_P(StoryResult, ShowsTheOutcomeThePanelAndTheButtonsThatFitIt) {
     Step();
     EXPECT_FALSE(screen->contentTr->activeSelf());
     setup.matchFinishedEvent.Raise();
+    StepSeconds(1.2f);
     Step(30);
     ASSERT_TRUE(screen->contentTr->activeSelf());
     EXPECT_EQ(screen->titleText->text, o.title);

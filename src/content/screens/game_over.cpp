@@ -5,6 +5,7 @@
 #include "content/bosses/boss_cast.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "content/match_finale.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
@@ -52,6 +53,7 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
     screen.coinsIncText = &Kit::Label(coins, {.size = 32, .color = Palette::kGold});
     screen.matchCoinsAmountRef = &MatchCoinsAmount();
     screen.matchSetup = &TheMatchSetup();
+    screen.showAfterEvent = &MatchFinale::doneEvent;
     return {&panel, &title, &replay, &mainMenu};
 }
 
