@@ -22,6 +22,22 @@ void DefaultSize(int& w, int& h) {
     w = std::max(160, static_cast<int>(w * k));
     h = std::max(90, static_cast<int>(h * k));
 }
+// OpenGL drawn by the CPU (Mesa's llvmpipe or softpipe, where there is no GPU) costs far
+// more than SDL's own software renderer: its threads rasterize every frame and copy it out.
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
+
 bool IsHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
@@ -88,6 +104,13 @@ Display::Display(const DisplayOptions& options) {
     Uint32 rflags = options.offscreen ? SDL_RENDERER_SOFTWARE : 0;
     if (options.vsync && !options.offscreen) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareGl(renderer_)) {
+        // Unless a renderer was asked for by name: the frame pacing keeps the rate.
+        Log::Info("renderer: OpenGL here runs on the CPU; drawing with SDL's software renderer");
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = nullptr;
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();

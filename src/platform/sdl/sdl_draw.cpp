@@ -41,7 +41,8 @@ SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-Draw2D::Draw2D(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer), prepared_(renderer) {
+Draw2D::Draw2D(SDL_Renderer* renderer)
+    : renderer_(renderer), text_(renderer), prepared_(renderer), stretched_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software";
@@ -115,6 +116,7 @@ void Draw2D::RenderScene(const Scene& scene) {
             SDL_RenderClear(renderer_);
         }
         Execute(list_, cam->WorldToScreenMatrix(), cam->PixelsPerUnit(), cam, true, false);
+        if (cam->target && software_) stretched_.Capture(cam->target);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     if (!windowCamera) {
@@ -128,6 +130,7 @@ void Draw2D::RenderScene(const Scene& scene) {
     Execute(list_, Affine{}, 1, nullptr, false, true);
     text_.EndFrame();
     prepared_.EndFrame();
+    stretched_.EndFrame();
 }
 
 void Draw2D::Execute(const DrawList& list, const Affine& view, float pxPerUnit,
@@ -203,6 +206,12 @@ void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, c
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     ++drawCalls_;
+    if (software_ && angle == 0 && flip == SDL_FLIP_NONE) {
+        // Whole pixels the way the software renderer truncates a copy's rectangle.
+        SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                       std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+        if ((whole.w != src.w || whole.h != src.h) && stretched_.Draw(id, tex, src, whole)) return;
+    }
     if (angle == 0 && flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
     else

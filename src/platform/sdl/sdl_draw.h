@@ -10,6 +10,7 @@
 
 #include "platform/graphics/draw_list.h"
 #include "platform/sdl/sdl_sprite_cache.h"
+#include "platform/sdl/sdl_stretch.h"
 #include "platform/sdl/sdl_text.h"
 
 namespace eng {
@@ -70,6 +71,7 @@ class Draw2D {
     std::unordered_map<TextureId, Uploaded> textures_;
     TextDrawer text_;
     SpriteCache prepared_;
+    Stretcher stretched_;
     bool software_ = false, prepare_ = false;
     DrawList list_;
     std::vector<SDL_Vertex> vertices_;

@@ -72,8 +72,8 @@ TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 TextDrawer::~TextDrawer() {
     for (auto& [key, l] : labels_) Free(l);
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [face, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
     if (active == this) {
         active = nullptr;
         TextMetrics::Install(nullptr);
@@ -95,8 +95,8 @@ void TextDrawer::UseFamily(const std::string& family) {
 void TextDrawer::UseFaces(const FontFile& main, const FontFile& korean) {
     for (auto& [key, l] : labels_) Free(l);
     labels_.clear();
-    for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (auto& [face, f] : fonts_)
+        if (f.font) TTF_CloseFont(f.font);
     fonts_.clear();
     widths_.clear();
     faces_[0] = main;
@@ -107,20 +107,25 @@ void TextDrawer::UseFaces(const FontFile& main, const FontFile& korean) {
             "fontconfig; text is not drawn. Install the Debian package fonts-noto-cjk.");
 }
 
-// One open per face and size (opening a CJK face costs milliseconds); bold and the outline
-// are switched on it as needed, which SDL_ttf only pays for when they change.
+// One open per face: a CJK face costs milliseconds to open and megabytes to hold, once per
+// open. The size, bold and the outline are switched on it as needed, which SDL_ttf only pays
+// for when they change (labels are kept as textures, so that is seldom).
 TTF_Font* TextDrawer::Font(int face, int sizePx, bool bold, int outlinePx) {
     if (!ttfReady_ || faces_[face].path.empty()) return nullptr;
-    auto [it, added] = fonts_.try_emplace({face, sizePx}, nullptr);
+    auto [it, added] = fonts_.try_emplace(face);
+    OpenFont& open = it->second;
     if (added) {
-        it->second = TTF_OpenFontIndex(faces_[face].path.c_str(), sizePx, faces_[face].index);
-        if (!it->second)
+        open.font = TTF_OpenFontIndex(faces_[face].path.c_str(), sizePx, faces_[face].index);
+        open.sizePx = sizePx;
+        if (!open.font)
             Log::Error("cannot open font " + faces_[face].path + ": " + TTF_GetError());
         else
-            TTF_SetFontHinting(it->second, TTF_HINTING_LIGHT);
+            TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
     }
-    TTF_Font* f = it->second;
+    TTF_Font* f = open.font;
     if (!f) return nullptr;
+    if (open.sizePx != sizePx && TTF_SetFontSize(f, sizePx) == 0) open.sizePx = sizePx;
+    if (open.sizePx != sizePx) return nullptr;
     const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
     if (TTF_GetFontStyle(f) != style) TTF_SetFontStyle(f, style);
     if (TTF_GetFontOutline(f) != outlinePx) TTF_SetFontOutline(f, outlinePx);

@@ -80,8 +80,12 @@ class TextDrawer {
     void Free(Label& l);
 
     SDL_Renderer* renderer_;
-    FontFile faces_[2];                               // 0: JP (Latin, Cyrillic, Japanese), 1: KR
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // by face and size
+    FontFile faces_[2];  // 0: JP (Latin, Cyrillic, Japanese), 1: KR
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int sizePx = 0;
+    };
+    std::map<int, OpenFont> fonts_;  // by face
     std::map<LabelKey, Label> labels_;
     std::unordered_map<std::string, float> widths_;
     long frame_ = 0;
