@@ -114,6 +114,18 @@ void ArenaPicker(eng::Entity& content) {
     next.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_NEXT(); };
 }
 
+// The title's way to the settings and the credits windows, side by side along its foot.
+void WindowButtons(eng::Entity& content) {
+    Kit::Button(content, "SettingsButton", {.at = {-150, -300}, .size = {280, 72}},
+                Palette::kLightGrey, kButtonText, "main_menu_settings", "Settings")
+        .entity()
+        .AddComponent<SettingsWindowOpenButton>();
+    Kit::Button(content, "CreditsButton", {.at = {150, -300}, .size = {280, 72}},
+                Palette::kLightGrey, kButtonText, "main_menu_credits", "Credits")
+        .entity()
+        .AddComponent<CreditsWindowOpenButton>();
+}
+
 }  // namespace
 
 const eng::Template& MenuBackdropTemplate() {
@@ -164,6 +176,8 @@ const eng::Template& TitleScreenTemplate() {
                 Kit::Rect(content, "StoryHint", {.at = {0, -225}, .size = {900, 34}}),
                 {.size = 24, .color = Palette::kLightGrey, .outline = Palette::kOutline},
                 "main_menu_story_locked", "The story comes soon");
+
+            WindowButtons(content);
 
             auto& screen = root.AddComponent<MainMenuScreen>();
             screen.contentTr = &content;
