@@ -18,6 +18,7 @@ class ButtonWindow : public eng::Component, public eng::ICancelHandler {
     void OnCancel() override {
         if (IsShown()) CloseButton::clickEvent.Raise();
     }
+    bool WantsCancel() const override { return IsShown(); }
 
   protected:
     void OnCreate() override {

@@ -45,14 +45,14 @@ eng::Entity& Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey, c
 eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
                  const char* fallback) {
     eng::Entity& row = Kit::Rect(
-        panel, name, {.at = {0, 150 - kRowGap * static_cast<float>(place)}, .size = {620, 80}});
+        panel, name, {.at = {0, 150 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
     Kit::LocalisedLabel(
-        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {330, 70}}),
+        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
         kRowName, key, fallback);
     return row;
 }
 
-const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {260, 72}};
+const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {250, 72}};
 
 template <class Switch>
 eng::UIButton& MuteRow(eng::Entity& panel, const char* name, int place, const char* key,
@@ -60,7 +60,7 @@ eng::UIButton& MuteRow(eng::Entity& panel, const char* name, int place, const ch
     eng::Entity& row = Row(panel, name, place, key, fallback);
     const eng::Sprite* on = Art::Sprite("switch_on");
     eng::UIButton& button = Kit::IconButton(
-        row, "Switch", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .at = {-74, 0}, .size = {112, 56}},
+        row, "Switch", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .at = {-69, 0}, .size = {112, 56}},
         on);
     auto& toggle = button.entity().AddComponent<Switch>();
     toggle.onOffImg = button.GetComponent<eng::UIImage>();
@@ -85,7 +85,7 @@ const eng::Template& SettingsTemplate() {
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             eng::Entity& panel =
-                Panel<SettingsWindowCloseButton>(content, {700, 620}, "settings_title", "Settings");
+                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -111,7 +111,7 @@ const eng::Template& CreditsTemplate() {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             eng::Entity& panel =
                 Panel<CreditsWindowCloseButton>(content, {1000, 660}, "credits_title", "Credits");
-            Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 210}, .size = {940, 44}}),
+            Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 215}, .size = {940, 44}}),
                                 {.size = 30, .color = Palette::kLightGrey}, "credits_libraries",
                                 "Made with these libraries");
             // What the player's copy of the game is built on, each with its licence.
@@ -131,7 +131,7 @@ const eng::Template& CreditsTemplate() {
                 {"FreeType", "FreeType License (FTL)"},
                 {"HarfBuzz", "MIT-style license"},
             };
-            float y = 160;
+            float y = 170;
             for (const Library& library : kLibraries) {
                 eng::Entity& line =
                     Kit::Rect(panel, library.name, {.at = {0, y}, .size = {900, 36}});
@@ -149,9 +149,9 @@ const eng::Template& CreditsTemplate() {
                                       .at = {420, 0},
                                       .size = {460, 36}}),
                            {.size = 26, .align = eng::TextStyle::Align::Left}, library.licence);
-                y -= 36;
+                y -= 34;
             }
-            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -210}, .size = {940, 34}}),
+            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -180}, .size = {940, 34}}),
                                 {.size = 22, .color = Palette::kLightGrey}, "credits_text_shaping",
                                 "FreeType and HarfBuzz draw the text, inside SDL2_ttf");
             root.AddComponent<CreditsWindow>().contentTr = &content;

@@ -18,9 +18,9 @@
 
 namespace {
 
-class SettingsTest : public MenuTest {
+class SettingsWindowTest : public MenuTest {
   protected:
-    ~SettingsTest() override {
+    ~SettingsWindowTest() override {
         eng::SoundManager::Instance().SetSink(nullptr);
         eng::SetTargetFrameRate(60);
     }
@@ -49,7 +49,7 @@ class SettingsTest : public MenuTest {
     }
 };
 
-TEST_F(SettingsTest, WindowsOpenFromTheTitleAndGoBackWithEscapeOrThePad) {
+TEST_F(SettingsWindowTest, WindowsOpenFromTheTitleAndGoBackWithEscapeOrThePad) {
     struct Case {
         const char* button;
         const char* window;
@@ -83,7 +83,7 @@ TEST_F(SettingsTest, WindowsOpenFromTheTitleAndGoBackWithEscapeOrThePad) {
     }
 }
 
-TEST_F(SettingsTest, FrameRateStartsAt60AndCyclesTo120Then30Then60) {
+TEST_F(SettingsWindowTest, FrameRateStartsAt60AndCyclesTo120Then30Then60) {
     eng::SetTargetFrameRate(144);
     LoadSettings();
     EXPECT_EQ(Stored(cd::TargetFrameRateMan::targetFpsKey), 1) << "stored on first read";
@@ -97,7 +97,7 @@ TEST_F(SettingsTest, FrameRateStartsAt60AndCyclesTo120Then30Then60) {
     }
 }
 
-TEST_F(SettingsTest, AStoredChoiceOutsideTheThreeShows30AndKeepsTheRateUntilAClick) {
+TEST_F(SettingsWindowTest, AStoredChoiceOutsideTheThreeShows30AndKeepsTheRateUntilAClick) {
     eng::Settings::Instance().SetInt(cd::TargetFrameRateMan::targetFpsKey, 5);
     eng::SetTargetFrameRate(144);
     LoadSettings();
@@ -108,7 +108,7 @@ TEST_F(SettingsTest, AStoredChoiceOutsideTheThreeShows30AndKeepsTheRateUntilACli
     EXPECT_EQ(eng::TargetFrameRate(), 30);
 }
 
-TEST_F(SettingsTest, MuteSwitchesFlipTheSoundManagersFlagsAndTwoClicksRestoreThem) {
+TEST_F(SettingsWindowTest, MuteSwitchesFlipTheSoundManagersFlagsAndTwoClicksRestoreThem) {
     eng::RecordingAudioSink sink;
     eng::SoundManager& sound = eng::SoundManager::Instance();
     sound.SetSink(&sink);
@@ -139,7 +139,7 @@ TEST_F(SettingsTest, MuteSwitchesFlipTheSoundManagersFlagsAndTwoClicksRestoreThe
     }
 }
 
-TEST_F(SettingsTest, MutingMusicStopsWhatPlaysAndUnmutingBringsItBack) {
+TEST_F(SettingsWindowTest, MutingMusicStopsWhatPlaysAndUnmutingBringsItBack) {
     eng::RecordingAudioSink sink;
     eng::SoundManager& sound = eng::SoundManager::Instance();
     sound.SetSink(&sink);
@@ -156,7 +156,7 @@ TEST_F(SettingsTest, MutingMusicStopsWhatPlaysAndUnmutingBringsItBack) {
     EXPECT_EQ(sink.music, "test_tune");
 }
 
-TEST_F(SettingsTest, LanguageButtonStepsToTheNextLanguageAndTheScreensFollow) {
+TEST_F(SettingsWindowTest, LanguageButtonStepsToTheNextLanguageAndTheScreensFollow) {
     LoadSettings();
     const std::string english = Caption("Language");
     Click("Language");
