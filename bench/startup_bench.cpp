@@ -1,8 +1,9 @@
-// Start-up to the first "VsGame" frame, split by phase in the order the game runs them:
+// Start-up to the first frame of "VsGame" or of "MainMenu", split by phase in the order the
+// game runs them:
 // the settings store, the content registry, the display (video, window, renderer, fonts),
 // the input and audio modules, the scene load (art is baked on first use) and the first
-// drawn and presented frame. The figures are cold only in a fresh process, so run it alone:
-//   ./build/default/crate-duel-bench --benchmark_filter=Startup
+// drawn and presented frame. The figures are cold only in a fresh process, so run each alone:
+//   ./build/default/crate-duel-bench --benchmark_filter=Startup/MainMenu
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -37,7 +38,7 @@ class PhaseClock {
     Clock::time_point last_ = Clock::now();
 };
 
-void BM_StartupPhases(benchmark::State& state) {
+void BM_StartupPhases(benchmark::State& state, const char* scene) {
     std::string home =
         (std::filesystem::temp_directory_path() / "crate-duel-bench-XXXXXX").string();
     if (!mkdtemp(home.data())) {
@@ -66,7 +67,7 @@ void BM_StartupPhases(benchmark::State& state) {
             eng::Runtime rt;
             eng::Input::InstallInto(rt);
             rt.draw = [&] { display->DrawFrame(rt); };
-            rt.LoadSceneNow("VsGame");
+            rt.LoadSceneNow(scene);
             clock.Mark("scene_ms");
             rt.Frame(1.0f / 60);
             display->Present();
@@ -80,6 +81,9 @@ void BM_StartupPhases(benchmark::State& state) {
     }
     std::filesystem::remove_all(home);
 }
-BENCHMARK(BM_StartupPhases)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupPhases, VsGame, "VsGame")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupPhases, MainMenu, "MainMenu")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
+#include "platform/log.h"
 
 namespace cd::content {
 
@@ -11,7 +12,10 @@ void MatchState::Reset() {
     s.mode = GameMode::vs;
     s.killsToWin = 5;
     s.levelData = nullptr;
-    s.vsLevelInst = Arenas().VsLevels().at(0).levelInst;
+    const std::vector<VsLevelData> arenas = Arenas().VsLevels();
+    if (arenas.empty())
+        eng::Log::Error("no versus arena is registered; a versus match is played without one");
+    s.vsLevelInst = arenas.empty() ? nullptr : arenas.front().levelInst;
     s.rightCanFight = s.leftCanFight = true;
     s.isPlayerWon = false;
     s.hadPreviousGame = false;

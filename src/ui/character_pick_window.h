@@ -29,6 +29,7 @@ class CharacterPickWindow : public eng::Component, public eng::ICancelHandler {
     void Init(FighterVariable* spawnRef);
     void ON_CLOSE_BTN();
     void OnCancel() override;
+    bool WantsCancel() const override { return IsShown(); }
     bool IsShown() const { return contentTr && contentTr->activeSelf(); }
 
   protected:

@@ -12,7 +12,7 @@ namespace cd {
 class CoinsEarnedEffect : public eng::Component,
                           public ICoinsEarnedEffect,
                           public eng::AnimationEventReceiver {
-public:
+  public:
     static constexpr std::string_view kShowState = "Show";
     // The rich-text icon of a coin.
     static constexpr std::string_view kCoinTag = "<sprite=1>";
@@ -25,7 +25,7 @@ public:
 
     bool OnAnimationEvent(std::string_view name) override;
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

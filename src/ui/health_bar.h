@@ -9,7 +9,7 @@
 namespace cd {
 
 class HealthBar : public eng::Component {
-public:
+  public:
     const FloatVariable* healthTotal = nullptr;
     // One heart: an entity tree whose root carries a UIImage.
     const eng::Template* iconInst = nullptr;
@@ -25,10 +25,10 @@ public:
     };
     static Hearts HeartsFor(float amount);
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
+  private:
     void AddIcon(const eng::Sprite* picture);
     bool built_ = false;
     Hearts shown_;

@@ -12,7 +12,8 @@ void JumpsRemainingPrint::OnEnable() {
 }
 
 void JumpsRemainingPrint::OnFrame() {
-    if (jumpRemainingText && jumpsRemainingRef) jumpRemainingText->text = WholeNumber(jumpsRemainingRef->value);
+    if (jumpRemainingText && jumpsRemainingRef)
+        jumpRemainingText->text = WholeNumber(jumpsRemainingRef->value);
 }
 
 void JumpsRemainingPrint::onFighterJumpUsed(Side s) {

@@ -14,7 +14,7 @@ class UILabel;
 namespace cd {
 
 class JumpsRemainingPrint : public eng::Component {
-public:
+  public:
     static constexpr std::string_view kUseTrigger = "use";
 
     Side side = Side::left;
@@ -24,7 +24,7 @@ public:
 
     void onFighterJumpUsed(Side s);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnFrame() override;
 };

@@ -26,6 +26,7 @@ class ModeSetupMenuScreen : public eng::Component, public eng::ICancelHandler {
 
     bool IsShown() const { return contentTr && contentTr->activeSelf(); }
     void OnCancel() override;
+    bool WantsCancel() const override { return IsShown(); }
 
   protected:
     void OnCreate() override;

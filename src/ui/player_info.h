@@ -8,7 +8,7 @@ namespace cd {
 class Fighter;
 
 class PlayerInfo : public eng::Component {
-public:
+  public:
     Side side = Side::left;
     eng::Entity* infoTr = nullptr;
     eng::Entity* respawnTr = nullptr;
@@ -16,11 +16,11 @@ public:
     void onFighterCreated(Side s, Fighter* f);
     void onFighterDied(Side s);
 
-protected:
+  protected:
     void OnCreate() override { enableRespawn(); }
     void OnEnable() override;
 
-private:
+  private:
     void enableControls();
     void enableRespawn();
 };

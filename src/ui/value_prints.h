@@ -12,29 +12,29 @@ class UILabel;
 namespace cd {
 
 class CratesDestroyedPackPrint : public eng::Component {
-public:
+  public:
     eng::UIImage* barImg = nullptr;
     const FloatVariable* cratesPackProgressRef = nullptr;  // 0..1
 
-protected:
+  protected:
     void OnFrame() override;
 };
 
 class CoinsAmountPrint : public eng::Component {
-public:
+  public:
     eng::UILabel* amountText = nullptr;
     const FloatVariable* amountRef = nullptr;
 
-protected:
+  protected:
     void OnFrame() override;
 };
 
 class ScorePrinter : public eng::Component {
-public:
+  public:
     eng::UILabel* text = nullptr;
     const IntVariable* scoreRef = nullptr;
 
-protected:
+  protected:
     void OnFrame() override;
 };
 

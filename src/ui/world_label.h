@@ -9,11 +9,11 @@
 namespace cd {
 
 class WorldLabel : public eng::Component, public eng::Drawable {
-public:
+  public:
     std::string text;
-    eng::TextStyle style;   // sizePx and outlinePx in world units
-    eng::Vec2 size{3, 1};   // the text box, world units
-    float alpha = 1;        // multiplies the style's colours (fades)
+    eng::TextStyle style;  // sizePx and outlinePx in world units
+    eng::Vec2 size{3, 1};  // the text box, world units
+    float alpha = 1;       // multiplies the style's colours (fades)
     int sortingLayer = 60;
 
     void Collect(eng::DrawList& list) const override;

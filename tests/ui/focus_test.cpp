@@ -13,7 +13,9 @@ namespace {
 class Cancel : public Component, public ICancelHandler {
   public:
     int calls = 0;
+    bool wants = true;
     void OnCancel() override { ++calls; }
+    bool WantsCancel() const override { return wants; }
 };
 
 constexpr int kPad = 7;
@@ -318,6 +320,17 @@ TEST_F(FocusTest, BackReachesTheNearestCancelHandlerElseTheTopCanvas) {
     EXPECT_EQ(screenBack.calls, 1);
     EXPECT_EQ(windowBack.calls, 2);
     EXPECT_EQ(clicks[&play.entity()] + clicks[&ok.entity()], 0);
+
+    // A window whose handler sits on its always-active root, with nothing shown, declines:
+    // the back goes on to the screen below.
+    Entity& hidden = Window(20);
+    auto& hiddenBack = hidden.AddComponent<Cancel>();
+    hiddenBack.wants = false;
+    UIFocus::Clear();
+    Step();
+    Press(Key::Escape);
+    EXPECT_EQ(hiddenBack.calls, 0);
+    EXPECT_EQ(screenBack.calls, 2);
 }
 
 TEST_F(FocusTest, PointerPressMovesTheFocusAndItsHighlight) {

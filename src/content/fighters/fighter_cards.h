@@ -4,8 +4,12 @@
 
 namespace cd::content {
 
-// Built on first use; a fighter whose portrait cannot be found logs an error once and shows
-// as a plain tile.
+class FighterRoster;
+
+// One card per fighter of a roster; a fighter whose portrait cannot be found logs an error and
+// shows as a plain tile.
+FighterCards CardsOf(const FighterRoster& roster);
+// The game roster's cards, built on first use.
 const FighterCards& RosterCards();
 
 }  // namespace cd::content

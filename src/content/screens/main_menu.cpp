@@ -86,8 +86,8 @@ eng::UIFocusable* SidePick(eng::Entity& content, Side side) {
     pick.matchSetup = &TheMatchSetup();
     pick.side = side;
     eng::UIButton& change = Kit::Button(
-        group, "ChangeFighter", {.at = {0, -150}, .size = {280, 72}}, Kit::SideColour(side),
-        {.size = 28}, "mode_setup_change_fighter", "Change fighter");
+        group, "ChangeFighter", {.at = {0, -150}, .size = {320, 72}}, Kit::SideColour(side),
+        {.size = 26}, "mode_setup_change_fighter", "Change fighter");
     change.entity().AddComponent<CharPickButton>().fighterSpawnRef = &Values(side).fighter;
     return change.GetComponent<eng::UIFocusable>();
 }
@@ -114,6 +114,18 @@ void ArenaPicker(eng::Entity& content) {
         selector.ON_CLICK_PREVIOUS();
     };
     next.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_NEXT(); };
+}
+
+// The title's way to the settings and the credits windows, side by side along its foot.
+void WindowButtons(eng::Entity& content) {
+    Kit::Button(content, "SettingsButton", {.at = {-160, -300}, .size = {300, 72}},
+                Palette::kLightGrey, kButtonText, "main_menu_settings", "Settings")
+        .entity()
+        .AddComponent<SettingsWindowOpenButton>();
+    Kit::Button(content, "CreditsButton", {.at = {160, -300}, .size = {300, 72}},
+                Palette::kLightGrey, kButtonText, "main_menu_credits", "Credits")
+        .entity()
+        .AddComponent<CreditsWindowOpenButton>();
 }
 
 }  // namespace
@@ -157,6 +169,8 @@ const eng::Template& TitleScreenTemplate() {
                 Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 88}}, Palette::kGold,
                             {.size = 40, .color = Palette::kOutline}, "main_menu_story", "Story");
             story.entity().AddComponent<ModeSelectButton>().mode = GameMode::story;
+
+            WindowButtons(content);
 
             auto& screen = root.AddComponent<MainMenuScreen>();
             screen.contentTr = &content;

@@ -225,7 +225,7 @@ ICancelHandler* CancelHandlerOn(const Canvas& canvas) {
     ui::Walk(canvas, [&](const ui::Visit& v) {
         for (auto& c : v.entity.components())
             if (auto* h = dynamic_cast<ICancelHandler*>(c.get());
-                h && !found && c->IsActiveAndEnabled())
+                h && !found && c->IsActiveAndEnabled() && h->WantsCancel())
                 found = h;
     });
     return found;

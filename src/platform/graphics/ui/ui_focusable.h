@@ -36,11 +36,14 @@ class UIFocusable : public Component {
 };
 
 // Back (Escape, the pad's east button) goes to the nearest of these from the focused widget
-// upwards, else to the topmost canvas that holds one: a window closing, a screen going back.
+// upwards, else to the topmost canvas that holds one that wants it: a window closing, a
+// screen going back. A hidden window or screen declines, so it cannot swallow the back meant
+// for the screen in view.
 class ICancelHandler {
   public:
     virtual ~ICancelHandler() = default;
     virtual void OnCancel() = 0;
+    virtual bool WantsCancel() const { return true; }
 };
 
 }  // namespace eng

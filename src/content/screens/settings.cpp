@@ -1,0 +1,162 @@
+#include "content/screens/settings.h"
+
+#include <string>
+
+#include "content/art/art.h"
+#include "content/art/palette.h"
+#include "content/screens/kit/layers.h"
+#include "content/screens/kit/widgets.h"
+#include "content/screens/kit/window.h"
+#include "localisation/change_language_button.h"
+#include "platform/graphics/ui/ui_focusable.h"
+#include "ui/menu_buttons.h"
+#include "ui/mute_switch_btn.h"
+#include "ui/settings_window.h"
+#include "ui/target_frame_rate_man.h"
+
+namespace cd::content {
+namespace {
+
+const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
+const Kit::TextLook kRowName{.size = 32, .align = eng::TextStyle::Align::Left};
+constexpr float kRowGap = 92;
+
+// A dimmed screen with a panel in the middle, its title at the top and a close button at the
+// bottom; returns the panel.
+template <class CloseButton>
+eng::Entity& Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey, const char* title) {
+    Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
+    eng::Entity& panel = Kit::Rect(content, "Panel", {.size = size});
+    Kit::Face(panel, nullptr, Palette::kDarkBlue);
+    Kit::LocalisedLabel(
+        Kit::Rect(
+            panel, "Title",
+            {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -24}, .size = {size.x - 40, 60}}),
+        {.size = 46, .color = Palette::kGold}, titleKey, title);
+    Kit::Button(panel, "Close",
+                {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 28}, .size = {260, 72}},
+                Palette::kGold, kCaption, "common_close", "Close")
+        .entity()
+        .AddComponent<CloseButton>();
+    return panel;
+}
+
+// One line of the settings: its name on the left, its control (returned) on the right.
+eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
+                 const char* fallback) {
+    eng::Entity& row = Kit::Rect(
+        panel, name, {.at = {0, 150 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
+    Kit::LocalisedLabel(
+        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
+        kRowName, key, fallback);
+    return row;
+}
+
+const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {250, 72}};
+
+template <class Switch>
+eng::UIButton& MuteRow(eng::Entity& panel, const char* name, int place, const char* key,
+                       const char* fallback) {
+    eng::Entity& row = Row(panel, name, place, key, fallback);
+    const eng::Sprite* on = Art::Sprite("switch_on");
+    eng::UIButton& button = Kit::IconButton(
+        row, "Switch", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .at = {-69, 0}, .size = {112, 56}},
+        on);
+    auto& toggle = button.entity().AddComponent<Switch>();
+    toggle.onOffImg = button.GetComponent<eng::UIImage>();
+    toggle.onSprite = on;
+    toggle.offSprite = Art::Sprite("switch_off");
+    return button;
+}
+
+// A button whose caption the code writes (the rate, the language's own name).
+eng::UIButton& ValueButton(eng::Entity& row) {
+    return Kit::Button(row, "Button", kControl, Palette::kLightGrey, kCaption, "", "");
+}
+
+eng::UILabel& CaptionOf(eng::UIButton& button) {
+    return *button.entity().FindChild("Caption")->GetComponent<eng::UILabel>();
+}
+
+}  // namespace
+
+const eng::Template& SettingsTemplate() {
+    static eng::Template t{
+        "Settings", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
+            eng::Entity& panel =
+                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
+            MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
+                .GetComponent<eng::UIFocusable>()
+                ->isDefault = true;
+            MuteRow<SoundsSwitchBtn>(panel, "Sounds", 1, "settings_sounds", "Sound effects");
+
+            eng::UIButton& fps =
+                ValueButton(Row(panel, "FrameRate", 2, "settings_frame_rate", "Frame rate"));
+            fps.entity().AddComponent<TargetFPSBtn>().fpsValueText = &CaptionOf(fps);
+            eng::UIButton& language =
+                ValueButton(Row(panel, "Language", 3, "settings_language", "Language"));
+            language.entity().AddComponent<ChangeLanguageButton>().langNameText =
+                &CaptionOf(language);
+
+            root.AddComponent<TargetFrameRateMan>();
+            root.AddComponent<SettingsWindow>().contentTr = &content;
+        }};
+    return t;
+}
+
+const eng::Template& CreditsTemplate() {
+    static eng::Template t{
+        "Credits", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
+            eng::Entity& panel =
+                Panel<CreditsWindowCloseButton>(content, {1000, 660}, "credits_title", "Credits");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 215}, .size = {940, 44}}),
+                                {.size = 30, .color = Palette::kLightGrey}, "credits_libraries",
+                                "Made with these libraries");
+            // What the player's copy of the game is built on, each with its licence.
+            struct Library {
+                const char* name;
+                const char* licence;
+            };
+            constexpr Library kLibraries[] = {
+                {"SDL2", "zlib License"},
+                {"SDL2_ttf", "zlib License"},
+                {"SDL2_mixer", "zlib License"},
+                {"SDL2_image", "zlib License"},
+                {"Box2D", "MIT License"},
+                {"nlohmann-json", "MIT License"},
+                {"Noto Sans CJK", "SIL Open Font License 1.1"},
+                {"fontconfig", "MIT-style license"},
+                {"FreeType", "FreeType License (FTL)"},
+                {"HarfBuzz", "MIT-style license"},
+            };
+            float y = 170;
+            for (const Library& library : kLibraries) {
+                eng::Entity& line =
+                    Kit::Rect(panel, library.name, {.at = {0, y}, .size = {900, 36}});
+                Kit::Label(
+                    Kit::Rect(line, "Name",
+                              {.anchor = {0, 0.5f},
+                               .pivot = {0, 0.5f},
+                               .at = {40, 0},
+                               .size = {380, 36}}),
+                    {.size = 28, .color = Palette::kGold, .align = eng::TextStyle::Align::Left},
+                    library.name);
+                Kit::Label(Kit::Rect(line, "Licence",
+                                     {.anchor = {0, 0.5f},
+                                      .pivot = {0, 0.5f},
+                                      .at = {420, 0},
+                                      .size = {460, 36}}),
+                           {.size = 26, .align = eng::TextStyle::Align::Left}, library.licence);
+                y -= 34;
+            }
+            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -180}, .size = {940, 34}}),
+                                {.size = 22, .color = Palette::kLightGrey}, "credits_text_shaping",
+                                "FreeType and HarfBuzz draw the text, inside SDL2_ttf");
+            root.AddComponent<CreditsWindow>().contentTr = &content;
+        }};
+    return t;
+}
+
+}  // namespace cd::content

@@ -1,0 +1,59 @@
+#pragma once
+// The music and sound-effect switches of the settings. Each shows its on or off picture and
+// flips its stored mute on a click. The stored flag is the sound manager's own, so a switch
+// writes it through the manager: muting stops the music at once, unmuting brings it back.
+#include "platform/audio/sound_manager.h"
+#include "platform/component.h"
+#include "platform/graphics/ui/ui_image.h"
+
+namespace cd {
+
+class MuteSwitchBtn : public eng::Component {
+  public:
+    eng::UIImage* onOffImg = nullptr;
+    const eng::Sprite* onSprite = nullptr;
+    const eng::Sprite* offSprite = nullptr;
+
+    // Hands the stored flag to the sound manager and shows what it holds.
+    void UpdateInfo();
+    void ON_CLICK();
+
+  protected:
+    // One channel of the sound manager: its mute's getter and setter.
+    using Getter = bool (eng::SoundManager::*)() const;
+    using Setter = void (eng::SoundManager::*)(bool);
+    MuteSwitchBtn(const char* key, Getter get, Setter set) : key_(key), get_(get), set_(set) {}
+
+    void OnEnable() override;
+    void OnStart() override { UpdateInfo(); }
+
+  private:
+    bool Stored() const;
+    const char* key_;
+    Getter get_;
+    Setter set_;
+};
+
+class MusicSwitchBtn : public MuteSwitchBtn {
+  public:
+    static constexpr const char* musicMutedKey = eng::SoundManager::kMusicMutedKey;
+    static bool IsMusicMuted();
+    static void SetMusicMuted(bool muted);
+
+    MusicSwitchBtn()
+        : MuteSwitchBtn(musicMutedKey, &eng::SoundManager::IsMusicMuted,
+                        &eng::SoundManager::SetMusicMuted) {}
+};
+
+class SoundsSwitchBtn : public MuteSwitchBtn {
+  public:
+    static constexpr const char* soundsMutedkey = eng::SoundManager::kSoundsMutedKey;
+    static bool IsSoundsMuted();
+    static void SetSoundsMuted(bool muted);
+
+    SoundsSwitchBtn()
+        : MuteSwitchBtn(soundsMutedkey, &eng::SoundManager::IsSoundsMuted,
+                        &eng::SoundManager::SetSoundsMuted) {}
+};
+
+}  // namespace cd

@@ -1,0 +1,79 @@
+// What the menus do with broken content: no versus arena, a scene name nobody registered, a
+// fighter without a portrait. Each logs a clear error line and the game stays playable.
+#include <gmock/gmock.h>
+
+#include <utility>
+#include <vector>
+
+#include "content/arenas/arena_list.h"
+#include "content/fighters/fighter_cards.h"
+#include "content/fighters/roster.h"
+#include "core/match_setup.h"
+#include "menu_fixture.h"
+#include "platform/log.h"
+#include "ui/fight_button.h"
+#include "ui/menu_buttons.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class MenuFaultsTest : public MenuTest {
+  protected:
+    MenuFaultsTest() {
+        eng::Log::SetSink([this](eng::LogLevel level, std::string_view line) {
+            if (level == eng::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    ~MenuFaultsTest() override { eng::Log::SetSink({}); }
+
+    std::vector<std::string> errors;
+};
+
+TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
+    struct EmptyArenas {
+        cd::content::ArenaList kept = std::exchange(cd::content::Arenas(), {});
+        ~EmptyArenas() { cd::content::Arenas() = std::move(kept); }
+    } empty;
+    cd::content::TheMatch().Reset();
+    EXPECT_THAT(errors, Contains(HasSubstr("no versus arena is registered")));
+    LoadVsSetup();
+    EXPECT_THAT(errors, Contains(HasSubstr("the arena list is empty")));
+
+    scene().FindFirst<cd::FightButton>(true)->ON_CLICK();
+    Step(120);
+    ASSERT_EQ(scene().name(), "VsGame");
+    cd::PauseEnterButton::clickEvent.Raise();
+    cd::PauseQuitToMainMenuButton::clickEvent.Raise();
+    Step(30);
+    EXPECT_EQ(scene().name(), "MainMenu");
+    EXPECT_TRUE(Shown("VsSetup"));
+}
+
+TEST_F(MenuFaultsTest, AnUnregisteredMatchSceneLogsAndTheMenuStaysUsable) {
+    LoadVsSetup();
+    auto* fight = scene().FindFirst<cd::FightButton>(true);
+    fight->targetSceneName = "NoSuchArena";
+    fight->ON_CLICK();
+    Step();
+    EXPECT_EQ(scene().name(), "MainMenu");
+    EXPECT_THAT(errors, Contains(HasSubstr("cannot load scene \"NoSuchArena\"")));
+    Tap(eng::Key::Escape);
+    EXPECT_TRUE(Shown("TitleScreen")) << "the menu still answers";
+}
+
+TEST_F(MenuFaultsTest, AFighterWithoutAPortraitLogsAndShowsAPlainTile) {
+    cd::content::FighterRoster roster;
+    cd::content::FighterDefinition kid = *cd::content::Roster().Find("CrateKid");
+    kid.portrait = "no_such_picture";
+    roster.Add(kid);
+
+    const cd::FighterCards cards = cd::content::CardsOf(roster);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].portrait, nullptr);
+    EXPECT_TRUE(cards[0].IsUnlocked()) << "still a fighter the player may pick";
+    EXPECT_THAT(errors, Contains(HasSubstr("fighter \"CrateKid\" has no portrait")));
+}
+
+}  // namespace
