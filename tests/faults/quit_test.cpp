@@ -28,7 +28,9 @@ TEST_F(QuitTest, AQuitEventInTheMenuExitsCleanlyWithEverySettingOnDisk) {
     EXPECT_EQ(stored.at("isMusicMuted"), 1);
     EXPECT_EQ(stored.at("current-language-index"), 2);
     EXPECT_EQ(stored.at("customTargetFps"), 1) << "what the menu stored while running";
-    EXPECT_THAT(Entries(home(), "settings.json."), SizeIs(0)) << "no temporary file left";
+    EXPECT_THAT(Entries(home(), "settings.json.tmp-"), SizeIs(0)) << "no temporary file left";
+    const fs::path journal = home() / "settings.json.journal";
+    EXPECT_TRUE(!fs::exists(journal) || fs::file_size(journal) == 0) << "the journal folded in at exit";
 }
 
 }  // namespace
