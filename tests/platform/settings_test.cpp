@@ -465,6 +465,14 @@ TEST_F(SettingsTest, TempFilesOfDeadProcessesAreRemovedOnOpen) {
     EXPECT_TRUE(fs::exists(dir / liveTemp)) << "another running game may be writing it";
 }
 
+// A thousand kills; the sanitizer build, many times slower at forking and writing, proves the
+// same with fewer so the suite stays quick there too.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kKillRounds = 150;
+#else
+constexpr int kKillRounds = 1000;
+#endif
+
 // A writer killed at random instants, many times over, never leaves a torn file, and what a
 // restart reads never goes back: not in the middle of a change, nor of a flush.
 TEST_F(SettingsTest, KilledWriterLeavesAWholeStoreThatNeverGoesBack) {
@@ -476,7 +484,7 @@ TEST_F(SettingsTest, KilledWriterLeavesAWholeStoreThatNeverGoesBack) {
     int last = 0;
     int lastEcho = 0;
     int kills = 0;
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < kKillRounds; ++round) {
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -521,7 +529,7 @@ TEST_F(SettingsTest, KilledWriterLeavesAWholeStoreThatNeverGoesBack) {
         }
         last = counter;
     }
-    EXPECT_EQ(kills, 1000);
+    EXPECT_EQ(kills, kKillRounds);
     store().Open(dir);
     EXPECT_EQ(store().GetInt("counter"), last);
     EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
