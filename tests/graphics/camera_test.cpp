@@ -1,10 +1,12 @@
 // Camera extents and conversions, render-target sizes and layer filters: headless.
 #include "platform/graphics/camera.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/render_target.h"
 #include "platform/graphics/screen.h"
+#include "platform/scene.h"
 #include "support/harness.h"
 
 namespace {
@@ -105,6 +107,16 @@ TEST_F(CameraTest, LayerFiltersAndDrawingOrder) {
     EXPECT_EQ(Camera::Main(scene()), &main);
     main.SetEnabled(false);
     EXPECT_EQ(Camera::Main(scene()), nullptr);
+
+    // Only this scene's cameras count, and a camera being destroyed is gone at once.
+    eng::Scene other("other");
+    Camera& elsewhere = other.CreateEntity("elsewhere").AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(scene()), nullptr);
+    EXPECT_EQ(Camera::Main(other), &elsewhere);
+    main.SetEnabled(true);
+    main.Destroy();
+    EXPECT_EQ(Camera::Main(scene()), nullptr);
+    EXPECT_THAT(Camera::InDrawOrder(scene()), ::testing::ElementsAre(&shadow));
 }
 
 }  // namespace

@@ -8,6 +8,19 @@
 
 namespace eng {
 
+std::vector<Camera*>& Camera::Live() {
+    static std::vector<Camera*> live;
+    return live;
+}
+
+Camera::Camera() {
+    Live().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Live(), this);
+}
+
 bool Camera::DrawsLayer(int layer) const {
     auto has = [layer](const std::vector<int>& v) {
         return std::find(v.begin(), v.end(), layer) != v.end();
@@ -59,8 +72,10 @@ Rect Camera::ViewRect() const {
 }
 
 std::vector<Camera*> Camera::InDrawOrder(const Scene& scene) {
-    std::vector<Camera*> cams = scene.FindAll<Camera>();
-    std::erase_if(cams, [](Camera* c) { return !c->IsActiveAndEnabled(); });
+    std::vector<Camera*> cams;
+    for (Camera* c : Live())
+        if (&c->scene() == &scene && !c->IsDestroying() && c->IsActiveAndEnabled())
+            cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
         bool ta = a->target != 0, tb = b->target != 0;
         if (ta != tb) return ta;

@@ -15,6 +15,11 @@ namespace eng {
 
 class Camera : public Component {
   public:
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
     float orthographicSize = 5;
     Color backgroundColor = Color::Hex(0x1d2b53);
     bool clear = true;  // false: draws over what is already there
@@ -41,6 +46,11 @@ class Camera : public Component {
     static std::vector<Camera*> InDrawOrder(const Scene& scene);
     // The first window camera in drawing order, or nullptr.
     static Camera* Main(const Scene& scene);
+
+  private:
+    // Every camera alive, in the order made: the cameras are looked up every frame (by the
+    // drawing, by HUD markers), and a scene holds a few among hundreds of components.
+    static std::vector<Camera*>& Live();
 };
 
 }  // namespace eng
