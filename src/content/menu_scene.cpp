@@ -1,5 +1,6 @@
 #include "content/menu_scene.h"
 
+#include "content/art/art.h"
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
@@ -7,6 +8,22 @@
 #include "platform/runtime.h"
 
 namespace cd {
+namespace {
+
+// The scene's language service, with the flags the settings' language button shows.
+void AddLanguageService(eng::Scene& s) {
+    auto& man = s.CreateEntity("LocalizationMan").AddComponent<LocalizationMan>();
+    man.flagEnglish = Art::Sprite("flag_english");
+    man.flagRussian = Art::Sprite("flag_russian");
+    man.flagFrench = Art::Sprite("flag_french");
+    man.flagItalian = Art::Sprite("flag_italian");
+    man.flagSpanish = Art::Sprite("flag_spanish");
+    man.flagJapanese = Art::Sprite("flag_japanese");
+    man.flagKorean = Art::Sprite("flag_korean");
+    man.flagGerman = Art::Sprite("flag_german");
+}
+
+}  // namespace
 
 void RegisterMenuScene() {
     eng::Runtime::RegisterScene("MainMenu", [](eng::Scene& s) {
@@ -17,8 +34,7 @@ void RegisterMenuScene() {
         s.Instantiate(content::CharacterPickTemplate());
         s.Instantiate(content::SettingsTemplate());
         s.Instantiate(content::CreditsTemplate());
-        // The settings' language button steps through the languages with it.
-        s.CreateEntity("LocalizationMan").AddComponent<LocalizationMan>();
+        AddLanguageService(s);
     });
 }
 

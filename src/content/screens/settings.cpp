@@ -9,6 +9,7 @@
 #include "content/screens/kit/window.h"
 #include "localisation/change_language_button.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/graphics/ui/ui_rect.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
 #include "ui/settings_window.h"
@@ -96,8 +97,16 @@ const eng::Template& SettingsTemplate() {
             fps.entity().AddComponent<TargetFPSBtn>().fpsValueText = &CaptionOf(fps);
             eng::UIButton& language =
                 ValueButton(Row(panel, "Language", 3, "settings_language", "Language"));
-            language.entity().AddComponent<ChangeLanguageButton>().langNameText =
-                &CaptionOf(language);
+            auto& languageButton = language.entity().AddComponent<ChangeLanguageButton>();
+            languageButton.langNameText = &CaptionOf(language);
+            languageButton.flagImg = &Kit::Image(
+                Kit::Rect(
+                    language.entity(), "Flag",
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .at = {12, 0}, .size = {48, 30}}),
+                nullptr);
+            // The name sits beside the flag.
+            language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
+                                                                                         {8, 0});
 
             root.AddComponent<TargetFrameRateMan>();
             root.AddComponent<SettingsWindow>().contentTr = &content;
