@@ -104,6 +104,14 @@ void AddMatchBasics(eng::Scene& s, const char* music) {
     Add<eng::BackgroundMusic>(s, "Music", [music](eng::BackgroundMusic& m) { m.music = music; });
 }
 
+// The first story fight has the story's own theme, the last its wizard's, the rest the boss
+// fight's.
+const char* StoryMusic(const BossLevelData* level) {
+    if (level && level->bossName == "Wizzard") return content::kWizardMusic;
+    if (level && level != content::FirstStoryLevel()) return content::kBossMusic;
+    return content::kStoryMatchMusic;
+}
+
 // The story director spawns the chosen level's boss with the right side's HUD values.
 void AddBossFather(eng::Scene& s) {
     Add<BossFather>(s, "BossFather", [](BossFather& b) {
@@ -155,7 +163,7 @@ void RegisterMatchScenes() {
     });
     eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
         PlayTheCurrentLevelIfNoneIsChosen();
-        AddMatchBasics(s, content::kStoryMatchMusic);
+        AddMatchBasics(s, StoryMusic(content::TheMatchSetup().levelData));
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
         AddBossFather(s);
         s.Instantiate(content::StoryGameOverTemplate());

@@ -50,6 +50,21 @@ TEST(AudioMixer, StackedFullScaleEffectsOnTheMusicNeverClip) {
     EXPECT_GT(Peak(out), 20000) << "still loud: limited, not muted";
 }
 
+TEST(AudioMixer, MusicFadesInFromSilenceAndOutToAStop) {
+    AudioMixer mixer;
+    const SoundBuffer music = Square(20000, 44100, 2);  // a steady level, sample by sample
+    mixer.PlayMusic(music, true, 0.5f);
+    std::vector<std::int16_t> out(2 * 44100);
+    mixer.Render(out);
+    const int full = std::abs(out[2 * 44000]);
+    EXPECT_LT(std::abs(out[0]), full / 100) << "starts from silence";
+    EXPECT_NEAR(std::abs(out[2 * 11025]), full / 2, full / 20) << "half way up a quarter second in";
+    mixer.StopMusic(0.25f);
+    mixer.Render(out);
+    EXPECT_NEAR(std::abs(out[2 * 5512]), full / 2, full / 20) << "half way down";
+    EXPECT_EQ(out[2 * 11100], 0) << "and silent, stopped, once faded out";
+}
+
 TEST(Limiter, HoldsPeaksUnderTheCeilingThenRecovers) {
     Limiter limiter;
     for (int i = 0; i < 100; ++i)

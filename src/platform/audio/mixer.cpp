@@ -22,10 +22,23 @@ void AudioMixer::Play(const SoundBuffer& sound) {
     voices_.push_back({&sound, 0});
 }
 
-void AudioMixer::PlayMusic(const SoundBuffer& music, bool loop) {
+namespace {
+float FadeStep(float seconds) { return 1.0f / (seconds * SoundBuffer::kSampleRate); }
+}  // namespace
+
+void AudioMixer::PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds) {
     music_ = music.samples.empty() ? nullptr : &music;
     musicAt_ = 0;
     musicLoops_ = loop;
+    musicFade_ = fadeInSeconds > 0 ? 0 : 1;
+    musicFadeStep_ = fadeInSeconds > 0 ? FadeStep(fadeInSeconds) : 0;
+}
+
+void AudioMixer::StopMusic(float fadeOutSeconds) {
+    if (fadeOutSeconds > 0 && music_)
+        musicFadeStep_ = -FadeStep(fadeOutSeconds);
+    else
+        music_ = nullptr;
 }
 
 void AudioMixer::Render(std::span<std::int16_t> out) {
@@ -40,11 +53,13 @@ void AudioMixer::Render(std::span<std::int16_t> out) {
         if (ended)
             std::erase_if(voices_, [](const Voice& v) { return v.at >= v.sound->samples.size(); });
         if (music_) {
-            sum += music_->samples[musicAt_++] * kScale * musicGain;
+            musicFade_ = std::clamp(musicFade_ + musicFadeStep_, 0.0f, 1.0f);
+            sum += music_->samples[musicAt_++] * kScale * musicGain * musicFade_;
             if (musicAt_ >= music_->samples.size()) {
                 musicAt_ = 0;
                 if (!musicLoops_) music_ = nullptr;
             }
+            if (musicFadeStep_ < 0 && musicFade_ <= 0) music_ = nullptr;  // faded out
         }
         const auto sample =
             static_cast<std::int16_t>(std::lround(limiter_.Process(sum) * 32767.0f));

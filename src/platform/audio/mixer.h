@@ -34,8 +34,9 @@ class AudioMixer {
 
     void Play(const SoundBuffer& sound);
     void StopSounds() { voices_.clear(); }
-    void PlayMusic(const SoundBuffer& music, bool loop);
-    void StopMusic() { music_ = nullptr; }
+    // The music fades in and out over the given seconds (0: at once).
+    void PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds = 0);
+    void StopMusic(float fadeOutSeconds = 0);
 
     // Mixes the next frames into `out` (interleaved stereo, out.size() / 2 frames).
     void Render(std::span<std::int16_t> out);
@@ -50,6 +51,8 @@ class AudioMixer {
     const SoundBuffer* music_ = nullptr;
     std::size_t musicAt_ = 0;
     bool musicLoops_ = false;
+    float musicFade_ = 1;      // the music's level, 0..1
+    float musicFadeStep_ = 0;  // its change per sample: up while fading in, down while fading out
     Limiter limiter_;
 };
 
@@ -59,10 +62,10 @@ class MixingAudioSink : public AudioSink {
     explicit MixingAudioSink(AudioMixer& mixer) : mixer_(mixer) {}
     void PlaySound(const SoundBuffer& s, std::string_view, int) override { mixer_.Play(s); }
     void StopSounds() override { mixer_.StopSounds(); }
-    void PlayMusic(const SoundBuffer& m, std::string_view, bool loop, float) override {
-        mixer_.PlayMusic(m, loop);
+    void PlayMusic(const SoundBuffer& m, std::string_view, bool loop, float fadeIn) override {
+        mixer_.PlayMusic(m, loop, fadeIn);
     }
-    void StopMusic(float) override { mixer_.StopMusic(); }
+    void StopMusic(float fadeOut) override { mixer_.StopMusic(fadeOut); }
 
   private:
     AudioMixer& mixer_;
