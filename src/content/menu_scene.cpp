@@ -4,7 +4,9 @@
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
+#include "content/sounds/sound_library.h"
 #include "localisation/localization_man.h"
+#include "platform/audio/background_music.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -35,6 +37,8 @@ void RegisterMenuScene() {
         s.Instantiate(content::SettingsTemplate());
         s.Instantiate(content::CreditsTemplate());
         AddLanguageService(s);
+        s.Instantiate([](eng::Entity& e) { e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic; },
+                      "Music");
     });
 }
 

@@ -1,5 +1,5 @@
-// Each story fight plays its own theme: the story's for the first level, the boss fight's for
-// the levels between, the wizard's for the last.
+// Each scene plays its own theme, and each story fight its own: the story's for the first
+// level, the boss fight's for the levels between, the wizard's for the last.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,9 +13,21 @@
 namespace cd::testing {
 namespace {
 
-using StoryMusic = MatchTest;
+using SceneMusic = MatchTest;
 
-TEST_F(StoryMusic, EachLevelPlaysTheThemeOfItsPlaceInTheChain) {
+std::string ThemeOf(eng::Scene& scene) {
+    auto* music = scene.FindFirst<eng::BackgroundMusic>();
+    return music ? music->music : "(none)";
+}
+
+TEST_F(SceneMusic, TheMenuAndTheVersusMatchPlayTheirThemes) {
+    Load("MainMenu");
+    EXPECT_EQ(ThemeOf(scene()), content::kMenuMusic);
+    Load("VsGame");
+    EXPECT_EQ(ThemeOf(scene()), content::kVsMatchMusic);
+}
+
+TEST_F(SceneMusic, EachStoryLevelPlaysTheThemeOfItsPlaceInTheChain) {
     const StoryChain& story = content::Story();
     ASSERT_GE(story.Levels().size(), 3u);
     const std::pair<std::size_t, std::string> cases[] = {
@@ -27,9 +39,7 @@ TEST_F(StoryMusic, EachLevelPlaysTheThemeOfItsPlaceInTheChain) {
         content::TheMatchSetup().mode = GameMode::story;
         content::TheMatchSetup().levelData = story.Levels()[index];
         Load("StoryGame");
-        auto* music = scene().FindFirst<eng::BackgroundMusic>();
-        ASSERT_NE(music, nullptr);
-        EXPECT_EQ(music->music, theme) << "level " << index;
+        EXPECT_EQ(ThemeOf(scene()), theme) << "level " << index;
     }
 }
 
