@@ -4,7 +4,6 @@
 
 #include "core/fighter_stats.h"
 #include "core/projectile.h"
-#include "core/reloading_indicator.h"
 #include "core/sfx.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -23,20 +22,6 @@ void PointRightAxis(eng::Entity& e, eng::Vec2 dir) {
 }
 }  // namespace
 
-void BurstShooter::OnCreate() {
-    reloadingIndicator = entity().GetComponentInChildren<ReloadingIndicator>(true);
-}
-
-bool BurstShooter::CanShoot() const {
-    return eng::Time::time > nextShootTime;
-}
-
-float BurstShooter::Reloading01() const {
-    const float reload = stats ? stats->reloadDurationData.Value : 0;
-    if (reload <= 0) return 1;
-    return eng::Mathf::Clamp01(1 - (nextShootTime - eng::Time::time) / reload);
-}
-
 float BurstShooter::Spread() const {
     return (eng::Random::Value() - 0.5f) * 2 * stats->accuracyData.Value;
 }
@@ -44,8 +29,7 @@ float BurstShooter::Spread() const {
 bool BurstShooter::AttemptToShoot() {
     if (!CanShoot() || !stats) return false;
     StartRoutine(Fire());
-    nextShootTime = eng::Time::time + stats->reloadDurationData.Value;
-    if (reloadingIndicator) reloadingIndicator->Show();
+    StartReload();
     return true;
 }
 
@@ -70,10 +54,7 @@ eng::Routine BurstShooter::Fire() {
 }
 
 void BurstShooter::OnFrame() {
-    if (reloadingIndicator) {
-        reloadingIndicator->updateFill(Reloading01());
-        if (CanShoot() && reloadingIndicator->IsShown()) reloadingIndicator->Hide();
-    }
+    ReloadingWeapon::OnFrame();
     if (!shootPosTr) return;
     if (const std::optional<eng::Vec2> aim = AimPoint()) {
         const eng::Vec2 to = *aim - shootPosTr->Position();

@@ -7,31 +7,17 @@
 //   SoldierShooter      3, bulletDelay apart
 #include <optional>
 
-#include "core/shooter_interface.h"
+#include "core/reloading_weapon.h"
 #include "core/variables.h"
-#include "platform/component.h"
 #include "platform/math.h"
-#include "platform/scene.h"
 
 namespace cd {
 
-class ReloadingIndicator;
-
-class BurstShooter : public eng::Component, public IShooter {
+// Projectiles leave from the shoot point's position along its right axis.
+class BurstShooter : public ReloadingWeapon {
   public:
-    // Projectiles leave from its position along its right axis.
-    eng::Entity* shootPosTr = nullptr;
-    const eng::Template* projectileInst = nullptr;
-    float nextShootTime = 0;  // game seconds; 0 so the first attempt fires
-    ReloadingIndicator* reloadingIndicator = nullptr;
-    const FighterStats* stats = nullptr;
-
-    void InitStats(const FighterStats* s) override { stats = s; }
     // Starts a burst whose first projectile leaves at once. The reload counts from its start.
     bool AttemptToShoot() override;
-
-    bool CanShoot() const;
-    float Reloading01() const;
 
   protected:
     // The member's shape. A pause of 0 waits one frame.
@@ -44,7 +30,6 @@ class BurstShooter : public eng::Component, public IShooter {
     // Members that aim give the point their shoot point turns to each frame.
     virtual std::optional<eng::Vec2> AimPoint() const { return std::nullopt; }
 
-    void OnCreate() override;
     void OnFrame() override;
 
   private:
