@@ -2,6 +2,7 @@
 // its spawns and platforms, and every registered arena offered with its icon.
 #include <gtest/gtest.h>
 
+#include "arena/platform_mover.h"
 #include "content/arenas/arena_list.h"
 #include "content/art/art.h"
 #include "core/level.h"
@@ -16,6 +17,7 @@ constexpr const char* kLayout =
     "# a test arena\n"
     "platform Floor 0 -4 10 1\n"
     "platform Ledge -3 0.5 2 0.4\n"
+    "mover Ledge 1.5 -3 2 3 2\n"
     "spawn left -3 1\n"
     "spawn right 3 -2\n"
     "backdrop hills 0 -5 1 40\n"
@@ -29,6 +31,9 @@ TEST(ArenaLayout, ReadsEveryKindOfLine) {
     EXPECT_EQ(layout->platforms[1].name, "Ledge");
     EXPECT_EQ(layout->platforms[1].at, (eng::Vec2{-3, 0.5f}));
     EXPECT_EQ(layout->platforms[1].size, (eng::Vec2{2, 0.4f}));
+    EXPECT_EQ(layout->platforms[1].moveSpeed, 1.5f);
+    EXPECT_EQ(layout->platforms[1].waypoints, (std::vector<eng::Vec2>{{-3, 2}, {3, 2}}));
+    EXPECT_TRUE(layout->platforms[0].waypoints.empty());
     EXPECT_EQ(layout->leftSpawn, (eng::Vec2{-3, 1}));
     EXPECT_EQ(layout->rightSpawn, (eng::Vec2{3, -2}));
     ASSERT_EQ(layout->backdrop.size(), 2u);
@@ -49,6 +54,14 @@ TEST(ArenaLayout, AWrongLineOrAMissingSpawnIsNamed) {
              Case{"spawn middle 0 0\n" + spawns, "line 1"},
              Case{spawns + "ledge Floor 0 -4 10 1\n", "line 3"},  // no such kind
              Case{spawns + "backdrop cloud 0 0 x 0\n", "line 3"},
+             Case{spawns + "mover Floor 1 0 0\nplatform Floor 0 -4 10 1\n", "line 3"},  // before it
+             Case{spawns + "platform Floor 0 -4 10 1\nmover Floor 1 0 0 2\n",
+                  "line 4"},                                                        // half a point
+             Case{spawns + "platform Floor 0 -4 10 1\nmover Floor 1\n", "line 4"},  // no points
+             Case{spawns + "platform Floor 0 -4 10 1\nmover Floor 0 1 1\n", "line 4"},  // no speed
+             Case{spawns + "platform Floor 0 -4 10 1\nmover Floor 1 1 x\n", "line 4"},
+             Case{spawns + "platform F 0 -4 10 1\nmover F 1 0 0\nmover F 1 2 2\n",
+                  "line 5"},  // twice
              Case{"spawn left 0 0\n", "right side"},
              Case{"spawn right 0 0\n", "left side"},
          }) {
@@ -88,6 +101,12 @@ TEST_F(ArenaBuild, ALayoutBecomesALevelWithItsSpawnsAndTaggedPlatforms) {
         ASSERT_NE(p, nullptr) << name;
         EXPECT_EQ(p->tag, "Platform") << name;
     }
+    EXPECT_EQ(arena.FindChild("Floor")->GetComponent<PlatformMover>(), nullptr);
+    auto* mover = arena.FindChild("Ledge")->GetComponent<PlatformMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->moveSpeed, 1.5f);
+    ASSERT_EQ(mover->positionTrs.size(), 2u);
+    EXPECT_EQ(mover->positionTrs[1]->Position(), (eng::Vec2{3, 2}));
 }
 
 TEST_F(ArenaBuild, ABrokenLayoutBuildsNothingAndWarns) {

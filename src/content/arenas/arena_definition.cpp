@@ -1,14 +1,29 @@
 #include "content/arenas/arena_definition.h"
 
+#include "arena/platform_mover.h"
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
 #include "core/level.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace cd::content {
 namespace {
+
+// A moving ledge is a kinematic body driven through its loop; the waypoints sit beside it
+// in the arena, so they stay put while it moves.
+void AddMover(eng::Entity& parent, eng::Entity& p, const ArenaLayout::Platform& platform) {
+    p.AddComponent<eng::Rigidbody>().bodyType = eng::BodyType::Kinematic;
+    auto& mover = p.AddComponent<PlatformMover>();
+    mover.moveSpeed = platform.moveSpeed;
+    for (std::size_t i = 0; i < platform.waypoints.size(); ++i) {
+        eng::Entity& point = parent.AddChild(platform.name + "Waypoint" + std::to_string(i));
+        point.localPosition = platform.waypoints[i];
+        mover.positionTrs.push_back(&point);
+    }
+}
 
 // One sliced picture at the collider's size, so each ledge reads as one piece; its shadow
 // falls on the low-resolution layer.
@@ -16,6 +31,7 @@ void AddPlatform(eng::Entity& parent, const ArenaLayout::Platform& platform) {
     eng::Entity& p = parent.AddChild(platform.name);
     p.tag = "Platform";
     p.localPosition = platform.at;
+    if (!platform.waypoints.empty()) AddMover(parent, p, platform);
     p.AddComponent<eng::BoxCollider>().size = platform.size;
     auto& r = p.AddComponent<eng::SpriteRenderer>(Art::Sprite("platform"), ArenaLayers::kArena);
     r.drawMode = eng::SpriteRenderer::DrawMode::Sliced;

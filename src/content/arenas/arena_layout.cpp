@@ -1,5 +1,6 @@
 #include "content/arenas/arena_layout.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace cd::content {
@@ -13,6 +14,24 @@ bool Numbers(std::istringstream& in, std::initializer_list<float*> out) {
     return !(in >> extra);
 }
 
+// "mover NAME SPEED X Y [X Y]...": the loop of a platform named on an earlier line.
+bool ReadMover(std::istringstream& in, ArenaLayout& layout) {
+    std::string name;
+    float speed = 0;
+    if (!(in >> name >> speed) || speed <= 0) return false;
+    auto platform = std::find_if(layout.platforms.begin(), layout.platforms.end(),
+                                 [&](const ArenaLayout::Platform& p) { return p.name == name; });
+    if (platform == layout.platforms.end() || !platform->waypoints.empty()) return false;
+    eng::Vec2 point;
+    while (in >> point.x) {
+        if (!(in >> point.y)) return false;
+        platform->waypoints.push_back(point);
+    }
+    if (!in.eof() || platform->waypoints.empty()) return false;
+    platform->moveSpeed = speed;
+    return true;
+}
+
 bool ReadItem(std::istringstream& in, const std::string& kind, ArenaLayout& layout,
               bool spawned[2]) {
     if (kind == "platform") {
@@ -21,6 +40,7 @@ bool ReadItem(std::istringstream& in, const std::string& kind, ArenaLayout& layo
         layout.platforms.push_back(std::move(p));
         return true;
     }
+    if (kind == "mover") return ReadMover(in, layout);
     if (kind == "spawn") {
         std::string side;
         in >> side;

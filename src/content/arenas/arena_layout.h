@@ -1,6 +1,7 @@
 #pragma once
-// An arena's layout as a designer writes it in assets/arenas/: its platforms, the two spawn
-// points and the backdrop, one item a line (see first_arena_layout.txt).
+// An arena's layout as a designer writes it in assets/arenas/: its platforms, the loops of
+// its moving ones, the two spawn points and the backdrop, one item a line (see
+// first_arena_layout.txt, and sky_fort_layout.txt for moving platforms).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ struct ArenaLayout {
     struct Platform {
         std::string name;
         eng::Vec2 at, size;
+        // A moving ledge loops through these at moveSpeed; none: it stays put.
+        std::vector<eng::Vec2> waypoints;
+        float moveSpeed = 0;
     };
     struct Backdrop {
         std::string sprite;
