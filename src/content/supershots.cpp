@@ -228,7 +228,7 @@ const SupershotTemplate& BalloonSupershot() {
 }
 
 const SupershotStorage& SupershotPool() {
-    static SupershotStorage pool{{&BalloonSupershot()}};
+    static SupershotStorage pool{{&BalloonSupershot(), &ShieldSupershot()}};
     return pool;
 }
 

@@ -19,17 +19,21 @@ struct SupershotSlots {
     SupershotVariable stashed;
 };
 
-// The pool: for now the balloon only; the later supershots join it.
+// The pool a received supershot is drawn from, uniformly.
 const SupershotStorage& SupershotPool();
 
 const SupershotTemplate& BalloonSupershot();
 const eng::Template& BalloonBombTemplate();  // the balloon, its rope and the bomb
+
+const SupershotTemplate& ShieldSupershot();
+const eng::Template& ShieldBarrierTemplate();  // the one-hit bubble it raises
 
 // One SupershotMan per side, wired to its slots and the pool. Add it once to a match scene.
 const eng::Template& SupershotMen();
 
 // The supershots' icons and pictures.
 const eng::Sprite* BalloonIcon();
+const eng::Sprite* ShieldIcon();
 const eng::Sprite* EmptySupershotIcon();
 
 }  // namespace cd::content
