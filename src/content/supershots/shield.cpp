@@ -55,10 +55,12 @@ void BuildBarrier(eng::Entity& root) {
     c.radius = kBarrierRadius;
     c.friction = 0;
     root.AddComponent<Health>();
-    // In front of the fighters, see-through enough to show who stands inside.
-    auto& look =
-        root.AddComponent<eng::SpriteRenderer>(Art::Sprite("shield"), ArenaLayers::kFighters, 100);
-    look.color = eng::Color::White().WithAlpha(0.85f);
+    // In front of the fighters: a faint glassy fill, so the bubble reads against the sky,
+    // under a solid rim; the fighter inside still shows through.
+    eng::Entity& glass = root.AddChild("glass");
+    glass.AddComponent<eng::SpriteRenderer>(Art::Sprite("shield_fill"), ArenaLayers::kFighters, 100)
+        .color = eng::Color::White().WithAlpha(0.25f);
+    root.AddComponent<eng::SpriteRenderer>(Art::Sprite("shield"), ArenaLayers::kFighters, 101);
     root.AddComponent<ShieldItself>().destroyEffect = &ShieldBreak();
 }
 
