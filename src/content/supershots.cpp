@@ -5,6 +5,8 @@
 #include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/match_assets.h"
+#include "content/supershots/one_shot_burst.h"
+#include "content/supershots/supershot_kind.h"
 #include "core/animated_effect.h"
 #include "core/health.h"
 #include "platform/graphics/line_renderer.h"
@@ -52,16 +54,11 @@ const eng::Sprite* FuseDisc() {
 }
 
 eng::ParticleSettings Blast() {
-    eng::ParticleSettings s;
-    s.duration = 0.05f;
-    s.rate = 0;
-    s.maxParticles = 64;
-    s.bursts = {eng::Burst{0, 48}};
+    eng::ParticleSettings s = OneShotBurst(48);
     s.lifetimeMin = 0.3f;
     s.lifetimeMax = 0.7f;
     s.speedMin = 3;
     s.speedMax = 9;
-    s.coneAngle = 180;
     s.emitRadius = 0.3f;
     s.sizeMin = 0.25f;
     s.sizeMax = 0.6f;
@@ -70,29 +67,21 @@ eng::ParticleSettings Blast() {
     s.colorOverLife.keys = {
         {0, eng::Color::White()}, {0.4f, Palette::kOrange}, {1, Palette::kDarkRed.WithAlpha(0)}};
     s.drag = 4;
-    s.stopAction = eng::StopAction::Destroy;
-    s.layer = 45;
     return s;
 }
 
 eng::ParticleSettings Puff() {
-    eng::ParticleSettings s;
-    s.duration = 0.05f;
-    s.rate = 0;
-    s.bursts = {eng::Burst{0, 16}};
+    eng::ParticleSettings s = OneShotBurst(16);
     s.lifetimeMin = 0.25f;
     s.lifetimeMax = 0.5f;
     s.speedMin = 1.5f;
     s.speedMax = 3.5f;
-    s.coneAngle = 180;
     s.sizeMin = 0.15f;
     s.sizeMax = 0.3f;
     s.sizeOverLife.keys = {{0, 1}, {1, 0}};
     s.startColor = Palette::kWhite;
     s.colorOverLife.keys = {{0, eng::Color::White()}, {1, eng::Color::White().WithAlpha(0)}};
     s.drag = 3;
-    s.stopAction = eng::StopAction::Destroy;
-    s.layer = 45;
     return s;
 }
 
@@ -212,18 +201,11 @@ const eng::Template& BalloonBombTemplate() {
 }
 
 const SupershotTemplate& BalloonSupershot() {
-    static SupershotTemplate t = [] {
-        SupershotTemplate s;
-        s.name = "BalloonSupershot";
-        s.iconSprite = BalloonIcon();
-        s.build = [](eng::Entity& e) {
-            e.AddComponent<Supershot>().iconSprite = BalloonIcon();
-            auto& b = e.AddComponent<Balloon>();
+    static SupershotTemplate t =
+        SupershotKind<Balloon>("BalloonSupershot", BalloonIcon(), [](Balloon& b) {
             b.balloonBombInst = &BalloonBombTemplate();
             b.spawnVfx = &BalloonSpawnPuff();
-        };
-        return s;
-    }();
+        });
     return t;
 }
 

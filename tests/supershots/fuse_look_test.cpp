@@ -1,61 +1,37 @@
 // The balloon's fuse as a player sees it in a real versus arena: a gold clock ring around the
 // bomb that burns down, turning red for the last seconds, at a desktop and a wide phone size.
-#include <cmath>
 #include <string>
 
-#include "content/scenes.h"
 #include "content/supershots.h"
-#include "platform/graphics/camera.h"
-#include "platform/sdl/sdl_display.h"
+#include "offscreen_arena.h"
 #include "supershots/balloon.h"
 #include "supershots/balloon_bomb.h"
 #include "supershots/supershot.h"
-#include "support/harness.h"
 
-namespace cd {
+namespace cd::testing {
 namespace {
 
 struct Size {
     int width, height;
 };
 
-class FuseLook : public testing_support::Harness, public ::testing::WithParamInterface<Size> {
+class FuseLook : public OffscreenArena, public ::testing::WithParamInterface<Size> {
   protected:
-    FuseLook() {
-        RegisterContent();
-        eng::sdl::DisplayOptions o;
-        o.width = GetParam().width, o.height = GetParam().height;
-        o.sizeGiven = o.offscreen = true;
-        display = std::make_unique<eng::sdl::Display>(o);
-    }
-    ~FuseLook() override { display.reset(); }
+    FuseLook() : OffscreenArena(GetParam().width, GetParam().height) {}
 
-    // Draws the next frame and counts its gold and red pixels within a ring's reach of the
-    // bomb. Only these frames are drawn: the software renderer is slow at 2400x1080.
+    // Draws the next frame and counts its gold and red pixels within a ring's reach of the bomb.
     struct Count {
         int gold = 0, red = 0;
     };
     Count AroundBomb(const BalloonBomb& balloon, const std::string& png) {
-        runtime().draw = [this] { display->DrawFrame(runtime()); };
-        Step();
-        runtime().draw = nullptr;
-        const eng::Image pixels = display->ReadPixels();
-        display->SavePng(::testing::TempDir() + png);  // to look at
-        const eng::Camera& cam = *eng::Camera::Main(scene());
-        const eng::Vec2 at = cam.WorldToScreen(balloon.bomb->Position() + eng::Vec2{0, -0.2f});
-        const float reach = std::fabs(cam.WorldToScreen({0.5f, 0}).x - cam.WorldToScreen({}).x);
-        Count n;
-        for (int y = int(at.y - reach); y < at.y + reach; ++y)
-            for (int x = int(at.x - reach); x < at.x + reach; ++x) {
-                const std::uint32_t p = pixels.rgba.at(std::size_t(y) * pixels.width + x);
-                const int r = p >> 24, g = (p >> 16) & 0xff, b = (p >> 8) & 0xff;
-                n.gold += r > 240 && g > 190 && b > 100 && b < 140;
-                n.red += r > 200 && g < 140 && b < 100;
-            }
-        return n;
+        const eng::Image frame = DrawFrame(png);
+        const eng::Vec2 at = balloon.bomb->Position() + eng::Vec2{0, -0.2f};
+        return {
+            CountNear(frame, at, 0.5f,
+                      [](int r, int g, int b) { return r > 240 && g > 190 && b > 100 && b < 140; }),
+            CountNear(frame, at, 0.5f,
+                      [](int r, int g, int b) { return r > 200 && g < 140 && b < 100; })};
     }
-
-    std::unique_ptr<eng::sdl::Display> display;
 };
 
 TEST_P(FuseLook, TheRingBurnsDownAndRedsAtTheEnd) {
@@ -87,4 +63,4 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FuseLook, ::testing::Values(Size{1280, 720}, Siz
                          });
 
 }  // namespace
-}  // namespace cd
+}  // namespace cd::testing

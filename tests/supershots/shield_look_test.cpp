@@ -1,64 +1,27 @@
 // The shield as a player sees it in a real versus arena: a cyan bubble around the fighter
-// who raised it, with the fighter still showing through, and gone once it is burst.
-#include <cmath>
-#include <string>
-
-#include "content/match_assets.h"
-#include "content/scenes.h"
+// who raised it, gone once it is burst.
 #include "content/supershots.h"
 #include "core/fighter.h"
 #include "core/health.h"
 #include "core/player.h"
-#include "platform/graphics/camera.h"
-#include "platform/sdl/sdl_display.h"
+#include "offscreen_arena.h"
 #include "supershots/shield.h"
 #include "supershots/shield_itself.h"
 #include "supershots/supershot.h"
-#include "support/harness.h"
 
-namespace cd {
+namespace cd::testing {
 namespace {
 
-class ShieldLook : public testing_support::Harness {
+class ShieldLook : public OffscreenArena {
   protected:
-    ShieldLook() {
-        RegisterContent();
-        content::TheMatch().Reset();
-        eng::sdl::DisplayOptions o;
-        o.width = 1280, o.height = 720;
-        o.sizeGiven = o.offscreen = true;
-        display = std::make_unique<eng::sdl::Display>(o);
-    }
-    ~ShieldLook() override {
-        display.reset();
-        content::TheMatch().Reset();
-    }
+    ShieldLook() : OffscreenArena(1280, 720) {}
 
-    // Draws the next frame and counts the bubble's cyan and the pixels of any other colour
-    // inside the bubble's reach around `at`.
-    struct Count {
-        int cyan = 0, inside = 0;
-    };
-    Count Around(eng::Vec2 at, const std::string& png) {
-        runtime().draw = [this] { display->DrawFrame(runtime()); };
-        Step();
-        runtime().draw = nullptr;
-        const eng::Image pixels = display->ReadPixels();
-        display->SavePng(::testing::TempDir() + png);  // to look at
-        const eng::Camera& cam = *eng::Camera::Main(scene());
-        const eng::Vec2 c = cam.WorldToScreen(at);
-        const float unit = std::fabs(cam.WorldToScreen({1, 0}).x - cam.WorldToScreen({}).x);
-        Count n;
-        for (int y = int(c.y - 1.3f * unit); y < c.y + 1.3f * unit; ++y)
-            for (int x = int(c.x - 1.3f * unit); x < c.x + 1.3f * unit; ++x) {
-                const std::uint32_t p = pixels.rgba.at(std::size_t(y) * pixels.width + x);
-                const int r = p >> 24, g = (p >> 16) & 0xff, b = (p >> 8) & 0xff;
-                n.cyan += r < 110 && g > 140 && g < 190 && b > 210;
-            }
-        return n;
+    // The bubble's rim colour, within the bubble's reach of `at`.
+    int CyanAround(eng::Vec2 at, const std::string& png) {
+        return CountNear(DrawFrame(png), at, 1.3f, [](int r, int g, int b) {
+            return r < 110 && g > 140 && g < 190 && b > 210;
+        });
     }
-
-    std::unique_ptr<eng::sdl::Display> display;
 };
 
 TEST_F(ShieldLook, ABubbleAroundItsUserThatGoesWhenBurst) {
@@ -74,20 +37,20 @@ TEST_F(ShieldLook, ABubbleAroundItsUserThatGoesWhenBurst) {
     Fighter* user = left->currentFighter.Get();
     ASSERT_NE(user, nullptr);
     const eng::Vec2 at = user->entity().Position();
-    const Count before = Around(at, "shield_none.png");
+    const int before = CyanAround(at, "shield_none.png");
 
     eng::Entity& copy = scene().Instantiate(content::ShieldSupershot());
     copy.GetComponent<Supershot>()->Use(user);
     ShieldItself& barrier = *copy.GetComponent<Shield>()->barrier.Get();
-    const Count raised = Around(at, "shield_raised.png");
+    const int raised = CyanAround(at, "shield_raised.png");
     barrier.health->damage(nullptr, 1, {1, 0, 0});
     StepSeconds(1);
-    const Count burst = Around(at, "shield_burst.png");
+    const int burst = CyanAround(at, "shield_burst.png");
 
     // A ring about 2.2 units across, drawn three pixels of sixteen thick: plenty to see.
-    EXPECT_GT(raised.cyan, before.cyan + 2000) << "a bubble a player sees at a glance";
-    EXPECT_LT(burst.cyan, before.cyan + 200) << "the shards are gone";
+    EXPECT_GT(raised, before + 2000) << "a bubble a player sees at a glance";
+    EXPECT_LT(burst, before + 200) << "the shards are gone";
 }
 
 }  // namespace
-}  // namespace cd
+}  // namespace cd::testing

@@ -6,12 +6,13 @@
 #include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/supershots.h"
+#include "content/supershots/one_shot_burst.h"
+#include "content/supershots/supershot_kind.h"
 #include "core/health.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
 #include "supershots/shield_itself.h"
-#include "supershots/supershot.h"
 
 namespace cd::content {
 
@@ -21,16 +22,11 @@ namespace {
 constexpr float kBarrierRadius = 1.1f;
 
 eng::ParticleSettings Shards() {
-    eng::ParticleSettings s;
-    s.duration = 0.05f;
-    s.rate = 0;
-    s.maxParticles = 48;
-    s.bursts = {eng::Burst{0, 36}};
+    eng::ParticleSettings s = OneShotBurst(36);
     s.lifetimeMin = 0.3f;
     s.lifetimeMax = 0.6f;
     s.speedMin = 4;
     s.speedMax = 8;
-    s.coneAngle = 180;
     s.emitRadius = kBarrierRadius;
     s.sizeMin = 0.12f;
     s.sizeMax = 0.3f;
@@ -39,8 +35,6 @@ eng::ParticleSettings Shards() {
     s.colorOverLife.keys = {
         {0, eng::Color::White()}, {0.3f, Palette::kCyan}, {1, Palette::kRight.WithAlpha(0)}};
     s.drag = 3;
-    s.stopAction = eng::StopAction::Destroy;
-    s.layer = 45;
     return s;
 }
 
@@ -76,16 +70,9 @@ const eng::Template& ShieldBarrierTemplate() {
 }
 
 const SupershotTemplate& ShieldSupershot() {
-    static SupershotTemplate t = [] {
-        SupershotTemplate s;
-        s.name = "ShieldSupershot";
-        s.iconSprite = ShieldIcon();
-        s.build = [](eng::Entity& e) {
-            e.AddComponent<Supershot>().iconSprite = ShieldIcon();
-            e.AddComponent<Shield>().shieldInst = &ShieldBarrierTemplate();
-        };
-        return s;
-    }();
+    static SupershotTemplate t =
+        SupershotKind<Shield>("ShieldSupershot", ShieldIcon(),
+                              [](Shield& s) { s.shieldInst = &ShieldBarrierTemplate(); });
     return t;
 }
 
