@@ -2,17 +2,11 @@
 
 #include "core/fighter.h"
 #include "supershots/balloon_bomb.h"
-#include "supershots/supershot.h"
 
 namespace cd {
 
-void Balloon::OnCreate() {
-    supershot = GetComponent<Supershot>();
-    if (supershot) usedSub_ = supershot->usedEvent.Subscribe([this](Fighter* f) { onUsedSupershot(f); });
-}
-
 void Balloon::OnDestroy() {
-    usedSub_.Reset();
+    SupershotEffect::OnDestroy();
     boomSub_.Reset();
 }
 
@@ -30,6 +24,8 @@ void Balloon::onUsedSupershot(Fighter* f) {
     if (spawnVfx) scene().Instantiate(*spawnVfx, kLaunchPoint);
 }
 
-void Balloon::onBalloonBombBoom() { Done(); }
+void Balloon::onBalloonBombBoom() {
+    Done();
+}
 
 }  // namespace cd

@@ -2,18 +2,11 @@
 
 #include "core/fighter.h"
 #include "supershots/shield_itself.h"
-#include "supershots/supershot.h"
 
 namespace cd {
 
-void Shield::OnCreate() {
-    supershot = GetComponent<Supershot>();
-    if (supershot)
-        usedSub_ = supershot->usedEvent.Subscribe([this](Fighter* f) { onUsedSupershot(f); });
-}
-
 void Shield::OnDestroy() {
-    usedSub_.Reset();
+    SupershotEffect::OnDestroy();
     doneSub_.Reset();
 }
 
