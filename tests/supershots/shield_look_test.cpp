@@ -42,6 +42,7 @@ TEST_F(ShieldLook, ABubbleAroundItsUserThatGoesWhenBurst) {
     eng::Entity& copy = scene().Instantiate(content::ShieldSupershot());
     copy.GetComponent<Supershot>()->Use(user);
     ShieldItself& barrier = *copy.GetComponent<Shield>()->barrier.Get();
+    StepSeconds(0.5f);  // its pop has settled
     const int raised = CyanAround(at, "shield_raised.png");
     barrier.health->damage(nullptr, 1, {1, 0, 0});
     StepSeconds(1);

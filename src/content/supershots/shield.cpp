@@ -9,6 +9,8 @@
 #include "content/supershots/one_shot_burst.h"
 #include "content/supershots/supershot_kind.h"
 #include "core/health.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/bindings.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/collider.h"
@@ -44,6 +46,22 @@ const eng::Template& ShieldBreak() {
     return t;
 }
 
+// The bubble pops up: small, overshooting, then settling, while its collider stands whole.
+std::shared_ptr<const eng::AnimatorController> RaiseController() {
+    static auto controller = [] {
+        auto raise = std::make_shared<eng::AnimationClip>("Shield_Raise");
+        raise->Add<float>("look", eng::anim::UniformScale(),
+                          {{0, 0.5f, eng::Ease::OutQuad},
+                           {0.12f, 1.15f, eng::Ease::InOutQuad},
+                           {0.22f, 0.95f, eng::Ease::InOutQuad},
+                           {0.3f, 1}});
+        auto c = std::make_shared<eng::AnimatorController>();
+        c->Layer().State("Shield_Raise", raise);
+        return c;
+    }();
+    return controller;
+}
+
 void BuildBarrier(eng::Entity& root) {
     auto& c = root.AddComponent<eng::CircleCollider>();
     c.radius = kBarrierRadius;
@@ -51,10 +69,12 @@ void BuildBarrier(eng::Entity& root) {
     root.AddComponent<Health>();
     // In front of the fighters: a faint glassy fill, so the bubble reads against the sky,
     // under a solid rim; the fighter inside still shows through.
-    eng::Entity& glass = root.AddChild("glass");
-    glass.AddComponent<eng::SpriteRenderer>(Art::Sprite("shield_fill"), ArenaLayers::kFighters, 100)
+    eng::Entity& look = root.AddChild("look");
+    look.AddComponent<eng::SpriteRenderer>(Art::Sprite("shield"), ArenaLayers::kFighters, 101);
+    look.AddChild("glass")
+        .AddComponent<eng::SpriteRenderer>(Art::Sprite("shield_fill"), ArenaLayers::kFighters, 100)
         .color = eng::Color::White().WithAlpha(0.25f);
-    root.AddComponent<eng::SpriteRenderer>(Art::Sprite("shield"), ArenaLayers::kFighters, 101);
+    root.AddComponent<eng::Animator>(RaiseController());
     root.AddComponent<ShieldItself>().destroyEffect = &ShieldBreak();
 }
 
