@@ -112,6 +112,11 @@ void FrameVersusRawBox2D(benchmark::State& state) {
     state.counters["raw_box2d_us"] = benchmark::Counter(rawSeconds * 1e6 / state.iterations());
     state.counters["ratio"] = benchmark::Counter(rawSeconds > 0 ? engineSeconds / rawSeconds : 0);
 }
-BENCHMARK(FrameVersusRawBox2D)->Arg(50)->Arg(200)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameVersusRawBox2D)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

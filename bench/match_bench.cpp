@@ -22,8 +22,8 @@
 #include "core/reloading_indicator.h"
 #include "core/shooter.h"
 #include "platform/log.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/box2d_access.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
@@ -71,7 +71,8 @@ struct Duel {
                        eng::Entity& muzzle = view.AddChild("muzzle");
                        muzzle.localPosition = {0.7f, 0.1f};
                        eng::Entity& reload = e.AddChild("reload");
-                       reload.AddComponent<cd::ReloadingIndicator>().contentTr = &reload.AddChild("bar");
+                       reload.AddComponent<cd::ReloadingIndicator>().contentTr =
+                           &reload.AddChild("bar");
                        auto& s = e.AddComponent<cd::Shooter>();
                        s.view = &view;
                        s.shootPosTr = &muzzle;

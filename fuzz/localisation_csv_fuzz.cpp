@@ -10,7 +10,6 @@
 
 #include "localisation/csv_loader.h"
 
-
 namespace {
 
 // The reading rules written the slow, obvious way: a comma splits when the rest of its line

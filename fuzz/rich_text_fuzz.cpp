@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (kept > text.size()) std::abort();
     // A fixed-width measure: every byte is 10 pixels per 20 pixels of size.
-    auto measure = [](std::string_view piece, float sizePx) { return piece.size() * sizePx * 0.5f; };
+    auto measure = [](std::string_view piece, float sizePx) {
+        return piece.size() * sizePx * 0.5f;
+    };
     const float box = 200;
     auto layout = eng::RichText::LayOut(runs, 20, box, true, measure);
     for (const auto& line : layout.lines)

@@ -8,20 +8,29 @@
 
 namespace cd {
 
-float Cam::Width() const { return Height() * eng::Screen::Aspect(); }
+float Cam::Width() const {
+    return Height() * eng::Screen::Aspect();
+}
 
-float Cam::BottomPos() const { return Position().y - Height(); }
+float Cam::BottomPos() const {
+    return Position().y - Height();
+}
 
-float Cam::TopPos() const { return Position().y + Height(); }
+float Cam::TopPos() const {
+    return Position().y + Height();
+}
 
-eng::Vec2 Cam::Position() const { return entity().Position(); }
+eng::Vec2 Cam::Position() const {
+    return entity().Position();
+}
 
 eng::Vec2 Cam::getWorldPoint(eng::Vec2 screenPoint) const {
     float w = static_cast<float>(eng::Screen::width);
     float h = static_cast<float>(eng::Screen::height);
     if (w <= 0 || h <= 0) return Position();
     eng::Vec2 p = Position();
-    return {p.x + (screenPoint.x / w * 2 - 1) * Width(), p.y + (1 - screenPoint.y / h * 2) * Height()};
+    return {p.x + (screenPoint.x / w * 2 - 1) * Width(),
+            p.y + (1 - screenPoint.y / h * 2) * Height()};
 }
 
 bool Cam::IsBeyondView(eng::Vec2 p, float margin) const {

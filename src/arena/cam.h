@@ -14,7 +14,7 @@ class Camera;
 namespace cd {
 
 class Cam : public eng::Component, public IArenaView {
-public:
+  public:
     // The drawing camera it drives: its size follows `orthographicSize` and it sits on this
     // entity, so the follow and the shake move the picture. Found on the entity when unset.
     eng::Camera* cam = nullptr;
@@ -62,12 +62,12 @@ public:
 
     static int ShadowSize(int screenPixels) { return screenPixels / 3; }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
     void OnLateFrame() override;
 
-private:
+  private:
     eng::Routine ShakeRoutine(float duration);
     // Hands the view's size to the drawing cameras and the shadow quad.
     void SyncView();

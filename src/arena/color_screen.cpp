@@ -9,7 +9,9 @@ namespace cd {
 
 namespace {
 std::uint32_t ToRgba(eng::Color c) {
-    auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(eng::Mathf::Clamp01(v) * 255)); };
+    auto ch = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(eng::Mathf::Clamp01(v) * 255));
+    };
     return ch(c.r) << 24 | ch(c.g) << 16 | ch(c.b) << 8 | ch(c.a);
 }
 }  // namespace
@@ -28,8 +30,10 @@ void ColorScreen::OnStart() {
     // One pixel texture for the whole process: later instances reuse it.
     screenTexture = eng::Textures::FindByName("ColorScreen");
     eng::Image pixel{1, 1, {ToRgba(eng::Color::Clear())}};
-    if (!screenTexture) screenTexture = eng::Textures::Register("ColorScreen", pixel);
-    else eng::Textures::Replace(screenTexture, pixel);
+    if (!screenTexture)
+        screenTexture = eng::Textures::Register("ColorScreen", pixel);
+    else
+        eng::Textures::Replace(screenTexture, pixel);
 }
 
 void ColorScreen::OnDestroy() {

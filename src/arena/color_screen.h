@@ -11,7 +11,7 @@
 namespace cd {
 
 class ColorScreen : public eng::Component, public eng::Drawable {
-public:
+  public:
     // The overlay's single pixel; its colour is what covers the screen.
     eng::TextureId screenTexture = 0;
     eng::Color screenColor = eng::Color::White();
@@ -32,12 +32,12 @@ public:
 
     void Collect(eng::DrawList& list) const override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Upload(eng::Color c);
     eng::Routine Colouring(bool smooth);
     eng::Routine Flash(float duration);

@@ -7,12 +7,12 @@
 namespace cd::content {
 
 class ArenaFocus : public eng::Component {
-public:
+  public:
     Vector3Variable* focusRef = nullptr;
     eng::Vec2 home;              // where the camera rests
     eng::Vec2 pull{0.2f, 0.1f};  // how far it leans towards the fighters' middle, per axis
 
-protected:
+  protected:
     void OnLateFrame() override;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The match's small effects: particle bursts that remove themselves (spawn ring, jump puff,
-// land dust, muzzle flash, impact, hurt sparks) and the heart that pops over a hurt or healed fighter.
+// land dust, muzzle flash, impact, hurt sparks) and the heart that pops over a hurt or healed
+// fighter.
 #include "platform/scene.h"
 
 namespace cd::content {

@@ -46,12 +46,26 @@ struct MatchState {
 MatchState& TheMatch();
 
 // Shorthands for the parts most code wants.
-inline SideValues& Values(Side side) { return TheMatch()[side]; }
-inline MatchSetup& TheMatchSetup() { return TheMatch().setup; }
-inline FloatVariable& CoinsAmount() { return TheMatch().coinsAmount; }
-inline FloatVariable& CoinsMultiplier() { return TheMatch().coinsMultiplier; }
-inline FloatVariable& MatchCoinsAmount() { return TheMatch().matchCoinsAmount; }
-inline Vector3Variable& CameraPosition() { return TheMatch().cameraPosition; }
-inline SupershotSlots& Slots(Side side) { return Values(side).supershots; }
+inline SideValues& Values(Side side) {
+    return TheMatch()[side];
+}
+inline MatchSetup& TheMatchSetup() {
+    return TheMatch().setup;
+}
+inline FloatVariable& CoinsAmount() {
+    return TheMatch().coinsAmount;
+}
+inline FloatVariable& CoinsMultiplier() {
+    return TheMatch().coinsMultiplier;
+}
+inline FloatVariable& MatchCoinsAmount() {
+    return TheMatch().matchCoinsAmount;
+}
+inline Vector3Variable& CameraPosition() {
+    return TheMatch().cameraPosition;
+}
+inline SupershotSlots& Slots(Side side) {
+    return Values(side).supershots;
+}
 
 }  // namespace cd::content

@@ -37,8 +37,11 @@ void RegisterMenuScene() {
         s.Instantiate(content::SettingsTemplate());
         s.Instantiate(content::CreditsTemplate());
         AddLanguageService(s);
-        s.Instantiate([](eng::Entity& e) { e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic; },
-                      "Music");
+        s.Instantiate(
+            [](eng::Entity& e) {
+                e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic;
+            },
+            "Music");
     });
 }
 

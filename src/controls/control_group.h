@@ -7,7 +7,7 @@
 namespace cd {
 
 class ControlGroup : public eng::Component {
-public:
+  public:
     Side side = Side::left;
     eng::Entity* controlsTr = nullptr;
     eng::Entity* respawnTr = nullptr;
@@ -17,11 +17,11 @@ public:
     void enableRespawn() { Show(respawnTr); }
     void enableWaitForTouch() { Show(waitForTouchTr); }
 
-protected:
+  protected:
     void OnCreate() override { enableRespawn(); }
     void OnEnable() override;
 
-private:
+  private:
     void Show(eng::Entity* shown);
 };
 

@@ -2,13 +2,17 @@
 
 namespace cd {
 
-void AnimatedEffect::ON_ANIMATION_DONE() { entity().Destroy(); }
+void AnimatedEffect::ON_ANIMATION_DONE() {
+    entity().Destroy();
+}
 
 void AnimatedEffect::OnStart() {
     if (lifetime > 0) Invoke([this] { ON_ANIMATION_DONE(); }, lifetime);
 }
 
-void HealedEffect::ON_DONE_SHOWING() { entity().Destroy(); }
+void HealedEffect::ON_DONE_SHOWING() {
+    entity().Destroy();
+}
 
 void HealedEffect::OnStart() {
     if (lifetime > 0) Invoke([this] { ON_DONE_SHOWING(); }, lifetime);

@@ -6,14 +6,14 @@
 namespace cd {
 
 class DamageFlash : public eng::Component {
-public:
+  public:
     Side side = Side::left;
     eng::Entity* flashDamageTr = nullptr;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     eng::Routine FlashRoutine();
 };
 

@@ -12,7 +12,7 @@ class Animator;
 namespace cd {
 
 class DamageHeart : public eng::Component {
-public:
+  public:
     static constexpr std::string_view kDoTrigger = "do";
 
     const eng::Sprite* sprFull = nullptr;

@@ -45,9 +45,10 @@ void Fighter::OnCreate() {
     health = GetComponent<Health>();
     if (health) {
         healthSubs_.push_back(health->diedEvent.Subscribe([this](eng::Entity*) { onDie(); }));
+        healthSubs_.push_back(health->damagedEvent.Subscribe(
+            [this](eng::Vec3 dir, float amount) { onDamage(dir, amount); }));
         healthSubs_.push_back(
-            health->damagedEvent.Subscribe([this](eng::Vec3 dir, float amount) { onDamage(dir, amount); }));
-        healthSubs_.push_back(health->damagedImmunedEvent.Subscribe([this] { RefreshHealthValues(); }));
+            health->damagedImmunedEvent.Subscribe([this] { RefreshHealthValues(); }));
         healthSubs_.push_back(health->healedEvent.Subscribe([this] { RefreshHealthValues(); }));
         health->health = health->initialHealth = stats->maxHealthData.Value;
     }
@@ -76,9 +77,12 @@ void Fighter::Init(Side s) {
         fighterInput->Initialize(side);
         for (auto& sub : inputSubs_) sub.Reset();
         inputSubs_.clear();
-        inputSubs_.push_back(fighterInput->jumpButtonDownEvent.Subscribe([this] { onJumpButtonDown(); }));
-        inputSubs_.push_back(fighterInput->jumpButtonUpEvent.Subscribe([this] { onJumpButtonUp(); }));
-        inputSubs_.push_back(fighterInput->shootButtonDownEvent.Subscribe([this] { onShootButtonDown(); }));
+        inputSubs_.push_back(
+            fighterInput->jumpButtonDownEvent.Subscribe([this] { onJumpButtonDown(); }));
+        inputSubs_.push_back(
+            fighterInput->jumpButtonUpEvent.Subscribe([this] { onJumpButtonUp(); }));
+        inputSubs_.push_back(
+            fighterInput->shootButtonDownEvent.Subscribe([this] { onShootButtonDown(); }));
         fighterInput->TurnOn();
     }
     fighterCreatedEvent.Raise(side, this);
@@ -117,7 +121,9 @@ void Fighter::OnStart() {
     }
 }
 
-void Fighter::onJumpButtonDown() { jumpInputBuffer = inputBufferTime; }
+void Fighter::onJumpButtonDown() {
+    jumpInputBuffer = inputBufferTime;
+}
 
 void Fighter::onJumpButtonUp() {
     if (!rbody) return;
@@ -127,8 +133,10 @@ void Fighter::onJumpButtonUp() {
 
 void Fighter::onShootButtonDown() {
     if (!shooter) return;
-    if (shooter->AttemptToShoot()) SetAnimTrigger(FighterAnim::kShoot);
-    else Sfx::Play("reload");
+    if (shooter->AttemptToShoot())
+        SetAnimTrigger(FighterAnim::kShoot);
+    else
+        Sfx::Play("reload");
 }
 
 void Fighter::SetAnimTrigger(std::string_view trigger) {
@@ -153,13 +161,16 @@ void Fighter::OnFrame() {
         Sfx::Play("SFX_Jump");
         isJumpPerformedByPlayer = true;
     }
-    if (jumpInputBuffer > 0) jumpInputBuffer -= eng::Time::deltaTime;
-    else jumpInputBuffer = 0;
+    if (jumpInputBuffer > 0)
+        jumpInputBuffer -= eng::Time::deltaTime;
+    else
+        jumpInputBuffer = 0;
 
     if (jumpsRemainingRef) jumpsRemainingRef->value = static_cast<float>(jumpsRemaining);
     if (cratesDestroyedAmountRef) {
         float need = stats->cratesAmountData.Value;
-        cratesDestroyedAmountRef->value = need > 0 ? eng::Mathf::Clamp01(cratesDestroyed / need) : 1.0f;
+        cratesDestroyedAmountRef->value =
+            need > 0 ? eng::Mathf::Clamp01(cratesDestroyed / need) : 1.0f;
     }
     if (positionRef) positionRef->value = {entity().Position(), entity().localZ};
 
@@ -168,7 +179,8 @@ void Fighter::OnFrame() {
     if (health && !health->IsAlive() && cam && !entity().IsDestroying()) {
         eng::Vec2 p = entity().Position(), c = cam->Position();
         float m = kRemoveAfterDeathMargin;
-        if (p.x < c.x - cam->Width() - m || p.x > c.x + cam->Width() + m || p.y < c.y - cam->Height() - m)
+        if (p.x < c.x - cam->Width() - m || p.x > c.x + cam->Width() + m ||
+            p.y < c.y - cam->Height() - m)
             entity().Destroy();
     }
 }

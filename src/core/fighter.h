@@ -37,7 +37,7 @@ inline constexpr std::string_view kLandState = "Fighter_Land";
 }  // namespace FighterAnim
 
 class Fighter : public eng::Component {
-public:
+  public:
     eng::Event<Side> collectedCratesEvent;
 
     eng::Entity* view = nullptr;
@@ -102,7 +102,7 @@ public:
     // The last animator trigger fired or state played (tests read it).
     std::string_view LastAnimTrigger() const { return lastTrigger_; }
 
-protected:
+  protected:
     virtual void onShootButtonDown();
 
     void OnCreate() override;
@@ -116,7 +116,7 @@ protected:
 
     void SetAnimTrigger(std::string_view trigger);
 
-private:
+  private:
     void onDamage(eng::Vec3 dir, float amount);
     void onDie();
     void RefreshHealthValues();

@@ -7,7 +7,7 @@
 namespace cd {
 
 class IFighterInput {
-public:
+  public:
     virtual ~IFighterInput() = default;
 
     eng::Event<> jumpButtonDownEvent;

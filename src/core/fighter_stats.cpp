@@ -13,8 +13,12 @@ bool FighterStats::IsDefeated() const {
     return eng::Settings::Instance().GetInt(DefeatKey(), 0) == 1;
 }
 
-void FighterStats::Unlock() const { eng::Settings::Instance().SetInt(UnlockKey(), 1); }
+void FighterStats::Unlock() const {
+    eng::Settings::Instance().SetInt(UnlockKey(), 1);
+}
 
-void FighterStats::Defeat() const { eng::Settings::Instance().SetInt(DefeatKey(), 1); }
+void FighterStats::Defeat() const {
+    eng::Settings::Instance().SetInt(DefeatKey(), 1);
+}
 
 }  // namespace cd

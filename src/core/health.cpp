@@ -12,7 +12,9 @@ eng::Vec3 Normalized(eng::Vec3 v) {
 }
 }  // namespace
 
-void Health::Init(float maxValue) { health = initialHealth = maxValue; }
+void Health::Init(float maxValue) {
+    health = initialHealth = maxValue;
+}
 
 bool Health::damage(eng::Entity* damager, float amount, eng::Vec3 dir) {
     if (isImmune) {
@@ -34,7 +36,9 @@ void Health::heal(float amount) {
     healedEvent.Raise();
 }
 
-void Health::heal01(float goalPercentage) { heal(initialHealth * goalPercentage - health); }
+void Health::heal01(float goalPercentage) {
+    heal(initialHealth * goalPercentage - health);
+}
 
 void Health::immunitySwitch(bool targState) {
     if (health > 0) isImmune = targState;

@@ -7,7 +7,7 @@
 namespace cd {
 
 class Health : public eng::Component {
-public:
+  public:
     eng::Event<> healedEvent;
     eng::Event<eng::Vec3, float> damagedEvent;  // normalised direction, amount
     eng::Event<> damagedImmunedEvent;

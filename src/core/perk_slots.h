@@ -7,7 +7,7 @@
 namespace cd {
 
 class IPerkSlots {
-public:
+  public:
     virtual ~IPerkSlots() = default;
 
     // Each equipped perk in slot order, on a fighter's private stats copy.

@@ -14,7 +14,7 @@ namespace cd {
 class IFighterInput;
 
 class IPlayerControls {
-public:
+  public:
     virtual ~IPlayerControls() = default;
 
     eng::Event<> spawnPressedEvent;

@@ -17,7 +17,9 @@ namespace {
 constexpr float kRemoveMargin = 4;
 constexpr float kShieldProbeRadius = 0.5f;
 
-float AngleOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRad2Deg; }
+float AngleOf(eng::Vec2 v) {
+    return std::atan2(v.y, v.x) * eng::kRad2Deg;
+}
 }  // namespace
 
 void Projectile::OnCreate() {
@@ -76,7 +78,8 @@ void Projectile::OnTriggerBegin(eng::Collider& other) {
         pushable->Push({v.x, 0});
         if (IArenaView* cam = IArenaView::Current()) cam->Shake(0.2f, 0.1f, {n, 0});
     }
-    if (hitVfx) scene().Instantiate(*hitVfx, entity().Position() + n * 0.4f).SetRotation(AngleOf(n));
+    if (hitVfx)
+        scene().Instantiate(*hitVfx, entity().Position() + n * 0.4f).SetRotation(AngleOf(n));
     Sfx::Play("hit rock");
     entity().Destroy();
 }

@@ -16,7 +16,7 @@ class Collider;
 namespace cd {
 
 class Projectile : public eng::Component {
-public:
+  public:
     eng::Event<> initializedEvent;
     float damageAmount = 1;
     const eng::Template* shootVfx = nullptr;  // muzzle flash
@@ -31,13 +31,13 @@ public:
     eng::Entity* Owner() const { return owner.Get(); }
     float DamageAmount() const { return damageAmount; }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnTriggerBegin(eng::Collider& other) override;
 
-private:
+  private:
     bool hit_ = false;
 };
 

@@ -10,13 +10,13 @@ class Rigidbody;
 namespace cd {
 
 class Pushable : public eng::Component {
-public:
+  public:
     eng::Rigidbody* rbody = nullptr;
     float maxPushForce = 6;
 
     void Push(eng::Vec2 force);
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

@@ -2,7 +2,9 @@
 
 namespace cd {
 
-void ReloadingIndicator::OnCreate() { Hide(); }
+void ReloadingIndicator::OnCreate() {
+    Hide();
+}
 
 void ReloadingIndicator::Show() {
     if (contentTr) contentTr->SetActive(true);
@@ -12,7 +14,9 @@ void ReloadingIndicator::Hide() {
     if (contentTr) contentTr->SetActive(false);
 }
 
-bool ReloadingIndicator::IsShown() const { return contentTr && contentTr->ActiveInHierarchy(); }
+bool ReloadingIndicator::IsShown() const {
+    return contentTr && contentTr->ActiveInHierarchy();
+}
 
 void ReloadingIndicator::Collect(eng::DrawList& list) const {
     if (!IsShown()) return;

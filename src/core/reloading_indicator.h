@@ -6,7 +6,7 @@
 namespace cd {
 
 class ReloadingIndicator : public eng::Component, public eng::Drawable {
-public:
+  public:
     // The bar's fill amount 0..1 (the bar is drawn by Collect inside `barSize`).
     float barFill = 1;
     eng::Vec2 barSize{0.8f, 0.12f};
@@ -21,7 +21,7 @@ public:
 
     void Collect(eng::DrawList& list) const override;
 
-protected:
+  protected:
     void OnCreate() override;
 };
 

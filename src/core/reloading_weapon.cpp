@@ -10,7 +10,9 @@ void ReloadingWeapon::OnCreate() {
     reloadingIndicator = entity().GetComponentInChildren<ReloadingIndicator>(true);
 }
 
-bool ReloadingWeapon::CanShoot() const { return eng::Time::time > nextShootTime; }
+bool ReloadingWeapon::CanShoot() const {
+    return eng::Time::time > nextShootTime;
+}
 
 float ReloadingWeapon::Reloading01() const {
     float reload = stats ? stats->reloadDurationData.Value : 0;

@@ -11,7 +11,7 @@ namespace cd {
 class ReloadingIndicator;
 
 class ReloadingWeapon : public eng::Component, public IShooter {
-public:
+  public:
     eng::Entity* shootPosTr = nullptr;  // the muzzle
     const eng::Template* projectileInst = nullptr;
     float nextShootTime = 0;  // game seconds; 0 so the first attempt fires
@@ -23,7 +23,7 @@ public:
     bool CanShoot() const;
     float Reloading01() const;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFrame() override;
     // After a shot: the reload counts from now, and the indicator shows it.

@@ -7,7 +7,7 @@ class Collider;
 namespace cd {
 
 class IShield {
-public:
+  public:
     virtual ~IShield() = default;
     virtual eng::Collider* GetCollider() = 0;
 };

@@ -5,7 +5,7 @@
 namespace cd {
 
 class Shooter : public ReloadingWeapon {
-public:
+  public:
     eng::Entity* view = nullptr;  // its right direction is the shooting direction
 
     bool AttemptToShoot() override;

@@ -5,7 +5,7 @@ namespace cd {
 struct FighterStats;
 
 class IShooter {
-public:
+  public:
     virtual ~IShooter() = default;
     virtual void InitStats(const FighterStats* stats) = 0;
     // True when a shot left; false while reloading.

@@ -11,7 +11,7 @@ class InputButton : public eng::Component,
                     public eng::IPointerDownHandler,
                     public eng::IPointerUpHandler,
                     public eng::IPointerClickHandler {
-public:
+  public:
     eng::Event<> pointerClickEvent;
     eng::Event<> pointerDownEvent;
     eng::Event<> pointerUpEvent;

@@ -15,13 +15,16 @@ void PersonControls::OnCreate() {
     actions_ = std::make_unique<PlayerInputActions>();
     auto& controls = actions_->PlayerControls();
     eng::InputAction& spawn = side == Side::left ? controls.SpawnLeft : controls.SpawnRight;
-    spawnKeySub_ = spawn.startedEvent.Subscribe([this](const eng::ActionContext&) { spawnPressedEvent.Raise(); });
+    spawnKeySub_ = spawn.startedEvent.Subscribe(
+        [this](const eng::ActionContext&) { spawnPressedEvent.Raise(); });
 }
 
 void PersonControls::OnEnable() {
-    if (respawnButton) Listen(respawnButton->pointerClickEvent, [this] { spawnPressedEvent.Raise(); });
+    if (respawnButton)
+        Listen(respawnButton->pointerClickEvent, [this] { spawnPressedEvent.Raise(); });
     if (waitForTouchButton)
-        Listen(waitForTouchButton->pointerDownEvent, [this] { Player::playerTouchedWaitForTouchEvent.Raise(side); });
+        Listen(waitForTouchButton->pointerDownEvent,
+               [this] { Player::playerTouchedWaitForTouchEvent.Raise(side); });
 }
 
 void PersonControls::OnDestroy() {
@@ -37,7 +40,9 @@ void PersonControls::SetSpawnEnabled(bool on) {
         actions_->PlayerControls().Disable();
 }
 
-bool PersonControls::SpawnEnabled() const { return actions_ && actions_->PlayerControls().enabled(); }
+bool PersonControls::SpawnEnabled() const {
+    return actions_ && actions_->PlayerControls().enabled();
+}
 
 IFighterInput& PersonControls::AttachFighterInput(eng::Entity& fighter, Side) {
     return fighter.AddComponent<PlayerFighterInput>();

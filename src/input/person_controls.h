@@ -13,7 +13,7 @@ class InputButton;
 class PlayerInputActions;
 
 class PersonControls : public eng::Component, public IPlayerControls {
-public:
+  public:
     Side side = Side::left;
     InputButton* respawnButton = nullptr;
     InputButton* waitForTouchButton = nullptr;
@@ -25,12 +25,12 @@ public:
     bool SpawnEnabled() const override;
     IFighterInput& AttachFighterInput(eng::Entity& fighter, Side s) override;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::unique_ptr<PlayerInputActions> actions_;
     eng::Subscription spawnKeySub_;
 };

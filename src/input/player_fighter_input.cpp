@@ -4,7 +4,9 @@
 
 namespace cd {
 
-void PlayerFighterInput::OnCreate() { playerInputActions = std::make_unique<PlayerInputActions>(); }
+void PlayerFighterInput::OnCreate() {
+    playerInputActions = std::make_unique<PlayerInputActions>();
+}
 
 void PlayerFighterInput::OnEnable() {
     Listen(JumpButton::downEvent, [this](Side s) { onJumpButtonDown(s); });

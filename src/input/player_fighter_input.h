@@ -14,7 +14,7 @@
 namespace cd {
 
 class PlayerFighterInput : public eng::Component, public IFighterInput {
-public:
+  public:
     // Raised whenever one of the side's keyboard or gamepad actions fires, before the command.
     static inline eng::Event<Side> usedInputSystemEvent;
 
@@ -31,12 +31,12 @@ public:
     void onUseSupershot(Side s);
     void onSwitchSupershot(Side s);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Wire(eng::InputAction& action, bool onRelease, void (PlayerFighterInput::*command)(Side));
     std::vector<eng::Subscription> actionSubscriptions_;
 };

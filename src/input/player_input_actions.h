@@ -10,25 +10,25 @@
 namespace cd {
 
 class PlayerInputActions {
-public:
+  public:
     // A view of one map of the copy.
     class MapActions {
-    public:
+      public:
         void Enable() { map_->Enable(); }
         void Disable() { map_->Disable(); }
         bool enabled() const { return map_->enabled(); }
         eng::InputActionMap& Get() const { return *map_; }
 
-    protected:
+      protected:
         MapActions(eng::InputActions& copy, const char* mapName);
         eng::InputAction& Action(const char* actionName) const;
 
-    private:
+      private:
         eng::InputActionMap* map_;
     };
 
     class FighterControlsKeyboardActions : public MapActions {
-    public:
+      public:
         explicit FighterControlsKeyboardActions(eng::InputActions& copy);
         eng::InputAction& JumpLeft;
         eng::InputAction& ShootLeft;
@@ -41,7 +41,7 @@ public:
     };
 
     class FighterControlsGamepadActions : public MapActions {
-    public:
+      public:
         explicit FighterControlsGamepadActions(eng::InputActions& copy);
         eng::InputAction& Jump;
         eng::InputAction& Shoot;
@@ -50,7 +50,7 @@ public:
     };
 
     class PlayerControlsActions : public MapActions {
-    public:
+      public:
         explicit PlayerControlsActions(eng::InputActions& copy);
         eng::InputAction& SpawnLeft;
         eng::InputAction& SpawnRight;
@@ -77,7 +77,7 @@ public:
     // Destroys the private copy: held actions are canceled and no handler runs again.
     void Dispose() { copy_.Dispose(); }
 
-private:
+  private:
     eng::InputActions copy_;
     FighterControlsKeyboardActions keyboard_;
     FighterControlsGamepadActions gamepad_;

@@ -13,11 +13,11 @@ namespace cd {
 
 // What both buttons share: a side, and the InputButton of the same entity they relay.
 class SideButton : public eng::Component {
-public:
+  public:
     Side side = Side::left;
     InputButton* inputButton = nullptr;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnDestroy() override;
     virtual void Relay(InputButton& button) = 0;
@@ -25,19 +25,19 @@ protected:
 };
 
 class JumpButton : public SideButton {
-public:
+  public:
     static inline eng::Event<Side> downEvent;
     static inline eng::Event<Side> upEvent;
 
-protected:
+  protected:
     void Relay(InputButton& button) override;
 };
 
 class ShootButton : public SideButton {
-public:
+  public:
     static inline eng::Event<Side> downEvent;
 
-protected:
+  protected:
     void Relay(InputButton& button) override;
 };
 

@@ -8,14 +8,14 @@
 namespace cd {
 
 class ChangeLanguageButton : public eng::Component {
-public:
+  public:
     eng::UIImage* flagImg = nullptr;
     eng::UILabel* langNameText = nullptr;
 
     void UpdateInfo();
     void ON_BUTTON_CLICK();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnStart() override { UpdateInfo(); }
 };

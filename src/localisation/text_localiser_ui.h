@@ -9,14 +9,14 @@
 namespace cd {
 
 class TextLocaliserUI : public eng::Component {
-public:
+  public:
     std::string key;
     eng::UILabel* textField = nullptr;  // looked up on its own entity at every refresh
 
     void UpdateInfo();
     void OnLanguageChanged() { UpdateInfo(); }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnStart() override { UpdateInfo(); }
 };

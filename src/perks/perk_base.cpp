@@ -4,8 +4,12 @@
 
 namespace cd {
 
-int PerkBase::Amount() const { return eng::Settings::Instance().GetInt(amountKey(), 0); }
+int PerkBase::Amount() const {
+    return eng::Settings::Instance().GetInt(amountKey(), 0);
+}
 
-void PerkBase::SetAmount(int amount) const { eng::Settings::Instance().SetInt(amountKey(), amount); }
+void PerkBase::SetAmount(int amount) const {
+    eng::Settings::Instance().SetInt(amountKey(), amount);
+}
 
 }  // namespace cd

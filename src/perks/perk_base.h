@@ -14,7 +14,8 @@ struct PerkBase {
     int price = 1;
 
     PerkBase() = default;
-    PerkBase(std::string k, std::string n, int p) : key(std::move(k)), perkName(std::move(n)), price(p) {}
+    PerkBase(std::string k, std::string n, int p)
+        : key(std::move(k)), perkName(std::move(n)), price(p) {}
     virtual ~PerkBase() = default;
 
     std::string amountKey() const { return key + "_amount"; }

@@ -8,19 +8,27 @@ namespace eng {
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return entity_->scene(); }
+Scene& Component::scene() const {
+    return entity_->scene();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     if (!created_ || destroying_) return;
-    if (value && !live_ && entity_->ActiveInHierarchy()) DoEnable();
-    else if (!value && live_) DoDisable();
+    if (value && !live_ && entity_->ActiveInHierarchy())
+        DoEnable();
+    else if (!value && live_)
+        DoDisable();
 }
 
-bool Component::IsActiveAndEnabled() const { return live_ && !destroying_; }
+bool Component::IsActiveAndEnabled() const {
+    return live_ && !destroying_;
+}
 
-void Component::Destroy() { scene().QueueDestroy(*this); }
+void Component::Destroy() {
+    scene().QueueDestroy(*this);
+}
 
 void Component::DoCreate() {
     created_ = true;
@@ -71,8 +79,10 @@ void Component::StopAllRoutines() {
 
 namespace {
 Routine DelayedCall(std::function<void()> fn, float delay, bool realTime) {
-    if (realTime) co_await WaitRealSeconds{delay};
-    else co_await WaitSeconds{delay};
+    if (realTime)
+        co_await WaitRealSeconds{delay};
+    else
+        co_await WaitSeconds{delay};
     fn();
 }
 }  // namespace

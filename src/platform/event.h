@@ -26,12 +26,14 @@ struct EventListBase {
 inline std::size_t liveSubscriptions = 0;
 }  // namespace detail
 
-inline std::size_t LiveSubscriptionCount() { return detail::liveSubscriptions; }
+inline std::size_t LiveSubscriptionCount() {
+    return detail::liveSubscriptions;
+}
 
 // Handle of one subscription. Move-only; Reset() or destruction unsubscribes. Components
 // mostly use Component::Listen, which unsubscribes on disable.
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventListBase> list, std::uint64_t id)
         : list_(std::move(list)), id_(id) {}
@@ -56,14 +58,14 @@ public:
     }
     bool Active() const { return id_ != 0 && !list_.expired(); }
 
-private:
+  private:
     std::weak_ptr<detail::EventListBase> list_;
     std::uint64_t id_ = 0;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
 
     Event() : list_(std::make_shared<List>()) {}
@@ -106,7 +108,7 @@ public:
         if (list_->raising == 0) list_->Compact();
     }
 
-private:
+  private:
     struct Entry {
         std::uint64_t id;
         Callback cb;

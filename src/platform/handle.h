@@ -11,14 +11,14 @@ struct LifeToken {
 };
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<LifeToken>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->alive = false; }
     const std::shared_ptr<LifeToken>& Life() const { return life_; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> life_;
 };
 
@@ -26,21 +26,24 @@ private:
 // target has been freed.
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* obj) : ptr_(obj) {
         if (!obj) return;
         // Interfaces implemented by components reach their object by a cross-cast.
         const Object* o;
-        if constexpr (std::is_base_of_v<Object, T>) o = obj;
-        else o = dynamic_cast<const Object*>(obj);
-        if (o) life_ = o->Life();
-        else ptr_ = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            o = obj;
+        else
+            o = dynamic_cast<const Object*>(obj);
+        if (o)
+            life_ = o->Life();
+        else
+            ptr_ = nullptr;
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.Get()) {}
 
     T* Get() const { return life_ && life_->alive ? ptr_ : nullptr; }
     T* operator->() const { return Get(); }
@@ -50,7 +53,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { *this = Handle(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> life_;
 };

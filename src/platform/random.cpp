@@ -42,11 +42,17 @@ Generator& Gen() {
 
 }  // namespace
 
-void Seed(std::uint64_t seed) { Gen().Seed(seed); }
+void Seed(std::uint64_t seed) {
+    Gen().Seed(seed);
+}
 
-float Value() { return static_cast<float>(Gen().Next() >> 8) / static_cast<float>((1u << 24) - 1); }
+float Value() {
+    return static_cast<float>(Gen().Next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float Range(float min, float max) { return min + (max - min) * Value(); }
+float Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Range(int min, int max) {
     if (max <= min) return min;

@@ -34,6 +34,8 @@ void Override(std::string_view name, std::optional<std::string> text) {
     TheStore().overrides.insert_or_assign(std::string(name), std::move(text));
 }
 
-void ClearOverrides() { TheStore().overrides.clear(); }
+void ClearOverrides() {
+    TheStore().overrides.clear();
+}
 
 }  // namespace eng::Resources

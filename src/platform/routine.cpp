@@ -12,11 +12,16 @@ bool RoutineWait::Done() const {
     if (kind == Kind::None) return true;
     if (Time::frameCount <= frame) return false;
     switch (kind) {
-        case Kind::NextFrame: return true;
-        case Kind::GameTime: return Time::time >= until;
-        case Kind::RealTime: return Time::unscaledTime >= until;
-        case Kind::Condition: return !condition || condition();
-        default: return true;
+        case Kind::NextFrame:
+            return true;
+        case Kind::GameTime:
+            return Time::time >= until;
+        case Kind::RealTime:
+            return Time::unscaledTime >= until;
+        case Kind::Condition:
+            return !condition || condition();
+        default:
+            return true;
     }
 }
 

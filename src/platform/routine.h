@@ -20,14 +20,14 @@ using RoutineId = std::uint64_t;
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameTime, RealTime, Condition };
     Kind kind = Kind::None;
-    float until = 0;               // GameTime / RealTime: the clock value to reach
-    long frame = 0;                // the frame in which the wait began
+    float until = 0;  // GameTime / RealTime: the clock value to reach
+    long frame = 0;   // the frame in which the wait began
     std::function<bool()> condition;
     bool Done() const;
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -85,7 +85,7 @@ public:
     // Runs up to the first wait.
     void Begin();
 
-private:
+  private:
     Handle handle_;
 };
 

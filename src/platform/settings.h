@@ -16,8 +16,8 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/settings_json.h"
 #include "platform/settings_journal.h"
+#include "platform/settings_json.h"
 
 namespace eng {
 

@@ -23,12 +23,15 @@ void BalloonBomb::OnCreate() {
     }
     if (health) {
         health->health = health->initialHealth = kHitBoxHealth;
-        damagedSub_ = health->damagedEvent.Subscribe([this](eng::Vec3 d, float a) { onDamaged(d, a); });
+        damagedSub_ =
+            health->damagedEvent.Subscribe([this](eng::Vec3 d, float a) { onDamaged(d, a); });
     }
     rbody = GetComponent<eng::Rigidbody>();
 }
 
-void BalloonBomb::OnDestroy() { damagedSub_.Reset(); }
+void BalloonBomb::OnDestroy() {
+    damagedSub_.Reset();
+}
 
 void BalloonBomb::Init(eng::Entity* o, eng::Vec2 dir) {
     owner = o;
@@ -37,7 +40,9 @@ void BalloonBomb::Init(eng::Entity* o, eng::Vec2 dir) {
     if (rbody) rbody->AddForce(dir.Normalized() * initialPushForce, eng::ForceMode::Impulse);
 }
 
-void BalloonBomb::onDamaged(eng::Vec3, float) { boomT -= kHitFuseCut; }
+void BalloonBomb::onDamaged(eng::Vec3, float) {
+    boomT -= kHitFuseCut;
+}
 
 void BalloonBomb::OnStart() {
     if (ropeLine) ropeLine->points.resize(ropeParts.size());
@@ -79,7 +84,8 @@ void BalloonBomb::Explode() {
     for (eng::Collider* c : eng::Physics().OverlapCircle(at, explosionRadius)) {
         Health* target = c->entity().GetComponent<Health>();
         if (!target) continue;
-        if (std::any_of(hit.begin(), hit.end(), [&](const auto& h) { return h.Get() == target; })) continue;
+        if (std::any_of(hit.begin(), hit.end(), [&](const auto& h) { return h.Get() == target; }))
+            continue;
         hit.emplace_back(target);
     }
     for (auto& h : hit) {
@@ -91,13 +97,16 @@ void BalloonBomb::Explode() {
     }
     if (explosionInst) scene().Instantiate(*explosionInst, at);
     if (Cam* cam = Cam::inst.Get()) cam->Shake(0.2f, 0.4f, {0, 0, 0});
-    if (ColorScreen* screen = ColorScreen::inst.Get()) screen->MakeColor(eng::Color::White(), 0.1f, false);
+    if (ColorScreen* screen = ColorScreen::inst.Get())
+        screen->MakeColor(eng::Color::White(), 0.1f, false);
     Sfx::Play("explosion");
     if (bomb) bomb->Destroy();
     bomb = nullptr;
     timerImg = nullptr;  // it hung on the bomb
 }
 
-void BalloonBomb::selfDestroy() { entity().Destroy(); }
+void BalloonBomb::selfDestroy() {
+    entity().Destroy();
+}
 
 }  // namespace cd

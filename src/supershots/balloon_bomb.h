@@ -23,7 +23,7 @@ class FuseImage;
 class Health;
 
 class BalloonBomb : public eng::Component {
-public:
+  public:
     static constexpr float kFuseSeconds = 10;
     static constexpr float kHitFuseCut = 0.25f;
     static constexpr float kNominalDamage = 10;
@@ -51,13 +51,13 @@ public:
 
     bool HasExploded() const { return exploded_; }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
-private:
+  private:
     eng::Routine Fuse();
     void Explode();
 

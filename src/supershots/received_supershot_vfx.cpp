@@ -5,7 +5,9 @@
 
 namespace cd {
 
-void ReceivedSupershotVfx::OnCreate() { anim = GetComponent<eng::Animator>(); }
+void ReceivedSupershotVfx::OnCreate() {
+    anim = GetComponent<eng::Animator>();
+}
 
 void ReceivedSupershotVfx::OnEnable() {
     Listen(SupershotMan::receivedSupershotEvent, [this](Side s) {

@@ -12,13 +12,13 @@ class Animator;
 namespace cd {
 
 class ReceivedSupershotVfx : public eng::Component {
-public:
+  public:
     static constexpr std::string_view kShowTrigger = "show";
 
     Side side = Side::left;
     eng::Animator* anim = nullptr;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
 };

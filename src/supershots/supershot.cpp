@@ -13,10 +13,16 @@ void Supershot::Use(Fighter* f) {
     usedEvent.Raise(f);
 }
 
-void Supershot::onSupershotDone() { selfDestroy(); }
+void Supershot::onSupershotDone() {
+    selfDestroy();
+}
 
-void Supershot::selfDestroy() { entity().Destroy(); }
+void Supershot::selfDestroy() {
+    entity().Destroy();
+}
 
-void Supershot::OnDestroy() { doneSub_.Reset(); }
+void Supershot::OnDestroy() {
+    doneSub_.Reset();
+}
 
 }  // namespace cd

@@ -12,7 +12,7 @@ class Fighter;
 class ISupershotDoneable;
 
 class Supershot : public eng::Component {
-public:
+  public:
     eng::Event<Fighter*> usedEvent;
     const eng::Sprite* iconSprite = nullptr;
     eng::Handle<Fighter> fighter;
@@ -25,10 +25,10 @@ public:
     void onSupershotDone();
     void selfDestroy();
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     eng::Subscription doneSub_;
 };
 

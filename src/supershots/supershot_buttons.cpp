@@ -10,7 +10,9 @@ void SupershotButtonBase::OnPointerDown(const eng::PointerEventData&) {
     ON_CLICK();
 }
 
-void SupershotButtonBase::OnPointerUp(const eng::PointerEventData&) { entity().localScale = idleScale_; }
+void SupershotButtonBase::OnPointerUp(const eng::PointerEventData&) {
+    entity().localScale = idleScale_;
+}
 
 void SupershotUseButton::OnFrame() {
     const bool empty = !current || current->Empty();

@@ -22,7 +22,7 @@ struct SupershotVariable;
 class SupershotButtonBase : public eng::Component,
                             public eng::IPointerDownHandler,
                             public eng::IPointerUpHandler {
-public:
+  public:
     Side side = Side::left;
     float pressedScale = 0.88f;
 
@@ -31,16 +31,16 @@ public:
     void OnPointerDown(const eng::PointerEventData&) override;
     void OnPointerUp(const eng::PointerEventData&) override;
 
-protected:
+  protected:
     void OnCreate() override { idleScale_ = entity().localScale; }
     void OnDisable() override { entity().localScale = idleScale_; }
 
-private:
+  private:
     eng::Vec2 idleScale_{1, 1};
 };
 
 class SupershotUseButton : public SupershotButtonBase {
-public:
+  public:
     static inline eng::Event<Side>& clickEvent = SupershotCommands::useEvent;
 
     eng::UIImage* bkgImg = nullptr;
@@ -52,12 +52,12 @@ public:
 
     void ON_CLICK() override { clickEvent.Raise(side); }
 
-protected:
+  protected:
     void OnFrame() override;
 };
 
 class SupershotSwitchButton : public SupershotButtonBase {
-public:
+  public:
     static inline eng::Event<Side>& clickEvent = SupershotCommands::switchEvent;
 
     void ON_CLICK() override { clickEvent.Raise(side); }

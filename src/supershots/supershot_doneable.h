@@ -6,7 +6,7 @@
 namespace cd {
 
 class ISupershotDoneable {
-public:
+  public:
     virtual ~ISupershotDoneable() = default;
 
     // Each effect instance has its own list.

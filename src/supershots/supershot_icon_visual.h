@@ -12,12 +12,12 @@ namespace cd {
 struct SupershotVariable;
 
 class SupershotIconVisual : public eng::Component {
-public:
+  public:
     eng::UIImage* iconImg = nullptr;
     const eng::Sprite* emptyIcon = nullptr;
     const SupershotVariable* supershot = nullptr;
 
-protected:
+  protected:
     void OnFrame() override;
 };
 

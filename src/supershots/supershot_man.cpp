@@ -21,7 +21,9 @@ void Put(SupershotVariable* slot, const SupershotTemplate* t) {
 }
 }  // namespace
 
-void SupershotMan::OnCreate() { ClearSlots(); }
+void SupershotMan::OnCreate() {
+    ClearSlots();
+}
 
 void SupershotMan::OnEnable() {
     Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter* f) { onFighterCreated(s, f); });
@@ -43,7 +45,8 @@ void SupershotMan::onFighterCreated(Side s, Fighter* f) {
     fighter = f;
     // Subscriptions of fighters that are gone have ended with their events.
     std::erase_if(fighterSubs_, [](const eng::Subscription& sub) { return !sub.Active(); });
-    fighterSubs_.push_back(f->collectedCratesEvent.Subscribe([this](Side c) { onFighterCollectedCrates(c); }));
+    fighterSubs_.push_back(
+        f->collectedCratesEvent.Subscribe([this](Side c) { onFighterCollectedCrates(c); }));
     if (auto* input = f->entity().GetComponent<IFighterInput>()) {
         fighterSubs_.push_back(input->useSupershotEvent.Subscribe([this] { UseSupershot(); }));
         fighterSubs_.push_back(input->switchSupershotEvent.Subscribe([this] { SwitchSlots(); }));

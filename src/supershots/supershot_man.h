@@ -17,7 +17,7 @@ namespace cd {
 class Fighter;
 
 class SupershotMan : public eng::Component {
-public:
+  public:
     Side side = Side::left;
     SupershotVariable* current = nullptr;
     SupershotVariable* stashed = nullptr;
@@ -35,12 +35,12 @@ public:
     void onFighterDied(Side s);
     void onFighterCollectedCrates(Side s);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
 
-private:
+  private:
     // The fighters' own events; they end with the fighters, but this manager may go first.
     std::vector<eng::Subscription> fighterSubs_;
 };

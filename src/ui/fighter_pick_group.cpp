@@ -12,7 +12,8 @@ void FighterPickGroup::OnStart() {
 }
 
 void FighterPickGroup::OnEnable() {
-    if (started_ && fighterStorage && spawnInstanceRef && !CardOf(*fighterStorage, spawnInstanceRef->value))
+    if (started_ && fighterStorage && spawnInstanceRef &&
+        !CardOf(*fighterStorage, spawnInstanceRef->value))
         PickAnUnlockedFighter();
 }
 

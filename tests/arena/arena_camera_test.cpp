@@ -1,9 +1,10 @@
 // The arena camera template: Cam drives the drawing cameras, so its follow, shake and size
 // are what the player sees, on every screen shape.
+#include "content/arena_camera.h"
+
 #include <cmath>
 
 #include "arena/cam.h"
-#include "content/arena_camera.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/render_target.h"
 #include "platform/graphics/screen.h"
@@ -13,7 +14,7 @@ namespace cd {
 namespace {
 
 class ArenaCameraTest : public testing_support::Harness {
-protected:
+  protected:
     ArenaCameraTest() {
         eng::Screen::width = 2400;
         eng::Screen::height = 1080;

@@ -1,5 +1,6 @@
 // The camera's view extents, follow and shake, and the colour overlay.
 #include "arena/cam.h"
+
 #include "arena/color_screen.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime.h"
@@ -10,7 +11,7 @@ namespace cd {
 namespace {
 
 class CamTest : public testing_support::Harness {
-protected:
+  protected:
     ~CamTest() override {
         eng::Screen::width = 1280;
         eng::Screen::height = 720;
@@ -42,12 +43,11 @@ TEST_P(ViewExtents, WidthFollowsTheAspectHeightStays) {
     EXPECT_EQ(cam.BottomPos(), -4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ViewExtents,
-                         ::testing::Values(AspectCase{1920, 1080, 8.8889f}, AspectCase{2400, 1080, 11.1111f},
-                                           AspectCase{1080, 2340, 2.3077f}, AspectCase{1024, 768, 6.6667f}),
-                         [](const auto& c) {
-                             return std::to_string(c.param.w) + "x" + std::to_string(c.param.h);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ViewExtents,
+    ::testing::Values(AspectCase{1920, 1080, 8.8889f}, AspectCase{2400, 1080, 11.1111f},
+                      AspectCase{1080, 2340, 2.3077f}, AspectCase{1024, 768, 6.6667f}),
+    [](const auto& c) { return std::to_string(c.param.w) + "x" + std::to_string(c.param.h); });
 
 TEST_F(CamTest, ShadowLayerIsAThirdOfTheScreenRoundedDown) {
     for (auto [w, h] : {std::pair{1080, 2340}, std::pair{1081, 2341}}) {
@@ -68,10 +68,12 @@ TEST_F(CamTest, ShadowQuadCoversTheView) {
     auto& cam = e.AddComponent<Cam>();
     cam.shadowRendQuad = &quad;
     // Authored fields arrive before creation in templates; mimic that by waking it again.
-    scene().Instantiate([&](eng::Entity& root) {
-        auto& c = root.AddComponent<Cam>();
-        c.shadowRendQuad = &quad;
-    }, "Camera2");
+    scene().Instantiate(
+        [&](eng::Entity& root) {
+            auto& c = root.AddComponent<Cam>();
+            c.shadowRendQuad = &quad;
+        },
+        "Camera2");
     EXPECT_NEAR(quad.localScale.x, 2 * 8.8889f, 1e-3);
     EXPECT_EQ(quad.localScale.y, 10);
 }
@@ -99,12 +101,12 @@ TEST_F(CamTest, FollowsThePublishedPositionSmoothly) {
 
 // Reads the camera right after its shake routine ended, before the follow moves it on.
 class ShakeProbe : public eng::Component {
-public:
+  public:
     void Watch(Cam& cam, float duration) { StartRoutine(Read(cam, duration)); }
     eng::Vec2 seen;
     bool wasShaking = true;
 
-private:
+  private:
     eng::Routine Read(Cam& cam, float duration) {
         co_await eng::WaitSeconds{duration};
         seen = cam.Position();
@@ -156,10 +158,8 @@ TEST_F(CamTest, WorldPointOfTheScreenCorners) {
 }
 
 class ColorScreenTest : public testing_support::Harness {
-protected:
-    ColorScreen& Make() {
-        return scene().CreateEntity("ColorScreen").AddComponent<ColorScreen>();
-    }
+  protected:
+    ColorScreen& Make() { return scene().CreateEntity("ColorScreen").AddComponent<ColorScreen>(); }
 };
 
 TEST_F(ColorScreenTest, AbruptColourHoldsForItsGameTimeAndWhilePaused) {

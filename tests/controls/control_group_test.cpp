@@ -1,6 +1,7 @@
+#include "controls/control_group.h"
+
 #include <gtest/gtest.h>
 
-#include "controls/control_group.h"
 #include "core/fighter.h"
 #include "core/player.h"
 #include "input/player_fighter_input.h"
@@ -11,21 +12,21 @@ namespace {
 using cd::Side;
 
 class ControlGroupTest : public testing_support::Harness {
-protected:
+  protected:
     ControlGroupTest() {
         eng::Entity& root = scene().CreateEntity("group");
         controls = &root.AddChild("controls");
         respawn = &root.AddChild("respawn");
         wait = &root.AddChild("wait");
         group = &scene().Instantiate(
-                            [this](eng::Entity& e) {
-                                auto& g = e.AddComponent<cd::ControlGroup>();
-                                g.side = Side::right;
-                                g.controlsTr = controls;
-                                g.respawnTr = respawn;
-                                g.waitForTouchTr = wait;
-                            },
-                            "ControlGroup");
+            [this](eng::Entity& e) {
+                auto& g = e.AddComponent<cd::ControlGroup>();
+                g.side = Side::right;
+                g.controlsTr = controls;
+                g.respawnTr = respawn;
+                g.waitForTouchTr = wait;
+            },
+            "ControlGroup");
     }
 
     // Which of the three is shown: "controls", "respawn", "wait", or "" for none or several.

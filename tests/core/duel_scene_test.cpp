@@ -1,5 +1,6 @@
 // The demo duel: both fighters land on the arena and hurt each other.
 #include "testing/duel_scene.h"
+
 #include "core/fighter.h"
 #include "core/health.h"
 #include "support/harness.h"
@@ -17,7 +18,8 @@ TEST_F(DuelScene, FightersLandAndExchangeShots) {
     StepSeconds(1);
     auto fighters = scene().FindAll<Fighter>();
     ASSERT_EQ(fighters.size(), 2u);
-    for (Fighter* f : fighters) EXPECT_NE(f->entity().parent(), nullptr) << "standing on a platform";
+    for (Fighter* f : fighters)
+        EXPECT_NE(f->entity().parent(), nullptr) << "standing on a platform";
     StepSeconds(8);
     sub.Reset();
     EXPECT_GT(hits[0], 0);

@@ -8,7 +8,7 @@ namespace cd::testing {
 namespace {
 
 class FighterJump : public MatchFixture {
-protected:
+  protected:
     // A fighter standing on a wide floor, with its first landing done.
     Fighter& Standing(eng::Vec2 at = {0, 0}) {
         MakePlatform({at.x, at.y - 1.1f}, {6, 1});
@@ -92,7 +92,7 @@ TEST_F(FighterJump, BufferedPressIsCarriedOutOnLandingWithinItsTime) {
     ASSERT_LT(landing, 200);
     ASSERT_GT(landing, 15);
 
-    Fighter& early = drop(10);  // pressed 3 frames (0.05 s) before landing
+    Fighter& early = drop(10);     // pressed 3 frames (0.05 s) before landing
     Fighter& tooEarly = drop(20);  // pressed 12 frames (0.2 s) before landing
     int jumps[2] = {};
     for (int frame = 1; frame <= landing + 5; ++frame) {

@@ -14,7 +14,9 @@ class FighterLife : public MatchFixture {};
 
 TEST_F(FighterLife, InitFacesTheSideAndAnnouncesTheFighter) {
     std::vector<std::pair<Side, Fighter*>> created;
-    auto sub = Fighter::fighterCreatedEvent.Subscribe([&](Side s, Fighter* f) { created.push_back({s, f}); });
+    auto sub = Fighter::fighterCreatedEvent.Subscribe([&](Side s, Fighter* f) {
+        created.push_back({s, f});
+    });
     Fighter& l = MakeFighter(Side::left, {-2, 0});
     Fighter& r = MakeFighter(Side::right, {2, 0});
     sub.Reset();
@@ -158,12 +160,14 @@ TEST_F(FighterLife, DeathFlightEndsPastTheLeftEdge) {
     HealthOf(f).damage(nullptr, 5, {});
     eng::Vec2 last;
     float top = 0;
-    ASSERT_TRUE(StepUntil([&] {
-        if (!handle) return true;
-        last = handle->Position();
-        top = std::max(top, last.y);
-        return false;
-    }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!handle) return true;
+            last = handle->Position();
+            top = std::max(top, last.y);
+            return false;
+        },
+        600));
     EXPECT_GT(top, 1);  // up first
     EXPECT_TRUE(last.x < -cam.Width() - 3.5f || last.y < -cam.Height() - 3.5f);
     EXPECT_LT(last.x, 0);

@@ -1,5 +1,6 @@
 // The stored unlock and defeat flags, and the independence of stats copies.
 #include "core/fighter_stats.h"
+
 #include "platform/settings.h"
 #include "support/harness.h"
 

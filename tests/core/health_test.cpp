@@ -1,11 +1,12 @@
 // Health's damage, heal and death rules, and the small damage helpers.
+#include "core/health.h"
+
 #include <gmock/gmock.h>
 
 #include "core/animated_effect.h"
 #include "core/damage_flash.h"
 #include "core/damage_heart.h"
 #include "core/fighter.h"
-#include "core/health.h"
 #include "support/harness.h"
 
 namespace cd {
@@ -13,7 +14,7 @@ namespace {
 
 // Writes every event a Health raises into one ordered log.
 class HealthTest : public testing_support::Harness {
-protected:
+  protected:
     HealthTest() : h(scene().CreateEntity("target").AddComponent<Health>()) {
         subs.push_back(h.damagedEvent.Subscribe([this](eng::Vec3 d, float a) {
             log.push_back("damaged " + std::to_string(a));

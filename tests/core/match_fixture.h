@@ -21,8 +21,9 @@ namespace cd::testing {
 
 // Records what a global or member event delivered while the recorder lives.
 class SoundLog {
-public:
-    SoundLog() : sub_(Sfx::playedEvent.Subscribe([this](const std::string& g) { played.push_back(g); })) {}
+  public:
+    SoundLog()
+        : sub_(Sfx::playedEvent.Subscribe([this](const std::string& g) { played.push_back(g); })) {}
     ~SoundLog() { sub_.Reset(); }
     int Count(const std::string& group) const {
         int n = 0;
@@ -31,12 +32,12 @@ public:
     }
     std::vector<std::string> played;
 
-private:
+  private:
     eng::Subscription sub_;
 };
 
 class MatchFixture : public testing_support::Harness {
-protected:
+  protected:
     MatchFixture() {
         stats.name = "TestFighter";
         stats.jumpsAmountData.Value = 2;
@@ -105,7 +106,9 @@ protected:
         return f;
     }
 
-    static CodeDrivenFighterInput& InputOf(Fighter& f) { return *f.GetComponent<CodeDrivenFighterInput>(); }
+    static CodeDrivenFighterInput& InputOf(Fighter& f) {
+        return *f.GetComponent<CodeDrivenFighterInput>();
+    }
     static eng::Rigidbody& BodyOf(Fighter& f) { return *f.GetComponent<eng::Rigidbody>(); }
     static Health& HealthOf(Fighter& f) { return *f.GetComponent<Health>(); }
 

@@ -10,7 +10,7 @@ namespace cd::testing {
 namespace {
 
 class Shooting : public MatchFixture {
-protected:
+  protected:
     Shooter& ShooterOf(Fighter& f) { return *f.GetComponent<Shooter>(); }
     // A fighter that floats in place.
     Fighter& Floating(Side s, eng::Vec2 at) {
@@ -106,7 +106,8 @@ TEST_P(Spread, ShotsLeaveAlongTheFacingWithinTheAccuracy) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Spread,
                          ::testing::Values(SpreadCase{Side::left, 0}, SpreadCase{Side::right, 0},
-                                           SpreadCase{Side::left, 0.2f}, SpreadCase{Side::right, 0.2f}));
+                                           SpreadCase{Side::left, 0.2f},
+                                           SpreadCase{Side::right, 0.2f}));
 
 TEST_F(Shooting, HitDamagesCreditsTheShooterAndEndsTheShot) {
     MakeCam();
@@ -140,19 +141,21 @@ TEST_F(Shooting, ShotsBeyondTheViewAreRemoved) {
     Step();
     ASSERT_TRUE(ShooterOf(f).AttemptToShoot());
     eng::Vec2 last;
-    EXPECT_TRUE(StepUntil([&] {
-        auto ps = Projectiles();
-        if (ps.empty()) return true;
-        last = ps[0]->entity().Position();
-        return false;
-    }, 200));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            auto ps = Projectiles();
+            if (ps.empty()) return true;
+            last = ps[0]->entity().Position();
+            return false;
+        },
+        200));
     // Checked before each step: it goes on the step after the one that took it past 4 units.
     EXPECT_GT(last.x, cam.Width() + 4);
     EXPECT_LT(last.x, cam.Width() + 4 + 30.0f / 60 + 0.01f);
 }
 
 class TestShield : public eng::Component, public IShield {
-public:
+  public:
     eng::Collider* GetCollider() override { return GetComponent<eng::Collider>(); }
 };
 
@@ -214,7 +217,8 @@ TEST_P(Push, IsCappedAtTheMaximumForce) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Push,
                          ::testing::Values(PushCase{{9, 0}, {6, 0}}, PushCase{{3, 0}, {3, 0}},
-                                           PushCase{{-9, 0}, {-6, 0}}, PushCase{{6, 8}, {3.6f, 4.8f}}));
+                                           PushCase{{-9, 0}, {-6, 0}},
+                                           PushCase{{6, 8}, {3.6f, 4.8f}}));
 
 TEST_F(Shooting, HitOnAPushableKnocksItAlongTheShot) {
     Fighter& l = Floating(Side::left, {-3, 0});

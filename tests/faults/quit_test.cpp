@@ -30,7 +30,8 @@ TEST_F(QuitTest, AQuitEventInTheMenuExitsCleanlyWithEverySettingOnDisk) {
     EXPECT_EQ(stored.at("customTargetFps"), 1) << "what the menu stored while running";
     EXPECT_THAT(Entries(home(), "settings.json.tmp-"), SizeIs(0)) << "no temporary file left";
     const fs::path journal = home() / "settings.json.journal";
-    EXPECT_TRUE(!fs::exists(journal) || fs::file_size(journal) == 0) << "the journal folded in at exit";
+    EXPECT_TRUE(!fs::exists(journal) || fs::file_size(journal) == 0)
+        << "the journal folded in at exit";
 }
 
 }  // namespace

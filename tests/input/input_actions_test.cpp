@@ -111,9 +111,10 @@ TEST_F(InputActionsTest, SpawnThenJumpWithTheSameKeyAcrossTwoCopies) {
         player.FindMap("Spawn")->Disable();
         fighter = std::make_unique<InputActions>(Description());
         fighter->Enable();
-        jumpSub = fighter->FindAction("Jump Left")->startedEvent.Subscribe([&](const ActionContext&) {
-            ++jumps;
-        });
+        jumpSub =
+            fighter->FindAction("Jump Left")->startedEvent.Subscribe([&](const ActionContext&) {
+                ++jumps;
+            });
     });
     Key(Key::X, true);
     EXPECT_EQ(spawns, 1);

@@ -1,4 +1,6 @@
 // A person's fighter input, driven through the device layer as a player would.
+#include "input/player_fighter_input.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "core/fighter.h"
 #include "core/fighter_stats.h"
 #include "core/health.h"
-#include "input/player_fighter_input.h"
 #include "input/side_buttons.h"
 #include "platform/input/devices.h"
 #include "platform/physics/collider.h"
@@ -17,13 +18,13 @@
 namespace {
 
 using cd::Side;
+using eng::GamepadButton;
+using eng::Key;
 using eng::Devices::KeyDown;
 using eng::Devices::KeyUp;
-using eng::Key;
-using eng::GamepadButton;
 
 class PlayerInput : public testing_support::Harness {
-protected:
+  protected:
     // Records the five commands of an input source, and where usedInputSystemEvent fell.
     struct Commands {
         std::vector<std::string> log;
@@ -135,7 +136,7 @@ TEST_F(PlayerInput, DestroyedInputHearsNothingMore) {
 // The fighter side of it: releasing the key cuts the jump short, the pad's release does not,
 // and a press reaches the fighter's velocity on the next frame.
 class PersonFighter : public testing_support::Harness {
-protected:
+  protected:
     PersonFighter() {
         stats.name = "Person";
         stats.jumpsAmountData.Value = 3;
@@ -159,7 +160,8 @@ protected:
     }
 
     cd::Fighter& Spawn(Side side) {
-        eng::Entity& e = scene().Instantiate(fighterTemplate, {side == Side::left ? -3.f : 3.f, 0.6f});
+        eng::Entity& e =
+            scene().Instantiate(fighterTemplate, {side == Side::left ? -3.f : 3.f, 0.6f});
         auto& f = *e.GetComponent<cd::Fighter>();
         f.Init(side);
         StepSeconds(0.5f);  // settle on the ground
@@ -187,7 +189,8 @@ protected:
 TEST_F(PersonFighter, KeyReleaseCutsTheJumpShortButThePadReleaseDoesNot) {
     cd::Fighter& f = Spawn(Side::left);
     eng::Devices::PadConnected(3);
-    float keyJump = PeakHeightAfter(f, [] { KeyDown(Key::X); }, [] { KeyUp(Key::X); });
+    float keyJump = PeakHeightAfter(
+        f, [] { KeyDown(Key::X); }, [] { KeyUp(Key::X); });
     StepSeconds(0.5f);
     float padJump = PeakHeightAfter(
         f, [] { eng::Devices::PadButton(3, GamepadButton::South, true); },

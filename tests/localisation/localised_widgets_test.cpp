@@ -19,7 +19,7 @@ namespace {
 using Language = cd::LocalizationSystem::Language;
 
 class LocalisedWidgets : public testing_support::Harness {
-protected:
+  protected:
     LocalisedWidgets() {
         cd::LocalizationSystem::Reset();
         eng::Resources::Override("Localization",

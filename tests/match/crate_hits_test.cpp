@@ -69,7 +69,8 @@ TEST_F(CrateHits, BossShotPaysThePersonsBalance) {
     content::TheMatchSetup().mode = GameMode::story;
     content::TheMatchSetup().levelData = &level;
     Load("StoryGame");
-    eng::Entity& bossEntity = scene().Instantiate(*content::Roster().TemplateNamed("Brick"), {3, 0});
+    eng::Entity& bossEntity =
+        scene().Instantiate(*content::Roster().TemplateNamed("Brick"), {3, 0});
     auto& input = bossEntity.AddComponent<CodeDrivenFighterInput>();
     Fighter& boss = *bossEntity.GetComponent<Fighter>();
     boss.Init(Side::right);

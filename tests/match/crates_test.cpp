@@ -3,8 +3,8 @@
 
 #include "arena/cam.h"
 #include "content/crate_templates.h"
-#include "content/match_assets.h"
 #include "content/fighters/roster.h"
+#include "content/match_assets.h"
 #include "core/coins_bank.h"
 #include "core/coins_crate.h"
 #include "core/crate.h"
@@ -47,8 +47,8 @@ class CratesTest : public MatchTest {
     }
 
     Fighter& SpawnFighter(Side side) {
-        eng::Entity& e =
-            scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"), {side == Side::left ? -3.0f : 3.0f, 0});
+        eng::Entity& e = scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"),
+                                             {side == Side::left ? -3.0f : 3.0f, 0});
         Fighter& f = *e.GetComponent<Fighter>();
         f.Init(side);
         return f;

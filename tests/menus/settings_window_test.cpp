@@ -1,8 +1,6 @@
 // The settings and credits windows over the title: opened and closed with keys and the pad,
 // the frame-rate choice driving the main loop, the mute switches driving the sound manager,
 // and the language button.
-#include "platform/settings.h"
-
 #include <gtest/gtest.h>
 
 #include "localisation/localization_system.h"
@@ -11,6 +9,7 @@
 #include "platform/audio/sound_manager.h"
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/settings.h"
 #include "platform/system.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
@@ -74,8 +73,7 @@ TEST_F(SettingsWindowTest, WindowsOpenFromTheTitleAndGoBackWithEscapeOrThePad) {
         if (c.pad) {
             eng::Devices::PadConnected(1);
             Pad(eng::GamepadButton::East);
-        }
-        else
+        } else
             Tap(eng::Key::Escape);
         EXPECT_FALSE(Shown(c.window));
         EXPECT_TRUE(Shown("TitleScreen")) << "back goes to the title, not past it";

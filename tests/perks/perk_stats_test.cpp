@@ -18,7 +18,8 @@ struct PerkCase {
     float base, expected;
 };
 
-class PerkStats : public testing_support::Harness, public ::testing::WithParamInterface<PerkCase> {};
+class PerkStats : public testing_support::Harness,
+                  public ::testing::WithParamInterface<PerkCase> {};
 
 TEST_P(PerkStats, ChangesOnlyItsStat) {
     const PerkCase& c = GetParam();
@@ -28,9 +29,10 @@ TEST_P(PerkStats, ChangesOnlyItsStat) {
     c.make()->ModifyStats(stats);
     EXPECT_FLOAT_EQ((stats.*c.stat).Value, c.expected);
     // Everything else is untouched.
-    for (auto m : {&FighterStats::jumpsAmountData, &FighterStats::reloadDurationData,
-                   &FighterStats::accuracyData, &FighterStats::maxHealthData, &FighterStats::bulletSpeedData,
-                   &FighterStats::maxJumpHeightData, &FighterStats::cratesAmountData})
+    for (auto m :
+         {&FighterStats::jumpsAmountData, &FighterStats::reloadDurationData,
+          &FighterStats::accuracyData, &FighterStats::maxHealthData, &FighterStats::bulletSpeedData,
+          &FighterStats::maxJumpHeightData, &FighterStats::cratesAmountData})
         if (m != c.stat) {
             EXPECT_EQ((stats.*m).Value, (before.*m).Value);
         }
@@ -43,14 +45,16 @@ std::function<std::unique_ptr<PerkBase>()> Make() {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PerkStats,
-    ::testing::Values(PerkCase{"accuracy", Make<PerkAccuracy>(), &FighterStats::accuracyData, 0.2f, 0.12f},
-                      PerkCase{"bulletSpeed", Make<PerkBulletSpeed>(), &FighterStats::bulletSpeedData, 10, 13},
-                      PerkCase{"crates", Make<PerkCratesAmount>(), &FighterStats::cratesAmountData, 6, 3},
-                      PerkCase{"jumps", Make<PerkJumpAmount>(), &FighterStats::jumpsAmountData, 3, 5},
-                      PerkCase{"jumpsFromZero", Make<PerkJumpAmount>(), &FighterStats::jumpsAmountData, 0, 2},
-                      PerkCase{"health", Make<PerkMaxHealth>(), &FighterStats::maxHealthData, 7, 9},
-                      PerkCase{"healthFromZero", Make<PerkMaxHealth>(), &FighterStats::maxHealthData, 0, 2},
-                      PerkCase{"jumpHeight", Make<PerkMaxJumpHeight>(), &FighterStats::maxJumpHeightData, 3, 4.5f}),
+    ::testing::Values(
+        PerkCase{"accuracy", Make<PerkAccuracy>(), &FighterStats::accuracyData, 0.2f, 0.12f},
+        PerkCase{"bulletSpeed", Make<PerkBulletSpeed>(), &FighterStats::bulletSpeedData, 10, 13},
+        PerkCase{"crates", Make<PerkCratesAmount>(), &FighterStats::cratesAmountData, 6, 3},
+        PerkCase{"jumps", Make<PerkJumpAmount>(), &FighterStats::jumpsAmountData, 3, 5},
+        PerkCase{"jumpsFromZero", Make<PerkJumpAmount>(), &FighterStats::jumpsAmountData, 0, 2},
+        PerkCase{"health", Make<PerkMaxHealth>(), &FighterStats::maxHealthData, 7, 9},
+        PerkCase{"healthFromZero", Make<PerkMaxHealth>(), &FighterStats::maxHealthData, 0, 2},
+        PerkCase{"jumpHeight", Make<PerkMaxJumpHeight>(), &FighterStats::maxJumpHeightData, 3,
+                 4.5f}),
     [](const auto& c) { return std::string(c.param.name); });
 
 class PerkStock : public testing_support::Harness {};

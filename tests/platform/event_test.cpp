@@ -1,10 +1,11 @@
+#include "platform/event.h"
+
 #include <gmock/gmock.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/event.h"
 #include "support/harness.h"
 
 namespace {
@@ -73,7 +74,10 @@ TEST(Event, ACallbackMayDestroyTheEventsOwner) {
     };
     auto owner = std::make_unique<Owner>();
     int calls = 0;
-    auto destroyer = owner->ev.Subscribe([&] { owner.reset(); ++calls; });
+    auto destroyer = owner->ev.Subscribe([&] {
+        owner.reset();
+        ++calls;
+    });
     auto later = owner->ev.Subscribe([&] { ++calls; });
     owner->ev.Raise();
     EXPECT_EQ(calls, 2);

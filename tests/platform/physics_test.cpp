@@ -31,7 +31,7 @@ struct Recorder : eng::Component {
 };
 
 class Physics : public testing_support::Harness {
-protected:
+  protected:
     eng::Entity& Ground(eng::Vec2 at = {0, 0}, eng::Vec2 size = {10, 1}) {
         eng::Entity& e = scene().CreateEntity("ground");
         e.SetPosition(at);
@@ -233,7 +233,7 @@ TEST_F(Physics, MirroredEntityMirrorsItsColliderOffset) {
 namespace {
 
 class Joints : public testing_support::Harness {
-protected:
+  protected:
     eng::Rigidbody& Body(const char* name, eng::Vec2 at, eng::BodyType type) {
         eng::Entity& e = scene().Instantiate(
             [type](eng::Entity& root) {

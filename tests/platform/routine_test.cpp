@@ -32,7 +32,7 @@ struct Owner : eng::Component {
 };
 
 class Routines : public testing_support::Harness {
-protected:
+  protected:
     Owner& owner = scene().CreateEntity("o").AddComponent<Owner>();
 };
 

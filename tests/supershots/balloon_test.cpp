@@ -1,12 +1,13 @@
 // The balloon bomb: the launch, the fuse and its hits, the blast by the supershot hit rule,
 // and what the supershot copy and the balloon do afterwards.
+#include "supershots/balloon.h"
+
 #include <cmath>
 
 #include "arena/color_screen.h"
 #include "content/supershots.h"
 #include "core/projectile.h"
 #include "supershot_fixture.h"
-#include "supershots/balloon.h"
 #include "supershots/balloon_bomb.h"
 #include "supershots/fuse_image.h"
 
@@ -14,7 +15,7 @@ namespace cd::testing {
 namespace {
 
 class BalloonTest : public SupershotFixture {
-protected:
+  protected:
     BalloonTest() : cam(MakeCam()) {}
 
     // Fires a balloon supershot as `by`'s side would, and returns the balloon it launched.
@@ -106,7 +107,8 @@ TEST_F(BalloonTest, TheBlastFollowsTheHitRuleForEveryoneInRange) {
     launched.rbody->SetBodyType(eng::BodyType::Kinematic);
     launched.rbody->SetVelocity({});
     for (eng::Entity* part : launched.entity().children())
-        if (auto* rb = part->GetComponent<eng::Rigidbody>()) rb->SetBodyType(eng::BodyType::Kinematic), rb->SetVelocity({});
+        if (auto* rb = part->GetComponent<eng::Rigidbody>())
+            rb->SetBodyType(eng::BodyType::Kinematic), rb->SetVelocity({});
     launched.bomb->SetPosition({0, 0});
     launched.boomT = 0.001f;
     SoundLog sounds;
@@ -142,7 +144,8 @@ TEST_F(BalloonTest, TheBalloonDriftsTowardsTheOpponent) {
         BalloonBomb& launched = Launch(&user);
         EXPECT_EQ(launched.owner.Get(), &user.entity());
         StepSeconds(2);
-        EXPECT_GT(launched.entity().Position().x * FaceDirection(side), 1.0f) << static_cast<int>(side);
+        EXPECT_GT(launched.entity().Position().x * FaceDirection(side), 1.0f)
+            << static_cast<int>(side);
         launched.selfDestroy();
         Step();
     }
@@ -154,7 +157,7 @@ TEST_F(BalloonTest, TheBombHangsBelowTheBalloonAndStaysInViewForTheFuse) {
     ASSERT_NE(launched.bomb, nullptr);
     const eng::Vec2 balloon = launched.entity().Position();
     const eng::Vec2 bomb = launched.bomb->Position();
-    EXPECT_LT(bomb.y, balloon.y - 1);   // the rope holds it below
+    EXPECT_LT(bomb.y, balloon.y - 1);  // the rope holds it below
     EXPECT_LT(std::fabs(bomb.x - balloon.x), 1.5f);
     EXPECT_LT(balloon.y, cam.TopPos());  // still a threat, not gone off the top
 }

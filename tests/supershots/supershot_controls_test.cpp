@@ -14,7 +14,7 @@ namespace cd::testing {
 namespace {
 
 class SupershotControls : public MatchFixture {
-protected:
+  protected:
     SupershotControls() {
         eng::Screen::width = 1280;
         eng::Screen::height = 720;
@@ -30,9 +30,7 @@ protected:
         content::Slots(Side::left).current.value = &content::BalloonSupershot();
         content::Slots(Side::left).stashed.value = &content::BalloonSupershot();
     }
-    ~SupershotControls() override {
-        content::TheMatch().Reset();
-    }
+    ~SupershotControls() override { content::TheMatch().Reset(); }
 
     void Tap(const char* button) {
         eng::Entity* e = hud->FindChild(button);

@@ -13,7 +13,7 @@
 namespace cd::testing {
 
 class RecordingEffect : public eng::Component, public ISupershotDoneable {
-public:
+  public:
     struct Firing {
         std::string kind;
         Fighter* by;
@@ -22,18 +22,20 @@ public:
 
     std::string kind;
 
-protected:
+  protected:
     void OnCreate() override {
-        sub_ = GetComponent<Supershot>()->usedEvent.Subscribe([this](Fighter* f) { fired.push_back({kind, f}); });
+        sub_ = GetComponent<Supershot>()->usedEvent.Subscribe([this](Fighter* f) {
+            fired.push_back({kind, f});
+        });
     }
     void OnDestroy() override { sub_.Reset(); }
 
-private:
+  private:
     eng::Subscription sub_;
 };
 
 class SupershotFixture : public MatchFixture {
-protected:
+  protected:
     SupershotFixture() {
         RecordingEffect::fired.clear();
         a = Kind("A");

@@ -7,7 +7,7 @@ namespace cd::testing {
 namespace {
 
 class SlotsTest : public SupershotFixture {
-protected:
+  protected:
     SlotsTest() : man(MakeMan(Side::left, current, stashed)) {
         MakeCam();
         fighter = &MakeFighter(Side::left, {-3, 0});
@@ -26,7 +26,8 @@ protected:
 
 TEST_F(SlotsTest, TheNewestSupershotFiresNextAndAThirdIsWasted) {
     int received = 0;
-    auto sub = SupershotMan::receivedSupershotEvent.Subscribe([&](Side s) { received += s == Side::left; });
+    auto sub = SupershotMan::receivedSupershotEvent.Subscribe(
+        [&](Side s) { received += s == Side::left; });
     Receive(man, onlyA);
     EXPECT_EQ(Slots(), P(&a, nullptr));
     Receive(man, onlyB);

@@ -19,9 +19,10 @@ namespace testing_support {
 
 // A temporary directory removed when the test ends.
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "crate-duel-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "crate-duel-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempDir() {
@@ -30,12 +31,12 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class Harness : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Harness() {
@@ -75,7 +76,7 @@ protected:
         return condition();
     }
 
-private:
+  private:
     static const char* EmptySceneName() {
         static bool registered = [] {
             eng::Runtime::RegisterScene("__Empty", [](eng::Scene&) {});

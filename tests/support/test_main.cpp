@@ -11,7 +11,9 @@
 namespace {
 
 class NoSubscriberLeftBehind : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { before_ = eng::LiveSubscriptionCount(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        before_ = eng::LiveSubscriptionCount();
+    }
     // Runs before the result is printed, so a leak fails the test it happened in.
     void OnTestEnd(const ::testing::TestInfo&) override {
         const std::size_t left = eng::LiveSubscriptionCount();

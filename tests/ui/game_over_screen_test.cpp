@@ -37,8 +37,11 @@ class GameOverScreenTest : public testing_support::Harness {
         screen->SetEnabled(false);  // listen to this test's match
         screen->SetEnabled(true);
         // As in the match scenes: the final kill's slow motion plays before the result.
-        scene().Instantiate([this](eng::Entity& e) { e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup; },
-                           "MatchFinale");
+        scene().Instantiate(
+            [this](eng::Entity& e) {
+                e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup;
+            },
+            "MatchFinale");
     }
 
     bool Shown() const { return screen->contentTr->activeSelf(); }

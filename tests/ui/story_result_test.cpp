@@ -8,9 +8,9 @@
 #include "content/bosses/story_levels.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "content/match_finale.h"
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
-#include "content/match_finale.h"
 #include "core/match_setup.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/ui/ui_button.h"
@@ -45,8 +45,11 @@ class StoryResult : public testing_support::Harness, public testing::WithParamIn
         screen->SetEnabled(false);  // listen to this test's match
         screen->SetEnabled(true);
         // As in the match scenes: the final kill's slow motion plays before the result.
-        scene().Instantiate([this](eng::Entity& e) { e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup; },
-                           "MatchFinale");
+        scene().Instantiate(
+            [this](eng::Entity& e) {
+                e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup;
+            },
+            "MatchFinale");
     }
     eng::Entity& Find(const char* name) { return *root->FindChild(name); }
     eng::Entity& UnlockedPanel() { return *Find("FighterUnlocked").FindChild("Panel"); }

@@ -7,8 +7,14 @@
 
 namespace eng::anim {
 
-inline Binding<Color> UIColor() { return Field(&UIGraphic::color); }
-inline Binding<float> UIAlpha() { return Alpha(&UIGraphic::color); }
-inline Binding<float> UIGroupAlpha() { return Field(&UIGroup::alpha); }
+inline Binding<Color> UIColor() {
+    return Field(&UIGraphic::color);
+}
+inline Binding<float> UIAlpha() {
+    return Alpha(&UIGraphic::color);
+}
+inline Binding<float> UIGroupAlpha() {
+    return Field(&UIGroup::alpha);
+}
 
 }  // namespace eng::anim

@@ -9,11 +9,11 @@
 namespace eng {
 
 class BackgroundMusic : public Component {
-public:
+  public:
     std::string music;
     bool loop = true;
 
-protected:
+  protected:
     void OnStart() override { SoundManager::Instance().PlayMusic(music, loop); }
 };
 

@@ -23,7 +23,9 @@ void AudioMixer::Play(const SoundBuffer& sound) {
 }
 
 namespace {
-float FadeStep(float seconds) { return 1.0f / (seconds * SoundBuffer::kSampleRate); }
+float FadeStep(float seconds) {
+    return 1.0f / (seconds * SoundBuffer::kSampleRate);
+}
 }  // namespace
 
 void AudioMixer::PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds) {

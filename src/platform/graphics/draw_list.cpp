@@ -11,12 +11,13 @@ void DrawList::Add(DrawCommand c) {
 }
 
 void DrawList::Sort() {
-    std::stable_sort(commands_.begin(), commands_.end(), [](const DrawCommand& a, const DrawCommand& b) {
-        if (a.space != b.space) return a.space < b.space;
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.sequence < b.sequence;
-    });
+    std::stable_sort(commands_.begin(), commands_.end(),
+                     [](const DrawCommand& a, const DrawCommand& b) {
+                         if (a.space != b.space) return a.space < b.space;
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         if (a.order != b.order) return a.order < b.order;
+                         return a.sequence < b.sequence;
+                     });
     next_ = 0;
 }
 
@@ -41,7 +42,9 @@ Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth, in
     return installed(text, style, maxWidth, language);
 }
 
-void Install(Measurer measurer) { installed = measurer ? measurer : &Estimate; }
+void Install(Measurer measurer) {
+    installed = measurer ? measurer : &Estimate;
+}
 }  // namespace TextMetrics
 
 }  // namespace eng

@@ -56,31 +56,34 @@ struct DrawCommand {
     // Text
     std::string text;
     TextStyle style;
-    Rect box;  // in the command's space; for Screen, y grows downwards
+    Rect box;          // in the command's space; for Screen, y grows downwards
     int language = 0;  // picks the font face (Japanese and Korean glyph forms)
     // Fill
-    enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 } fillMethod =
-        FillMethod::Horizontal;
+    enum class FillMethod : std::uint8_t {
+        Horizontal,
+        Vertical,
+        Radial360
+    } fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     std::uint32_t sequence = 0;  // set by the list: keeps insertion order among equals
 };
 
 class DrawList {
-public:
+  public:
     void Add(DrawCommand c);
     // World commands first (by layer, order, insertion), then screen commands.
     void Sort();
     void Clear() { commands_.clear(); }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
     std::uint32_t next_ = 0;
 };
 
 // Components that draw implement this; the collect pass calls it on active, enabled ones.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual void Collect(DrawList& list) const = 0;
 };

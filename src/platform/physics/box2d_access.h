@@ -14,7 +14,9 @@ namespace eng {
 struct Box2DAccess {
     static b2World& World(PhysicsWorld& world) { return world.native(); }
     static b2Body* Body(const Rigidbody& body) { return body.native(); }
-    static const std::vector<b2Fixture*>& Fixtures(const Collider& collider) { return collider.native(); }
+    static const std::vector<b2Fixture*>& Fixtures(const Collider& collider) {
+        return collider.native();
+    }
 };
 
 }  // namespace eng

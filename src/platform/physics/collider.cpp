@@ -1,18 +1,20 @@
 #include "platform/physics/collider.h"
-#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/box2d_access.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace eng {
 
 namespace {
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 
 // The frame a body uses: its entity's position and angle, without scale or mirror.
 Affine BodyFrame(const Entity& e) {
@@ -61,12 +63,16 @@ std::vector<std::unique_ptr<b2Shape>> One(std::unique_ptr<T> s) {
 }
 }  // namespace
 
-void Collider::OnEnable() { Physics().QueueBuild(this); }
+void Collider::OnEnable() {
+    Physics().QueueBuild(this);
+}
 
 void Collider::BuildNow() {
     if (IsActiveAndEnabled() && fixtures_.empty() && !ownBody_) Build();
 }
-void Collider::OnDisable() { Release(); }
+void Collider::OnDisable() {
+    Release();
+}
 
 void Collider::OnDestroy() {
     Release();

@@ -18,7 +18,7 @@ namespace eng {
 class Rigidbody;
 
 class Collider : public Component {
-public:
+  public:
     Vec2 offset;
     bool isTrigger = false;
     float friction = 0.4f;
@@ -34,14 +34,14 @@ public:
     void SyncStaticBody();
     void BuildNow();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     // Builds the shapes; `toBody` maps entity-local points into the body's frame.
     virtual std::vector<std::unique_ptr<b2Shape>> MakeShapes(const Affine& toBody) const = 0;
 
-private:
+  private:
     // Box2D stays inside the engine: its physics code reaches the native objects through
     // box2d_access.h, which game code never includes.
     friend struct Box2DAccess;
@@ -57,38 +57,38 @@ private:
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec2 size{1, 1};
     float edgeRadius = 0;
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> MakeShapes(const Affine& toBody) const override;
 };
 
 class CircleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> MakeShapes(const Affine& toBody) const override;
 };
 
 // A convex polygon of up to 8 points (Box2D's limit), counter-clockwise or not.
 class PolygonCollider : public Collider {
-public:
+  public:
     std::vector<Vec2> points;
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> MakeShapes(const Affine& toBody) const override;
 };
 
 // A vertical or horizontal capsule: a box with rounded ends (a box and two circles).
 class CapsuleCollider : public Collider {
-public:
+  public:
     Vec2 size{1, 2};
     bool vertical = true;
 
-protected:
+  protected:
     std::vector<std::unique_ptr<b2Shape>> MakeShapes(const Affine& toBody) const override;
 };
 

@@ -41,11 +41,15 @@ void ContactDispatch::Send(Collider& self, Collider& other, const Pending& p, bo
             Component* c = e.components()[i].get();
             if (!c->IsActiveAndEnabled()) continue;
             if (p.trigger) {
-                if (p.begin) c->OnTriggerBegin(other);
-                else c->OnTriggerEnd(other);
+                if (p.begin)
+                    c->OnTriggerBegin(other);
+                else
+                    c->OnTriggerEnd(other);
             } else {
-                if (p.begin) c->OnContactBegin(contact);
-                else c->OnContactEnd(contact);
+                if (p.begin)
+                    c->OnContactBegin(contact);
+                else
+                    c->OnContactEnd(contact);
             }
         }
     };

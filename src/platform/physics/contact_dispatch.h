@@ -12,7 +12,7 @@ class Collider;
 class Component;
 
 class ContactDispatch {
-public:
+  public:
     struct Pending {
         Handle<Collider> a, b;
         bool begin = true;
@@ -27,7 +27,7 @@ public:
     void Deliver();
     void Forget(const Collider* collider);
 
-private:
+  private:
     void Send(Collider& self, Collider& other, const Pending& p, bool selfIsA);
     std::vector<Pending> queue_;
     int delivering_ = 0;

@@ -1,20 +1,23 @@
 #include "platform/physics/joint.h"
-#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/box2d_access.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace eng {
 
 namespace {
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 void Joint::OnEnable() {
     Rigidbody* self = GetComponent<Rigidbody>();
-    if (!self || !Box2DAccess::Body(*self) || !connectedBody || !Box2DAccess::Body(*connectedBody)) return;
+    if (!self || !Box2DAccess::Body(*self) || !connectedBody || !Box2DAccess::Body(*connectedBody))
+        return;
     // Bodies take their authored settings first, so the joint starts from their real places.
     Physics().FlushPending();
     joint_ = Make(*self, *connectedBody);
@@ -47,14 +50,16 @@ Vec2 Joint::ConnectedWorldAnchor() const {
 
 b2Joint* HingeJoint::Make(Rigidbody& self, Rigidbody& other) {
     b2RevoluteJointDef def;
-    def.Initialize(Box2DAccess::Body(self), Box2DAccess::Body(other), ToB2(self.entity().TransformPoint(anchor)));
+    def.Initialize(Box2DAccess::Body(self), Box2DAccess::Body(other),
+                   ToB2(self.entity().TransformPoint(anchor)));
     def.collideConnected = collideConnected;
     return Box2DAccess::World(Physics()).CreateJoint(&def);
 }
 
 b2Joint* DistanceJoint::Make(Rigidbody& self, Rigidbody& other) {
     b2DistanceJointDef def;
-    def.Initialize(Box2DAccess::Body(self), Box2DAccess::Body(other), ToB2(self.entity().TransformPoint(anchor)),
+    def.Initialize(Box2DAccess::Body(self), Box2DAccess::Body(other),
+                   ToB2(self.entity().TransformPoint(anchor)),
                    ToB2(other.entity().TransformPoint(connectedAnchor)));
     def.length = length;
     def.minLength = minLength;

@@ -11,7 +11,7 @@ namespace eng {
 class Rigidbody;
 
 class Joint : public Component {
-public:
+  public:
     Rigidbody* connectedBody = nullptr;
     Vec2 anchor;           // on this body, in its entity's local space
     Vec2 connectedAnchor;  // on the connected body, in its entity's local space
@@ -25,7 +25,7 @@ public:
     // Called by the physics world when Box2D destroys the joint with one of its bodies.
     void Forget() { joint_ = nullptr; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
@@ -36,20 +36,20 @@ protected:
 
 // Pins two bodies together at a point they may turn about.
 class HingeJoint : public Joint {
-protected:
+  protected:
     b2Joint* Make(Rigidbody& self, Rigidbody& other) override;
 };
 
 // Keeps the anchors apart by up to `maxLength` (a rope) or exactly `length` (a rod).
 class DistanceJoint : public Joint {
-public:
+  public:
     float length = 1;
     float minLength = 0;
     float maxLength = 1;
     float stiffness = 0;  // 0: rigid limits only
     float damping = 0;
 
-protected:
+  protected:
     b2Joint* Make(Rigidbody& self, Rigidbody& other) override;
 };
 

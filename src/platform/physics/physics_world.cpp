@@ -1,5 +1,4 @@
 #include "platform/physics/physics_world.h"
-#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
@@ -7,6 +6,7 @@
 #include <chrono>
 #include <set>
 
+#include "platform/physics/box2d_access.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact_dispatch.h"
 #include "platform/physics/joint.h"
@@ -16,9 +16,15 @@
 namespace eng {
 
 namespace {
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
@@ -88,8 +94,12 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity(ToB2(g)); }
+Vec2 PhysicsWorld::gravity() const {
+    return FromB2(impl_->world.GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 g) {
+    impl_->world.SetGravity(ToB2(g));
+}
 
 void PhysicsWorld::Step(float dt) {
     const auto started = std::chrono::steady_clock::now();
@@ -113,12 +123,16 @@ void PhysicsWorld::Step(float dt) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
-void PhysicsWorld::DeliverCallbacks() { impl_->dispatch.Deliver(); }
+void PhysicsWorld::DeliverCallbacks() {
+    impl_->dispatch.Deliver();
+}
 
 void PhysicsWorld::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
     auto key = Impl::Key(&a, &b);
-    if (ignore) impl_->ignored.insert(key);
-    else impl_->ignored.erase(key);
+    if (ignore)
+        impl_->ignored.insert(key);
+    else
+        impl_->ignored.erase(key);
     // Existing contacts between the pair are re-filtered on the next step.
     for (b2Fixture* f : Box2DAccess::Fixtures(a)) f->Refilter();
     for (b2Fixture* f : Box2DAccess::Fixtures(b)) f->Refilter();
@@ -132,8 +146,10 @@ void PhysicsWorld::SetLayerCollision(int la, int lb, bool collide) {
     la &= 15;
     lb &= 15;
     auto set = [collide](std::uint16_t& row, int bit) {
-        if (collide) row |= static_cast<std::uint16_t>(1u << bit);
-        else row &= static_cast<std::uint16_t>(~(1u << bit));
+        if (collide)
+            row |= static_cast<std::uint16_t>(1u << bit);
+        else
+            row &= static_cast<std::uint16_t>(~(1u << bit));
     };
     set(impl_->layerMatrix[la], lb);
     set(impl_->layerMatrix[lb], la);
@@ -223,8 +239,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, La
     return Overlap(impl_->world, circle, xf, mask, includeTriggers);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle,
-                                                LayerMask mask, bool includeTriggers) const {
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask,
+                                                bool includeTriggers) const {
     FlushPending();
     b2PolygonShape box;
     box.SetAsBox(size.x / 2, size.y / 2);
@@ -232,17 +248,29 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float an
     return Overlap(impl_->world, box, xf, mask, includeTriggers);
 }
 
-std::size_t PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
+std::size_t PhysicsWorld::BodyCount() const {
+    return impl_->world.GetBodyCount();
+}
 
-double PhysicsWorld::TotalStepSeconds() const { return impl_->stepSeconds; }
+double PhysicsWorld::TotalStepSeconds() const {
+    return impl_->stepSeconds;
+}
 
-b2World& PhysicsWorld::native() { return impl_->world; }
+b2World& PhysicsWorld::native() {
+    return impl_->world;
+}
 
-void PhysicsWorld::Register(Rigidbody* body) { impl_->bodies.push_back(body); }
+void PhysicsWorld::Register(Rigidbody* body) {
+    impl_->bodies.push_back(body);
+}
 
-void PhysicsWorld::Unregister(Rigidbody* body) { std::erase(impl_->bodies, body); }
+void PhysicsWorld::Unregister(Rigidbody* body) {
+    std::erase(impl_->bodies, body);
+}
 
-void PhysicsWorld::RegisterStatic(Collider* c) { impl_->statics.push_back(c); }
+void PhysicsWorld::RegisterStatic(Collider* c) {
+    impl_->statics.push_back(c);
+}
 
 void PhysicsWorld::QueueBuild(Collider* c) {
     if (std::find(impl_->pendingBuilds.begin(), impl_->pendingBuilds.end(), c) ==
@@ -250,11 +278,17 @@ void PhysicsWorld::QueueBuild(Collider* c) {
         impl_->pendingBuilds.push_back(c);
 }
 
-void PhysicsWorld::CancelBuild(const Collider* c) { std::erase(impl_->pendingBuilds, c); }
+void PhysicsWorld::CancelBuild(const Collider* c) {
+    std::erase(impl_->pendingBuilds, c);
+}
 
-void PhysicsWorld::QueueConfigure(Rigidbody* rb) { impl_->pendingConfigs.push_back(rb); }
+void PhysicsWorld::QueueConfigure(Rigidbody* rb) {
+    impl_->pendingConfigs.push_back(rb);
+}
 
-void PhysicsWorld::CancelConfigure(const Rigidbody* rb) { std::erase(impl_->pendingConfigs, rb); }
+void PhysicsWorld::CancelConfigure(const Rigidbody* rb) {
+    std::erase(impl_->pendingConfigs, rb);
+}
 
 void PhysicsWorld::FlushPending() const {
     // Bodies first, so the colliders built next land on bodies with their final settings.
@@ -268,13 +302,18 @@ void PhysicsWorld::FlushPending() const {
     }
 }
 
-void PhysicsWorld::UnregisterStatic(Collider* c) { std::erase(impl_->statics, c); }
+void PhysicsWorld::UnregisterStatic(Collider* c) {
+    std::erase(impl_->statics, c);
+}
 
 void PhysicsWorld::Forget(const Collider* collider) {
-    std::erase_if(impl_->ignored, [collider](auto& k) { return k.first == collider || k.second == collider; });
+    std::erase_if(impl_->ignored,
+                  [collider](auto& k) { return k.first == collider || k.second == collider; });
     impl_->dispatch.Forget(collider);
 }
 
-PhysicsWorld& Physics() { return Runtime::Current().physics(); }
+PhysicsWorld& Physics() {
+    return Runtime::Current().physics();
+}
 
 }  // namespace eng

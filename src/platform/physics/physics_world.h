@@ -26,7 +26,7 @@ struct Contact {
     Collider* other = nullptr;  // the collider it touches
     Vec2 points[2];
     int pointCount = 0;
-    Vec2 normal;  // unit, from `other` towards `self`: the way `self` is pushed
+    Vec2 normal;            // unit, from `other` towards `self`: the way `self` is pushed
     Vec2 relativeVelocity;  // other's velocity minus self's
 };
 
@@ -39,7 +39,7 @@ struct RaycastHit {
 };
 
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -86,7 +86,7 @@ public:
     void FlushPending() const;
     void Forget(const Collider* collider);
 
-private:
+  private:
     // Box2D stays inside the engine: its physics code reaches the native objects through
     // box2d_access.h, which game code never includes.
     friend struct Box2DAccess;

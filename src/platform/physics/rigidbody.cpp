@@ -1,10 +1,10 @@
 #include "platform/physics/rigidbody.h"
-#include "platform/physics/box2d_access.h"
 
 #include <box2d/box2d.h>
 
 #include <cmath>
 
+#include "platform/physics/box2d_access.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
@@ -14,12 +14,17 @@ namespace eng {
 namespace {
 b2BodyType ToB2(BodyType t) {
     switch (t) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        default: return b2_dynamicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        default:
+            return b2_dynamicBody;
     }
 }
-bool Near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f; }
+bool Near(Vec2 a, Vec2 b) {
+    return std::fabs(a.x - b.x) < 1e-5f && std::fabs(a.y - b.y) < 1e-5f;
+}
 }  // namespace
 
 void Rigidbody::OnCreate() {
@@ -91,7 +96,9 @@ void Rigidbody::SetVelocity(Vec2 v) {
     if (v.SqrLength() > 0) body_->SetAwake(true);
 }
 
-float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0; }
+float Rigidbody::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0;
+}
 
 void Rigidbody::SetAngularVelocity(float dps) {
     if (body_ && !freezeRotation) body_->SetAngularVelocity(dps * kDeg2Rad);
@@ -118,22 +125,28 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 void Rigidbody::AddForce(Vec2 f, ForceMode mode) {
     if (!body_) return;
     Ready();
-    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulseToCenter({f.x, f.y}, true);
-    else body_->ApplyForceToCenter({f.x, f.y}, true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyLinearImpulseToCenter({f.x, f.y}, true);
+    else
+        body_->ApplyForceToCenter({f.x, f.y}, true);
 }
 
 void Rigidbody::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode mode) {
     if (!body_) return;
     Ready();
-    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulse({f.x, f.y}, {p.x, p.y}, true);
-    else body_->ApplyForce({f.x, f.y}, {p.x, p.y}, true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyLinearImpulse({f.x, f.y}, {p.x, p.y}, true);
+    else
+        body_->ApplyForce({f.x, f.y}, {p.x, p.y}, true);
 }
 
 void Rigidbody::AddTorque(float torque, ForceMode mode) {
     if (!body_) return;
     Ready();
-    if (mode == ForceMode::Impulse) body_->ApplyAngularImpulse(torque, true);
-    else body_->ApplyTorque(torque, true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyAngularImpulse(torque, true);
+    else
+        body_->ApplyTorque(torque, true);
 }
 
 void Rigidbody::MovePosition(Vec2 target) {

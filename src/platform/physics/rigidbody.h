@@ -12,7 +12,7 @@ enum class BodyType { Static, Kinematic, Dynamic };
 enum class ForceMode { Force, Impulse };
 
 class Rigidbody : public Component {
-public:
+  public:
     // Authored values (read when the body is made).
     BodyType bodyType = BodyType::Dynamic;
     float gravityScale = 1;
@@ -46,13 +46,13 @@ public:
     // Applies the authored fields to the body (they may be set right after AddComponent).
     void ApplySettings();
 
-protected:
+  protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     // Box2D stays inside the engine: its physics code reaches the native objects through
     // box2d_access.h, which game code never includes.
     friend struct Box2DAccess;

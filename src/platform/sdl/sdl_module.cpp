@@ -10,7 +10,9 @@ std::vector<Module*>& Modules() {
 }
 }  // namespace
 
-void AddModule(Module& module) { Modules().push_back(&module); }
+void AddModule(Module& module) {
+    Modules().push_back(&module);
+}
 
 void ForEachModule(void (*call)(Module&)) {
     for (Module* m : Modules()) call(*m);

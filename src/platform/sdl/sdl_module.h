@@ -6,12 +6,12 @@
 namespace eng::sdl {
 
 class Module {
-public:
+  public:
     virtual ~Module() = default;
-    virtual void Init() {}                       // after SDL_Init, before the first frame
+    virtual void Init() {}                         // after SDL_Init, before the first frame
     virtual void HandleEvent(const SDL_Event&) {}  // every SDL event, on the main thread
-    virtual void BeginFrame() {}                 // once per frame, before events are pumped
-    virtual void Shutdown() {}                   // before SDL_Quit
+    virtual void BeginFrame() {}                   // once per frame, before events are pumped
+    virtual void Shutdown() {}                     // before SDL_Quit
 };
 
 // Modules register once at start-up (main), in the order they should see events.
