@@ -9,7 +9,6 @@
 
 #include "content/art/palette.h"
 #include "content/match_assets.h"
-#include "content/match_finale.h"
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
 #include "core/match_setup.h"
@@ -17,6 +16,7 @@
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/input/devices.h"
+#include "result_screen_fixture.h"
 #include "support/harness.h"
 #include "testing/analytics_recorder.h"
 #include "ui/menu_buttons.h"
@@ -33,15 +33,7 @@ class GameOverScreenTest : public testing_support::Harness {
         cd::content::MatchCoinsAmount().value = 7;
         root = &scene().Instantiate(cd::content::VsGameOverTemplate());
         screen = root->GetComponent<cd::GameOverScreenPvp>();
-        screen->matchSetup = &setup;
-        screen->SetEnabled(false);  // listen to this test's match
-        screen->SetEnabled(true);
-        // As in the match scenes: the final kill's slow motion plays before the result.
-        scene().Instantiate(
-            [this](eng::Entity& e) {
-                e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup;
-            },
-            "MatchFinale");
+        testing_support::ListenToTestMatch(scene(), *screen, setup);
     }
 
     bool Shown() const { return screen->contentTr->activeSelf(); }

@@ -8,7 +8,6 @@
 #include "content/bosses/story_levels.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
-#include "content/match_finale.h"
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
 #include "core/match_setup.h"
@@ -18,6 +17,7 @@
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/graphics/ui/ui_rect.h"
+#include "result_screen_fixture.h"
 #include "support/harness.h"
 #include "ui/game_over_screen_story.h"
 
@@ -41,15 +41,7 @@ class StoryResult : public testing_support::Harness, public testing::WithParamIn
         setup.isPlayerWon = GetParam().won;
         root = &scene().Instantiate(cd::content::StoryGameOverTemplate());
         screen = root->GetComponent<cd::GameOverScreenStory>();
-        screen->matchSetup = &setup;
-        screen->SetEnabled(false);  // listen to this test's match
-        screen->SetEnabled(true);
-        // As in the match scenes: the final kill's slow motion plays before the result.
-        scene().Instantiate(
-            [this](eng::Entity& e) {
-                e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup;
-            },
-            "MatchFinale");
+        testing_support::ListenToTestMatch(scene(), *screen, setup);
     }
     eng::Entity& Find(const char* name) { return *root->FindChild(name); }
     eng::Entity& UnlockedPanel() { return *Find("FighterUnlocked").FindChild("Panel"); }
