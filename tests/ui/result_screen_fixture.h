@@ -8,12 +8,15 @@
 
 namespace testing_support {
 
-inline void ListenToTestMatch(eng::Scene& scene, cd::GameOverScreen& screen, cd::MatchSetup& setup) {
+inline void ListenToTestMatch(eng::Scene& scene, cd::GameOverScreen& screen,
+                              cd::MatchSetup& setup) {
     screen.matchSetup = &setup;
     screen.SetEnabled(false);  // its listeners follow the new match
     screen.SetEnabled(true);
     scene.Instantiate(
-        [&setup](eng::Entity& e) { e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup; },
+        [&setup](eng::Entity& e) {
+            e.AddComponent<cd::content::MatchFinale>().matchSetup = &setup;
+        },
         "MatchFinale");
 }
 
