@@ -109,12 +109,12 @@ void Fighter::SetPerkSlots(const IPerkSlots* slots) {
 }
 
 void Fighter::OnStart() {
-    // Runs after SetPerkSlots, so perks that change the jump height count.
-    // A wizard boss's gravity listener joins here once the wizard boss exists.
+    // Runs after SetPerkSlots, so perks that change the jump height count. Keeps the sign of
+    // the gravity scale: a fighter may have been turned upside down before its first frame.
     float h = stats->maxJumpHeightData.Value;
     float t = refTimeToJumpApex * h * 0.5f;
     if (rbody && t > 0) {
-        rbody->SetGravityScale(2 * h / (t * t));
+        rbody->SetGravityScale((IsGravityInverted() ? -2 : 2) * h / (t * t));
         float g = std::fabs(rbody->gravityScale * eng::Physics().gravity().Length());
         maxJumpVelocity = g * t;
         minJumpVelocity = std::sqrt(2 * g * minJumpHeight);
@@ -125,10 +125,23 @@ void Fighter::onJumpButtonDown() {
     jumpInputBuffer = inputBufferTime;
 }
 
+void Fighter::SetGravityInverted(bool inverted) {
+    if (!rbody) return;
+    if (inverted != IsGravityInverted()) rbody->SetGravityScale(-rbody->gravityScale);
+    entity().localRotation = inverted ? 180 : 0;
+    // Turned half round, a mirror keeps the facing.
+    entity().mirrored = (side == Side::right) != inverted;
+}
+
+bool Fighter::IsGravityInverted() const {
+    return rbody && rbody->gravityScale < 0;
+}
+
 void Fighter::onJumpButtonUp() {
     if (!rbody) return;
     // A release while rising cuts the jump short (or lifts a slow rise to the minimum).
-    if (rbody->velocity().y > 0) rbody->SetVelocity(eng::Vec2{0, 1} * minJumpVelocity);
+    const eng::Vec2 up = entity().Up();
+    if (eng::Vec2::Dot(rbody->velocity(), up) > 0) rbody->SetVelocity(up * minJumpVelocity);
 }
 
 void Fighter::onShootButtonDown() {
@@ -174,13 +187,15 @@ void Fighter::OnFrame() {
     }
     if (positionRef) positionRef->value = {entity().Position(), entity().localZ};
 
-    // After death the fighter flies off; it goes once it is well past the sides or the bottom.
+    // After death the fighter flies off; it goes once it is well past the sides or the edge
+    // it falls toward.
     IArenaView* cam = IArenaView::Current();
     if (health && !health->IsAlive() && cam && !entity().IsDestroying()) {
         eng::Vec2 p = entity().Position(), c = cam->Position();
         float m = kRemoveAfterDeathMargin;
-        if (p.x < c.x - cam->Width() - m || p.x > c.x + cam->Width() + m ||
-            p.y < c.y - cam->Height() - m)
+        const bool fallenOff =
+            IsGravityInverted() ? p.y > c.y + cam->Height() + m : p.y < c.y - cam->Height() - m;
+        if (p.x < c.x - cam->Width() - m || p.x > c.x + cam->Width() + m || fallenOff)
             entity().Destroy();
     }
 }
@@ -256,7 +271,7 @@ void Fighter::onDie() {
         rbody->freezeX = false;
         rbody->freezeY = false;
         rbody->SetFreezeRotation(true);
-        rbody->SetVelocity({-6 * FaceDirection(), 12});
+        rbody->SetVelocity(eng::Vec2{-6 * FaceDirection(), 0} + entity().Up() * 12);
     }
     fighterDiedEvent.Raise(side);
     if (IArenaView* cam = IArenaView::Current()) cam->Shake(0.2f, 0.1f, {-FaceDirection(), 0, 0});

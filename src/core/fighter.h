@@ -95,6 +95,11 @@ class Fighter : public eng::Component {
     bool IsOnGround() const { return isOnGround; }
     float FaceDirection() const { return cd::FaceDirection(side); }
 
+    // Under inverted gravity the fighter falls upward and stands upside down on the underside
+    // of platforms, keeping its facing; it jumps "down" with the same heights and timings.
+    void SetGravityInverted(bool inverted);
+    bool IsGravityInverted() const;
+
     void onJumpButtonDown();
     void onJumpButtonUp();
     void OnCoinsCrateDestroyed(Side s);

@@ -54,6 +54,40 @@ TEST_F(FighterJump, ReleaseWhileRisingGivesTheShortJump) {
     EXPECT_NEAR(top - start, 0.5f - f.minJumpVelocity / 120, 0.03f);
 }
 
+// Hanging under a ceiling, jumps go "down" with the upright heights, and the facing stays.
+TEST_F(FighterJump, UnderInvertedGravityJumpsGoDownWithTheSameHeights) {
+    MakePlatform({0, 1.1f}, {6, 1});
+    Fighter& f = MakeFighter(Side::right, {0, 0});
+    f.SetGravityInverted(true);
+    EXPECT_TRUE(StepUntil([&] { return f.CanJump(); }, 120));
+    Step(10);
+    EXPECT_TRUE(f.IsGravityInverted());
+    EXPECT_LT(BodyOf(f).gravityScale, 0);
+    EXPECT_NEAR(f.entity().Right().x, -1, 1e-5f) << "a right-side fighter still faces left";
+    EXPECT_NEAR(f.entity().Up().y, -1, 1e-5f);
+
+    const float start = f.entity().Position().y;
+    InputOf(f).PressJump();
+    InputOf(f).ReleaseJump();
+    Step();
+    EXPECT_NEAR(BodyOf(f).velocity().y, -f.maxJumpVelocity, 0.01f);
+    float bottom = start;
+    for (int i = 0; i < 60; ++i, Step()) bottom = std::min(bottom, f.entity().Position().y);
+    EXPECT_NEAR(start - bottom, 3.0f - f.maxJumpVelocity / 120, 0.05f);
+
+    EXPECT_TRUE(StepUntil([&] { return f.CanJump(); }, 120));
+    Step(10);
+    InputOf(f).PressJump();
+    Step();
+    InputOf(f).ReleaseJump();
+    EXPECT_NEAR(BodyOf(f).velocity().y, -f.minJumpVelocity, 1e-4f);
+
+    f.SetGravityInverted(false);
+    EXPECT_GT(BodyOf(f).gravityScale, 0);
+    EXPECT_NEAR(f.entity().Right().x, -1, 1e-5f);
+    EXPECT_NEAR(f.entity().Up().y, 1, 1e-5f);
+}
+
 TEST_F(FighterJump, ReleaseWhileFallingOrStandingDoesNothing) {
     Fighter& f = Standing();
     InputOf(f).ReleaseJump();

@@ -20,6 +20,7 @@ void Build(eng::Entity& root, const ArenaDefinition& definition) {
         return;
     }
     BuildArena(root, *layout);
+    if (definition.furnish) definition.furnish(root);
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ void ArenaList::Add(ArenaDefinition definition) {
 std::vector<VsLevelData> ArenaList::VsLevels() const {
     std::vector<VsLevelData> levels;
     for (const auto& e : entries_)
-        levels.push_back({Art::Sprite(e->definition.icon), &e->levelInst});
+        if (e->definition.versus)
+            levels.push_back({Art::Sprite(e->definition.icon), &e->levelInst});
     return levels;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The versus arenas: every registered arena with the template built from its layout, in list
+// The arenas: every registered arena with the template built from its layout, in list
 // place order whatever order the definitions registered in.
 //
 //   // content/arenas/first_arena.cpp
@@ -18,7 +18,7 @@ class ArenaList {
   public:
     void Add(ArenaDefinition definition);
 
-    // What the arena selector offers, in list order.
+    // What the arena selector offers, in list order: the arenas open to versus.
     std::vector<VsLevelData> VsLevels() const;
     const eng::Template* TemplateNamed(std::string_view name) const;
 

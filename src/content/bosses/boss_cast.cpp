@@ -7,7 +7,7 @@ namespace cd::content {
 
 void StoryBosses::Add(const BossDefinition& definition) {
     fighters_.Add(definition.fighter);
-    timings_.emplace_back(definition.fighter.stats.name, definition.timings);
+    minds_.push_back({definition.fighter.stats.name, definition.timings, definition.brain});
 }
 
 const eng::Template* StoryBosses::TemplateNamed(std::string_view name) const {
@@ -25,10 +25,13 @@ const FighterStats* StoryBosses::StatsOf(const eng::Template* boss) const {
 
 BossFighterInput& StoryBosses::AttachBrain(eng::Entity& boss) const {
     auto& input = boss.AddComponent<BossFighterInput>();
-    auto& brain = boss.AddComponent<BossBaseBrain>();
     // A boss entity carries its template's name, which is its stats asset's name.
-    for (const auto& [name, timings] : timings_)
-        if (name == boss.name) static_cast<BossTimings&>(brain) = timings;
+    for (const Mind& mind : minds_)
+        if (mind.name == boss.name) {
+            static_cast<BossTimings&>(mind.brain(boss)) = mind.timings;
+            return input;
+        }
+    boss.AddComponent<BossBaseBrain>();
     return input;
 }
 

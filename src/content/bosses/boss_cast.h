@@ -11,12 +11,22 @@
 #include "bosses/boss_cast.h"
 #include "bosses/boss_fighter.h"
 #include "content/fighters/roster.h"
+#include "platform/entity.h"
 
 namespace cd::content {
 
+// Adds a boss's brain (and what it needs: its bubble, its blast) to the boss just built.
+using BrainBuilder = BossFighter& (*)(eng::Entity& boss);
+
+template <class Brain>
+BossFighter& PlainBrain(eng::Entity& boss) {
+    return boss.AddComponent<Brain>();
+}
+
 struct BossDefinition {
     FighterDefinition fighter;  // fighter.stats.name names the template and the stored keys
-    BossTimings timings;
+    BossTimings timings;        // set before the brain's first frame, which may overwrite some
+    BrainBuilder brain = &PlainBrain<BossBaseBrain>;
 };
 
 class StoryBosses final : public IBossCast {
@@ -26,12 +36,16 @@ class StoryBosses final : public IBossCast {
     const eng::Template* TemplateNamed(std::string_view name) const;
     const eng::Sprite* PortraitOf(const eng::Template* boss) const;
     const FighterStats* StatsOf(const eng::Template* boss) const override;
-    // Until a boss has a brain of its own it runs the base brain on its definition's timing.
     BossFighterInput& AttachBrain(eng::Entity& boss) const override;
 
   private:
+    struct Mind {
+        std::string name;
+        BossTimings timings;
+        BrainBuilder brain;
+    };
     FighterRoster fighters_;
-    std::vector<std::pair<std::string, BossTimings>> timings_;
+    std::vector<Mind> minds_;
 };
 
 // The game's bosses, filled by the definitions' registrations before main runs.
