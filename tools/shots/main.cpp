@@ -2,6 +2,13 @@
 // look can be checked at any window shape and in any language without playing to each one.
 //   CRATE_DUEL_HOME=DIR crate-duel-shots --size 1080x2340 --out SHOTS
 // The language is the one stored in DIR/settings.json ("current-language-index").
+// With --boss, the autopilot fights a story level's boss instead and a frame is written every
+// --every game seconds (0.5) for --for seconds (30) or until the match ends, so a boss's moves
+// can be looked at as they happen:
+//   crate-duel-shots --boss Wizzard --every 0.25 --for 60 --seed 3 --out SHOTS
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,10 +21,13 @@
 #include "core/side.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
+#include "platform/time.h"
+#include "testing/autopilot_match.h"
 #include "ui/char_pick_button.h"
 #include "ui/menu_buttons.h"
 
@@ -88,6 +98,51 @@ const std::vector<Shot>& Shots() {
     return shots;
 }
 
+struct BossShots {
+    std::string level;  // empty: the menu screens
+    float every = 0.5f, seconds = 30;
+    std::uint64_t seed = 1;
+};
+
+bool ParsePositive(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out > 0 && out <= 3600;
+}
+
+// Frames of the autopilot's fight against a level's boss, named by game time in
+// hundredths of a second: boss_Wizzard_01250.png is 12.5 s in.
+int ShootBossFight(eng::sdl::Display& display, const BossShots& boss,
+                   const std::filesystem::path& out) {
+    std::string error;
+    std::vector<const cd::BossLevelData*> plan = cd::PlanMatches(boss.level, 1, error);
+    if (plan.size() != 1) {
+        std::fprintf(stderr, "crate-duel-shots: %s\n",
+                     error.empty() ? "--boss names one level" : error.c_str());
+        return 2;
+    }
+    eng::Random::Seed(boss.seed);
+    int code = 0;
+    float nextShot = 0;
+    cd::AutopilotMatchOptions options;
+    options.maxSeconds = boss.seconds;
+    options.afterFrame = [&] {
+        if (eng::Time::time < nextShot) return;
+        nextShot += boss.every;
+        eng::Runtime& rt = eng::Runtime::Current();
+        display.DrawFrame(rt);
+        char name[64];
+        std::snprintf(name, sizeof name, "boss_%s_%05ld.png", boss.level.c_str(),
+                      std::lround(eng::Time::time * 100));
+        const std::string file = (out / name).string();
+        if (std::string failed = display.SavePng(file); !failed.empty()) {
+            eng::Log::Error("cannot write " + file + ": " + failed);
+            code = 1;
+        }
+    };
+    cd::RunAutopilotStoryMatch(*plan.front(), options);
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,15 +150,29 @@ int main(int argc, char** argv) {
     eng::sdl::GameOptions size;
     std::vector<std::string> sizeArgs;
     std::filesystem::path out = ".";
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+    BossShots boss;
+    bool valid = args.size() % 2 == 0;
+    for (std::size_t i = 0; valid && i + 1 < args.size(); i += 2) {
+        const std::string& value = args[i + 1];
         if (args[i] == "--out")
-            out = args[i + 1];
-        else
-            sizeArgs.insert(sizeArgs.end(), {args[i], args[i + 1]});
+            out = value;
+        else if (args[i] == "--boss")
+            boss.level = value;
+        else if (args[i] == "--every")
+            valid = ParsePositive(value, boss.every);
+        else if (args[i] == "--for")
+            valid = ParsePositive(value, boss.seconds);
+        else if (args[i] == "--seed") {
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), boss.seed);
+            valid = ec == std::errc() && end == value.data() + value.size();
+        } else
+            sizeArgs.insert(sizeArgs.end(), {args[i], value});
     }
     std::string error;
-    if (args.size() % 2 || !eng::sdl::ParseOptions(sizeArgs, size, error)) {
-        std::fprintf(stderr, "usage: crate-duel-shots [--size WxH] [--out DIR] %s\n",
+    if (!valid || !eng::sdl::ParseOptions(sizeArgs, size, error)) {
+        std::fprintf(stderr,
+                     "usage: crate-duel-shots [--size WxH] [--out DIR] [--boss LEVEL [--every S] "
+                     "[--for S] [--seed N]] %s\n",
                      error.c_str());
         return 2;
     }
@@ -117,6 +186,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::create_directories(out);
+    if (!boss.level.empty()) return ShootBossFight(display, boss, out);
     int code = 0;
     eng::Runtime rt;
     eng::Input::InstallInto(rt);
