@@ -74,7 +74,7 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 
 // What every match scene has: camera, colour screen, arena loader, crates, coins, pause,
 // each side's supershot slots, the HUD and the mode's theme.
-void AddMatchBasics(eng::Scene& s, const char* music) {
+void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
     s.Instantiate(content::ArenaCamera());
     // One colour screen for the whole game; it survives scene loads.
     if (!ColorScreen::inst) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
@@ -100,7 +100,7 @@ void AddMatchBasics(eng::Scene& s, const char* music) {
         f.matchSetup = &content::TheMatchSetup();
     });
     s.Instantiate(content::SupershotMen());
-    s.Instantiate(content::HudTemplate());
+    s.Instantiate(content::HudTemplate(mode));
     Add<eng::BackgroundMusic>(s, "Music", [music](eng::BackgroundMusic& m) { m.music = music; });
 }
 
@@ -150,7 +150,7 @@ void RegisterMatchScenes() {
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });
     eng::Runtime::RegisterScene("VsGame", [](eng::Scene& s) {
-        AddMatchBasics(s, content::kVsMatchMusic);
+        AddMatchBasics(s, GameMode::vs, content::kVsMatchMusic);
         auto touch = content::AddTouchControls(s, true);
         AddPlayer(s, Side::left, touch[0]);
         AddPlayer(s, Side::right, touch[1]);
@@ -163,7 +163,7 @@ void RegisterMatchScenes() {
     });
     eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
         PlayTheCurrentLevelIfNoneIsChosen();
-        AddMatchBasics(s, StoryMusic(content::TheMatchSetup().levelData));
+        AddMatchBasics(s, GameMode::story, StoryMusic(content::TheMatchSetup().levelData));
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
         AddBossFather(s);
         s.Instantiate(content::StoryGameOverTemplate());

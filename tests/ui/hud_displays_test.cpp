@@ -214,6 +214,16 @@ TEST_F(HudDisplays, KeyCapsShowEachSidesBoundKeys) {
     EXPECT_EQ(caps("RightPanel", "RightSupershotUse", "RightSupershotSwitch"), "N J /");
 }
 
+// In a story match the right side is the boss: its slots show, but no key drives them.
+TEST_F(HudDisplays, AStoryHudShowsNoKeysOnTheBosssSide) {
+    eng::Entity& story = scene().Instantiate(content::HudTemplate(GameMode::story));
+    EXPECT_NE(story.FindChild("LeftSupershotUse")->FindChild("Key"), nullptr);
+    for (const char* button : {"RightSupershotUse", "RightSupershotSwitch"}) {
+        ASSERT_NE(story.FindChild(button), nullptr) << button;
+        EXPECT_EQ(story.FindChild(button)->FindChild("Key"), nullptr) << button;
+    }
+}
+
 TEST_F(HudDisplays, CoinsEarnedPopUpShowsTheAmountThenGoes) {
     eng::Entity& popup = scene().Instantiate(content::CoinsEarnedEffectTemplate(), {2, 1});
     eng::Handle<CoinsEarnedEffect> effect(popup.GetComponent<CoinsEarnedEffect>());

@@ -338,21 +338,25 @@ std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
     return controller;
 }
 
+// No key drives a story boss, so its side shows no key caps.
+void BuildHud(eng::Entity& root, bool rightIsPerson) {
+    Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
+    BuildScoreboard(root);
+    for (Side side : {Side::left, Side::right}) {
+        const bool person = side == Side::left || rightIsPerson;
+        const SideKeyCaps keys = person ? KeyCapsOf(side) : SideKeyCaps{};
+        BuildSidePanel(root, side, keys);
+        BuildSupershotButtons(root, side, keys);
+    }
+    for (Side side : {Side::left, Side::right}) BuildOffViewMarker(root, side);
+}
+
 }  // namespace
 
-const eng::Template& HudTemplate() {
-    static eng::Template t{"Hud", [](eng::Entity& root) {
-                               Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
-                               BuildScoreboard(root);
-                               for (Side side : {Side::left, Side::right}) {
-                                   const SideKeyCaps keys = KeyCapsOf(side);
-                                   BuildSidePanel(root, side, keys);
-                                   BuildSupershotButtons(root, side, keys);
-                               }
-                               for (Side side : {Side::left, Side::right})
-                                   BuildOffViewMarker(root, side);
-                           }};
-    return t;
+const eng::Template& HudTemplate(GameMode mode) {
+    static eng::Template vs{"Hud", [](eng::Entity& root) { BuildHud(root, true); }};
+    static eng::Template story{"Hud", [](eng::Entity& root) { BuildHud(root, false); }};
+    return mode == GameMode::story ? story : vs;
 }
 
 const eng::Template& CoinsEarnedEffectTemplate() {

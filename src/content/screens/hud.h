@@ -8,8 +8,9 @@
 
 namespace cd::content {
 
-// The HUD canvas. Add it once to a match scene (it needs no references from the scene).
-const eng::Template& HudTemplate();
+// The HUD canvas of a match of that mode. Add it once to a match scene (it needs no
+// references from the scene).
+const eng::Template& HudTemplate(GameMode mode = GameMode::vs);
 
 // The coins pop-up shown where coins are earned ("+N" and a coin, rising and fading).
 const eng::Template& CoinsEarnedEffectTemplate();
