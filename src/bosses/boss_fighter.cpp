@@ -27,21 +27,41 @@ void BossFighter::OnStart() {
 // The timers run and the draws are made whether or not the input is live; while it is not,
 // the commands simply have no effect.
 void BossFighter::OnFrame() {
-    const float now = eng::Time::time;
-    if (now > nextJumpTime) {
-        AttemptToJumpDown();
-        CalcNextJumpTime();
-    }
+    StepJumpPress();
+    StepJumpRelease();
+    StepShoot();
+    StepSupershot();
+}
+
+void BossFighter::StepJumpPress() {
+    if (eng::Time::time <= nextJumpTime) return;
+    AttemptToJumpDown();
+    CalcNextJumpTime();
+}
+
+void BossFighter::StepJumpRelease() {
     if (bossInput && bossInput->IsJumpDown() && eng::Random::Value() > kReleaseChanceAbove)
         AttemptToJumpUp();
-    if (now > nextShootTime) {
-        AttemptToShoot();
-        CalcNextShootTime();
-    }
-    if (now > nextSupershotTime) {
-        AttemptToSupershot();
-        CalcNextSupershotTime();
-    }
+}
+
+void BossFighter::StepShoot() {
+    if (eng::Time::time <= nextShootTime) return;
+    AttemptToShoot();
+    CalcNextShootTime();
+}
+
+void BossFighter::StepSupershot() {
+    if (eng::Time::time <= nextSupershotTime) return;
+    AttemptToSupershot();
+    CalcNextSupershotTime();
+}
+
+void BossFighter::OverwriteJumpAndShootWaits(const BossTimings& waits) {
+    minWaitJumpTime = waits.minWaitJumpTime;
+    maxWaitJumpTime = waits.maxWaitJumpTime;
+    maxExtraWaitTime = waits.maxExtraWaitTime;
+    minWaitShootTime = waits.minWaitShootTime;
+    maxWaitShootTime = waits.maxWaitShootTime;
 }
 
 void BossFighter::CalcNextJumpTime() {

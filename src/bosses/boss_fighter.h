@@ -42,6 +42,15 @@ class BossFighter : public eng::Component, public BossTimings {
     virtual void AttemptToJumpUp();
     virtual void AttemptToShoot();
     virtual void AttemptToSupershot();
+
+    // The steps of the per-frame step, for brains that gate or reorder some of them.
+    void StepJumpPress();    // press when due, then draw the next jump time
+    void StepJumpRelease();  // the 1 % release of a held jump
+    void StepShoot();
+    void StepSupershot();
+    // The first-frame overwrite many bosses make, whatever their template says: the jump and
+    // shoot waits of `waits`; the supershot waits stay as they are.
+    void OverwriteJumpAndShootWaits(const BossTimings& waits);
 };
 
 // The base brain as it is, for a boss without a brain of its own.

@@ -183,4 +183,40 @@ void BuildHealedLook(eng::Entity& root) {
     root.AddChild("sparkles").AddComponent<eng::ParticleSystem>(sparkles);
 }
 
+const eng::Template& BubblePop() {
+    static eng::Template t{"BubblePop", [](eng::Entity& e) {
+                               auto film = Burst(Palette::kPink, 24, 7, 180, 0.45f, 0.26f);
+                               film.emitRadius = 0.9f;
+                               film.gravity = {0, -6};
+                               auto drops = Burst(Palette::kWhite, 14, 4, 180, 0.35f, 0.14f);
+                               drops.emitRadius = 0.7f;
+                               e.AddComponent<eng::ParticleSystem>(film);
+                               e.AddChild("drops").AddComponent<eng::ParticleSystem>(drops);
+                           }};
+    return t;
+}
+
+void BuildBlastChargeSparks(eng::Entity& at) {
+    auto s = Burst(Palette::kCyan, 40, 2.5f, 180, 0.3f, 0.14f);
+    s.bursts.clear();
+    s.rate = 60;
+    s.loop = true;
+    s.emitRadius = 0.55f;
+    s.stopAction = eng::StopAction::None;
+    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, Palette::kRight.WithAlpha(0)}};
+    at.AddComponent<eng::ParticleSystem>(s);
+}
+
+void BuildBeamSparks(eng::Entity& at) {
+    // Along the entity's right axis, the way the beam runs.
+    auto s = Burst(Palette::kWhite, 60, 9, 12, 0.35f, 0.16f);
+    s.bursts.clear();
+    s.rate = 120;
+    s.loop = true;
+    s.direction = 0;
+    s.stopAction = eng::StopAction::None;
+    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, Palette::kCyan.WithAlpha(0)}};
+    at.AddComponent<eng::ParticleSystem>(s);
+}
+
 }  // namespace cd::content

@@ -1,7 +1,7 @@
 #pragma once
 // The match's small effects: particle bursts that remove themselves (spawn ring, jump puff,
 // land dust, muzzle flash, impact, hurt sparks) and the heart that pops over a hurt or healed
-// fighter.
+// fighter; the bosses' bubble burst and blast sparks.
 #include "platform/scene.h"
 
 namespace cd::content {
@@ -16,5 +16,11 @@ const eng::Template& DamageHeartEffect();
 // The look of a healed effect: hearts and sparkles rising, then gone (a `HealedEffect` on the
 // same entity removes it; this adds only what is seen).
 void BuildHealedLook(eng::Entity& root);
+// The kid's bubble bursting: pink film shreds and white droplets flung all round.
+const eng::Template& BubblePop();
+// The robot's blast: sparks crackling round the cannon while it charges (they play while
+// their entity is active), and sparks spraying off the beam while it fires.
+void BuildBlastChargeSparks(eng::Entity& at);
+void BuildBeamSparks(eng::Entity& at);
 
 }  // namespace cd::content

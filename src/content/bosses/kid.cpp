@@ -1,6 +1,8 @@
-// The kid, the first boss: slow to shoot and easy to hit, but each shot is a pair.
+// The kid, the first boss: slow to shoot and easy to hit, but each shot is a pair, and when
+// nearly beaten it hides in a bubble-gum bubble that has to be burst first.
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
+#include "content/bosses/kid_pieces.h"
 
 namespace cd::content {
 namespace {
@@ -10,9 +12,11 @@ const BossRegistration kBossKid{{
                 .stats = {.name = "BossKid",
                           .defaultUnlock = true,
                           .jumpsAmountData = {2},
-                          .reloadDurationData = {1.1f},
-                          .accuracyData = {0.45f},
-                          .maxHealthData = {3},
+                          .reloadDurationData = {2.6f},
+                          .accuracyData = {0.65f},
+                          // With 1 of 4 left it is below 0.3: the bubble comes up
+                          // before the last hit instead of with it.
+                          .maxHealthData = {4},
                           .bulletSpeedData = {9},
                           .maxJumpHeightData = {2.6f},
                           .cratesAmountData = {4}},
@@ -20,7 +24,9 @@ const BossRegistration kBossKid{{
                 .look = {.sprite = "boss_kid", .height = 1.3f, .bodyHeight = 0.9f},
                 .portrait = "boss_kid",
                 .weapon = &BurstWeapon<KidShooter>},
-    .timings = {.minWaitShootTime = 1.4f, .maxWaitShootTime = 3.5f},
+    // The brain sets its own jump and shoot waits on its first frame.
+    .timings = {},
+    .brain = &KidBrain,
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The robot: heavy armour and fast, straight shots.
+// The robot: heavy armour, fast straight shots, and now and then a big blast down the lane
+// toward the person that it charges up first, so it can be jumped.
 #include "content/bosses/boss_cast.h"
+#include "content/bosses/robot_pieces.h"
 
 namespace cd::content {
 namespace {
@@ -18,7 +20,9 @@ const BossRegistration kBossRobot{{
                 .bodySize = {0.9f, 1.1f},
                 .look = {.sprite = "boss_robot", .height = 1.45f, .bodyHeight = 1.1f},
                 .portrait = "boss_robot"},
+    // The brain sets its own jump and shoot waits on its first frame.
     .timings = {},
+    .brain = &RobotBrain,
 }};
 
 }  // namespace
