@@ -6,6 +6,7 @@
 #include "core/health.h"
 #include "platform/entity.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 
 namespace cd {
 
@@ -18,6 +19,13 @@ void RobotBigShot::ON_DONE_SHOOT_ANIMATION() {
     if (entity().IsDestroying()) return;
     doneEvent.Raise();
     entity().Destroy();
+}
+
+// A body at rest falls asleep, and Box2D then reports no new overlaps with a fighter that is
+// asleep too: held awake, the blast sees someone standing still in its way the moment its
+// collider comes on.
+void RobotBigShot::OnPhysicsStep() {
+    if (auto* rb = GetComponent<eng::Rigidbody>()) rb->MovePosition(entity().Position());
 }
 
 // Box2D reports each collider's entry once, so one that stays inside is hurt once and one that

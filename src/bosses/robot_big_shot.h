@@ -23,6 +23,7 @@ class RobotBigShot final : public eng::Component {
     void ON_DONE_SHOOT_ANIMATION();
 
   protected:
+    void OnPhysicsStep() override;
     void OnTriggerBegin(eng::Collider& other) override;
 };
 

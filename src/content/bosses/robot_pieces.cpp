@@ -23,16 +23,6 @@ constexpr eng::Vec2 kCannon{0.7f, 0.05f};
 
 using T = BlastTimes;
 
-// A body at rest falls asleep, and Box2D then reports no new overlaps with a fighter that is
-// asleep too: held awake, the blast sees someone standing still in the lane the moment the
-// beam comes on.
-class KeepAwake : public eng::Component {
-  protected:
-    void OnPhysicsStep() override {
-        if (auto* rb = GetComponent<eng::Rigidbody>()) rb->MovePosition(entity().Position());
-    }
-};
-
 void AddAimLine(eng::Entity& e, float width) {
     auto& line = e.AddComponent<eng::LineRenderer>();
     line.useWorldSpace = false;
@@ -84,10 +74,10 @@ std::shared_ptr<const eng::AnimatorController> BlastController() {
 }
 
 void BuildBlast(eng::Entity& root) {
+    // One body for the hurt box that comes and goes, which the blast keeps awake.
     auto& rb = root.AddComponent<eng::Rigidbody>();
     rb.bodyType = eng::BodyType::Kinematic;
     rb.gravityScale = 0;
-    root.AddComponent<KeepAwake>();
 
     // The warning: a blinking aim line down the middle of a faint band as wide as the beam.
     eng::Entity& aim = root.AddChild("aim");
