@@ -49,7 +49,7 @@ class BossFighter : public eng::Component, public BossTimings {
     void StepShoot();
     void StepSupershot();
     // The first-frame overwrite many bosses make, whatever their template says: the jump and
-    // shoot waits of `waits`; the supershot waits stay as they are.
+    // shoot waits of `waits` (the base's unless named); the supershot waits stay as they are.
     void OverwriteJumpAndShootWaits(const BossTimings& waits);
 };
 

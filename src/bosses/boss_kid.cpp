@@ -19,7 +19,6 @@ constexpr float kFlyPhase = 4.712389f;
 
 void BossKid::OnCreate() {
     BossFighter::OnCreate();
-    myself = this;
     rbody = GetComponent<eng::Rigidbody>();
     health = GetComponent<Health>();
     if (health) {
@@ -35,16 +34,12 @@ void BossKid::OnDestroy() {
 }
 
 void BossKid::OnStart() {
-    OverwriteJumpAndShootWaits({.minWaitJumpTime = 0.4f,
-                                .maxWaitJumpTime = 1,
-                                .maxExtraWaitTime = 3,
-                                .minWaitShootTime = 0.6f,
-                                .maxWaitShootTime = 2.5f});
+    OverwriteJumpAndShootWaits({.maxWaitShootTime = 2.5f});
     BossFighter::OnStart();
 }
 
-// In the bubble it neither presses jump; it goes on shooting, firing supershots and letting a
-// held jump go.
+// In the bubble it presses no jump; it goes on shooting, firing supershots and letting a held
+// jump go.
 void BossKid::OnFrame() {
     if (!isShieldedNow) StepJumpPress();
     StepJumpRelease();
@@ -65,7 +60,7 @@ void BossKid::BeShielded() {
     if (bossKidBubbleInst) {
         eng::Entity& e = scene().Instantiate(*bossKidBubbleInst, entity().Position());
         if (auto* bubble = e.GetComponent<BossKidBubble>()) {
-            bubble->owner = this;
+            bubble->Init(this);
             subs_.push_back(bubble->destroyedEvent.Subscribe([this] { BeNormal(); }));
         }
     }

@@ -21,7 +21,6 @@ class BossKid final : public BossFighter {
     const eng::Template* bossKidBubbleInst = nullptr;
     Health* health = nullptr;
     eng::Rigidbody* rbody = nullptr;
-    BossKid* myself = nullptr;
     bool isShieldedNow = false;
     bool isShieldUsed = false;
 

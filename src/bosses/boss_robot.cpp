@@ -17,11 +17,7 @@ void BossRobot::OnDestroy() {
 }
 
 void BossRobot::OnStart() {
-    OverwriteJumpAndShootWaits({.minWaitJumpTime = 0.4f,
-                                .maxWaitJumpTime = 1,
-                                .maxExtraWaitTime = 3,
-                                .minWaitShootTime = 0.6f,
-                                .maxWaitShootTime = 2.5f});
+    OverwriteJumpAndShootWaits({.maxWaitShootTime = 2.5f});
     BossFighter::OnStart();
     CalcNextBigShootTime();
 }
