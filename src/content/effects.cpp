@@ -39,6 +39,18 @@ eng::ParticleSettings Burst(eng::Color color, int count, float speed, float cone
     return s;
 }
 
+// A steady crackle of squares for as long as its entity is active, fading from white.
+eng::ParticleSettings Crackle(eng::Color color, eng::Color fadeTo, float rate, float speed,
+                              float cone, float life, float size) {
+    auto s = Burst(color, static_cast<int>(rate * life) + 8, speed, cone, life, size);
+    s.bursts.clear();
+    s.rate = rate;
+    s.loop = true;
+    s.stopAction = eng::StopAction::None;
+    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, fadeTo.WithAlpha(0)}};
+    return s;
+}
+
 eng::Template Effect(const char* name, eng::ParticleSettings s) {
     return {name, [s](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(s); }};
 }
@@ -197,26 +209,15 @@ const eng::Template& BubblePop() {
 }
 
 void BuildBlastChargeSparks(eng::Entity& at) {
-    auto s = Burst(Palette::kCyan, 40, 2.5f, 180, 0.3f, 0.14f);
-    s.bursts.clear();
-    s.rate = 60;
-    s.loop = true;
+    auto s = Crackle(Palette::kCyan, Palette::kRight, 60, 2.5f, 180, 0.3f, 0.14f);
     s.emitRadius = 0.55f;
-    s.stopAction = eng::StopAction::None;
-    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, Palette::kRight.WithAlpha(0)}};
     at.AddComponent<eng::ParticleSystem>(s);
 }
 
 void BuildBeamSparks(eng::Entity& at) {
     // Along the entity's right axis, the way the beam runs.
-    auto s = Burst(Palette::kWhite, 60, 9, 12, 0.35f, 0.16f);
-    s.bursts.clear();
-    s.rate = 120;
-    s.loop = true;
-    s.direction = 0;
-    s.stopAction = eng::StopAction::None;
-    s.colorOverLife.keys = {{0, eng::Color::White()}, {1, Palette::kCyan.WithAlpha(0)}};
-    at.AddComponent<eng::ParticleSystem>(s);
+    at.AddComponent<eng::ParticleSystem>(
+        Crackle(Palette::kWhite, Palette::kCyan, 120, 9, 12, 0.35f, 0.16f));
 }
 
 }  // namespace cd::content

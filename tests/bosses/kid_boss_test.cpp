@@ -5,18 +5,16 @@
 
 #include <cmath>
 
-#include "bosses/boss_fighter_input.h"
 #include "bosses/boss_kid.h"
 #include "bosses/boss_kid_bubble.h"
-#include "core/match_fixture.h"
+#include "bosses/boss_on_platform.h"
 
 namespace cd::testing {
 namespace {
 
-class KidBoss : public MatchFixture {
+class KidBoss : public BossOnPlatform<BossKid> {
   protected:
     KidBoss() {
-        stats.maxHealthData.Value = 10;  // shares in tenths
         burstTemplate = {"TestBubbleBurst", [](eng::Entity&) {}};
         bubbleTemplate = {"TestBubble", [this](eng::Entity& root) {
                               auto& rb = root.AddComponent<eng::Rigidbody>();
@@ -33,35 +31,15 @@ class KidBoss : public MatchFixture {
         MakeKid({3, 0});
         StepSeconds(1);  // settled on the platform, first frame done
     }
-    void TearDown() override { subs.clear(); }
 
     void MakeKid(eng::Vec2 at) {
-        eng::Entity& e = scene().Instantiate(fighterTemplate, at);
-        input = &e.AddComponent<BossFighterInput>();
-        kid = &e.AddComponent<BossKid>();
-        kid->bossKidBubbleInst = &bubbleTemplate;
-        fighter = e.GetComponent<Fighter>();
-        fighter->Init(Side::right);
-        Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);  // the person is in
-        subs.push_back(input->jumpButtonDownEvent.Subscribe([this] { ++jumps; }));
-        subs.push_back(input->shootButtonDownEvent.Subscribe([this] { ++shots; }));
-        subs.push_back(input->useSupershotEvent.Subscribe([this] { ++supershots; }));
+        kid = &MakeBoss(at, [this](BossKid& k) { k.bossKidBubbleInst = &bubbleTemplate; });
     }
-
     void Hit(float amount) { HealthOf(*fighter).damage(nullptr, amount, {-1, 0, 0}); }
     std::vector<BossKidBubble*> Bubbles() { return scene().FindAll<BossKidBubble>(); }
-    eng::Rigidbody& Body() { return BodyOf(*fighter); }
-    void Burst(BossKidBubble& bubble) {
-        bubble.GetComponent<Health>()->damage(nullptr, 100, {-1, 0, 0});
-        Step();
-    }
 
     eng::Template bubbleTemplate, burstTemplate;
-    BossFighterInput* input = nullptr;
     BossKid* kid = nullptr;
-    Fighter* fighter = nullptr;
-    int jumps = 0, shots = 0, supershots = 0;
-    std::vector<eng::Subscription> subs;
 };
 
 TEST_F(KidBoss, TheBubbleComesOnTheFirstHitBelowThreeTenths) {

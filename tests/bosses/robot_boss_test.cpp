@@ -3,19 +3,17 @@
 // robot too, once per entry.
 #include <gtest/gtest.h>
 
-#include "bosses/boss_fighter_input.h"
+#include "bosses/boss_on_platform.h"
 #include "bosses/boss_robot.h"
 #include "bosses/robot_big_shot.h"
-#include "core/match_fixture.h"
 #include "platform/time.h"
 
 namespace cd::testing {
 namespace {
 
-class RobotBoss : public MatchFixture {
+class RobotBoss : public BossOnPlatform<BossRobot> {
   protected:
     RobotBoss() {
-        stats.maxHealthData.Value = 10;
         // A lane 6 long and 1 thick from the shoot point; the test ends its animation.
         blastTemplate = {"TestBlast", [](eng::Entity& root) {
                              root.AddComponent<eng::Rigidbody>().bodyType =
@@ -30,38 +28,26 @@ class RobotBoss : public MatchFixture {
     void SetUp() override {
         cam = &MakeCam({0, 2}, 8);
         MakePlatform({0, -1}, {30, 0.5f});
-        eng::Entity& e = scene().Instantiate(fighterTemplate, {4, 0});
-        input = &e.AddComponent<BossFighterInput>();
-        robot = &e.AddComponent<BossRobot>();
-        robot->bigShotInst = &blastTemplate;
-        robot->shootPos = &e.AddChild("cannon");
-        robot->shootPos->localPosition = {0.7f, 0};
-        fighter = e.GetComponent<Fighter>();
-        fighter->Init(Side::right);
-        Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);
-        subs.push_back(input->jumpButtonDownEvent.Subscribe([this] { ++jumps; }));
-        subs.push_back(input->shootButtonDownEvent.Subscribe([this] { ++shots; }));
-        subs.push_back(input->useSupershotEvent.Subscribe([this] { ++supershots; }));
+        robot = &MakeBoss({4, 0}, [this](BossRobot& r) {
+            r.bigShotInst = &blastTemplate;
+            r.shootPos = &r.entity().AddChild("cannon");
+            r.shootPos->localPosition = {0.7f, 0};
+        });
         Step();
         NothingDue();
         StepSeconds(0.5f);  // standing on the platform
     }
-    void TearDown() override { subs.clear(); }
 
     void NothingDue() {
         robot->nextJumpTime = robot->nextShootTime = robot->nextSupershotTime = 1e9f;
         robot->nextBigShootTime = 1e9f;
     }
     std::vector<RobotBigShot*> Blasts() { return scene().FindAll<RobotBigShot>(); }
-    void Due(float& when) { when = eng::Time::time; }
+    static void Due(float& when) { when = eng::Time::time; }
 
     eng::Template blastTemplate;
     Cam* cam = nullptr;
-    BossFighterInput* input = nullptr;
     BossRobot* robot = nullptr;
-    Fighter* fighter = nullptr;
-    int jumps = 0, shots = 0, supershots = 0;
-    std::vector<eng::Subscription> subs;
 };
 
 TEST_F(RobotBoss, ABlastDueInTheAirGoesOffOnTheFirstFrameBackOnAPlatform) {
