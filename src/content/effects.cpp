@@ -1,5 +1,8 @@
 #include "content/effects.h"
 
+#include <string>
+#include <vector>
+
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
@@ -178,6 +181,60 @@ const eng::Template& DamageHeartEffect() {
             done.lifetime = 1.5f;
             anim.BindEvent("ON_ANIMATION_DONE", [&done] { done.ON_ANIMATION_DONE(); });
         }};
+    return t;
+}
+
+namespace {
+// A layered effect: each burst on its own child, removed together after `lifetime`.
+eng::Template Layered(const char* name, std::vector<eng::ParticleSettings> layers, float lifetime) {
+    return {name, [layers, lifetime](eng::Entity& e) {
+                for (std::size_t i = 0; i < layers.size(); ++i)
+                    e.AddChild("layer" + std::to_string(i))
+                        .AddComponent<eng::ParticleSystem>(layers[i]);
+                e.AddComponent<AnimatedEffect>().lifetime = lifetime;
+            }};
+}
+}  // namespace
+
+const eng::Template& TeleportVanish() {
+    static auto t = [] {
+        // A ring of smoke where the fox stood, sparks flying off it and a few rising away.
+        auto smoke = Burst(Palette::kWhite, 16, 2.5f, 360, 0.6f, 0.5f);
+        smoke.emitRadius = 0.5f;
+        smoke.sizeOverLife.keys = {{0, 1}, {0.3f, 1.2f}, {1, 0}};
+        auto sparks = Burst(Palette::kOrange, 14, 5, 360, 0.5f, 0.2f);
+        auto rise = Burst(Palette::kGold, 8, 3, 25, 0.6f, 0.16f);
+        rise.gravity = {0, 4};
+        return Layered("TeleportVanish", {smoke, sparks, rise}, 0.7f);
+    }();
+    return t;
+}
+
+const eng::Template& TeleportAppear() {
+    static auto t = [] {
+        auto smoke = Burst(Palette::kLightGrey, 14, 4, 360, 0.55f, 0.45f);
+        auto leaves = Burst(Palette::kGrass, 12, 6, 140, 0.7f, 0.2f);
+        leaves.gravity = {0, -6};
+        leaves.rotationMax = 90;
+        leaves.angularVelocityMin = -360;
+        leaves.angularVelocityMax = 360;
+        auto light = Burst(Palette::kLime, 8, 4.5f, 140, 0.5f, 0.14f);
+        light.gravity = leaves.gravity;
+        auto sparks = Burst(Palette::kOrange, 10, 6.5f, 360, 0.35f, 0.18f);
+        return Layered("TeleportAppear", {smoke, leaves, light, sparks}, 0.8f);
+    }();
+    return t;
+}
+
+const eng::Template& GravityFlip() {
+    static auto t = [] {
+        auto up = Burst(Palette::kCyan, 12, 9, 12, 0.4f, 0.18f);
+        up.direction = 90;
+        auto down = up;
+        down.direction = -90;
+        auto ring = Burst(Palette::kWhite, 16, 4, 360, 0.35f, 0.2f);
+        return Layered("GravityFlip", {up, down, ring}, 0.5f);
+    }();
     return t;
 }
 

@@ -13,6 +13,12 @@ const eng::Template& MuzzleFlash();
 const eng::Template& Impact();
 const eng::Template& DamageEffect();
 const eng::Template& DamageHeartEffect();
+// The fox's teleport, seen at both ends: smoke and orange sparks where it vanishes, leaves and
+// smoke bursting out where it comes out.
+const eng::Template& TeleportVanish();
+const eng::Template& TeleportAppear();
+// A fighter's gravity turning over: streaks shooting out both ways along the turn.
+const eng::Template& GravityFlip();
 // The look of a healed effect: hearts and sparkles rising, then gone (a `HealedEffect` on the
 // same entity removes it; this adds only what is seen).
 void BuildHealedLook(eng::Entity& root);

@@ -1,5 +1,6 @@
 #include "content/match_core_templates.h"
 
+#include "bosses/projectile_ninja.h"
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/effects.h"
@@ -57,32 +58,42 @@ class ShotLook : public eng::Component {
     eng::Subscription launched_;
 };
 
+// A bolt with a muzzle flash and an impact, dressed in its shooter's side colour.
+void BuildProjectile(eng::Entity& e) {
+    auto& rb = e.AddComponent<eng::Rigidbody>();
+    rb.gravityScale = 0;
+    rb.continuous = true;
+    auto& c = e.AddComponent<eng::CircleCollider>();
+    c.radius = 0.15f;
+    c.isTrigger = true;
+    eng::Entity& pic = e.AddChild("sprite");
+    pic.localScale = {1.3f, 1.3f};
+    pic.AddComponent<eng::SpriteRenderer>(Art::Sprite("projectile"), ArenaLayers::kProjectiles);
+    pic.AddComponent<KeepUpright>();
+    auto& p = e.AddComponent<Projectile>();
+    p.shootVfx = &MuzzleFlash();
+    p.hitVfx = &Impact();
+    auto& trail = e.AddComponent<eng::LineRenderer>();
+    trail.width = 0.12f;
+    trail.color = Palette::kWhite.WithAlpha(0.4f);
+    trail.sortingLayer = ArenaLayers::kProjectiles;
+    trail.sortingOrder = -1;
+    auto& look = e.AddComponent<ShotLook>();
+    look.picture = pic.GetComponent<eng::SpriteRenderer>();
+    look.trail = &trail;
+}
+
 }  // namespace
 
 const eng::Template& BasicProjectile() {
-    static eng::Template t{"BasicProjectile", [](eng::Entity& e) {
-                               auto& rb = e.AddComponent<eng::Rigidbody>();
-                               rb.gravityScale = 0;
-                               rb.continuous = true;
-                               auto& c = e.AddComponent<eng::CircleCollider>();
-                               c.radius = 0.15f;
-                               c.isTrigger = true;
-                               eng::Entity& pic = e.AddChild("sprite");
-                               pic.localScale = {1.3f, 1.3f};
-                               pic.AddComponent<eng::SpriteRenderer>(Art::Sprite("projectile"),
-                                                                     ArenaLayers::kProjectiles);
-                               pic.AddComponent<KeepUpright>();
-                               auto& p = e.AddComponent<Projectile>();
-                               p.shootVfx = &MuzzleFlash();
-                               p.hitVfx = &Impact();
-                               auto& trail = e.AddComponent<eng::LineRenderer>();
-                               trail.width = 0.12f;
-                               trail.color = Palette::kWhite.WithAlpha(0.4f);
-                               trail.sortingLayer = ArenaLayers::kProjectiles;
-                               trail.sortingOrder = -1;
-                               auto& look = e.AddComponent<ShotLook>();
-                               look.picture = pic.GetComponent<eng::SpriteRenderer>();
-                               look.trail = &trail;
+    static eng::Template t{"BasicProjectile", BuildProjectile};
+    return t;
+}
+
+const eng::Template& NinjaProjectile() {
+    static eng::Template t{"NinjaProjectile", [](eng::Entity& e) {
+                               BuildProjectile(e);
+                               e.AddComponent<ProjectileNinja>();
                            }};
     return t;
 }

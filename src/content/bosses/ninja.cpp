@@ -1,9 +1,23 @@
-// The ninja: aimed single shots, and more of them than the fox.
+// The ninja: aimed single shots that weave in flight, more of them than the fox, and its
+// gravity turned over every few seconds.
+#include "bosses/boss_ninja.h"
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
+#include "content/effects.h"
 
 namespace cd::content {
 namespace {
+
+void NinjaWeapon(eng::Entity& root, eng::Entity& muzzle) {
+    BurstWeapon<BossNinjaShooter>(root, muzzle);
+    root.GetComponent<BossNinjaShooter>()->projectileInst = &NinjaProjectile();
+}
+
+BossFighter& NinjaBrain(eng::Entity& boss) {
+    auto& ninja = boss.AddComponent<BossNinja>();
+    ninja.switchVfx = &GravityFlip();
+    return ninja;
+}
 
 const BossRegistration kBossNinja{{
     .fighter = {.rosterPlace = 30,
@@ -19,8 +33,10 @@ const BossRegistration kBossNinja{{
                 .bodySize = {0.7f, 1},
                 .look = {.sprite = "boss_ninja", .height = 1.3f, .bodyHeight = 1},
                 .portrait = "boss_ninja",
-                .weapon = &BurstWeapon<BossNinjaShooter>},
-    .timings = {.minWaitShootTime = 0.7f, .maxWaitShootTime = 2},
+                .weapon = &NinjaWeapon},
+    // The jump and shoot timings are the brain's own, set on its first frame.
+    .timings = {},
+    .brain = &NinjaBrain,
 }};
 
 }  // namespace
