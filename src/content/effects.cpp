@@ -212,7 +212,7 @@ const eng::Template& TeleportVanish() {
 
 const eng::Template& TeleportAppear() {
     static auto t = [] {
-        auto smoke = Burst(Palette::kLightGrey, 14, 4, 360, 0.55f, 0.45f);
+        auto smoke = Burst(Palette::kWhite, 16, 4, 360, 0.6f, 0.5f);
         auto leaves = Burst(Palette::kGrass, 12, 6, 140, 0.7f, 0.2f);
         leaves.gravity = {0, -6};
         leaves.rotationMax = 90;
@@ -228,12 +228,16 @@ const eng::Template& TeleportAppear() {
 
 const eng::Template& GravityFlip() {
     static auto t = [] {
-        auto up = Burst(Palette::kCyan, 12, 9, 12, 0.4f, 0.18f);
+        // Born on a ring round the fighter, so the turn shows at once and not behind it.
+        auto up = Burst(Palette::kCyan, 16, 8, 10, 0.65f, 0.24f);
         up.direction = 90;
+        up.emitRadius = 0.5f;
+        up.drag = 2;
         auto down = up;
         down.direction = -90;
-        auto ring = Burst(Palette::kWhite, 16, 4, 360, 0.35f, 0.2f);
-        return Layered("GravityFlip", {up, down, ring}, 0.5f);
+        auto ring = Burst(Palette::kWhite, 18, 3, 360, 0.5f, 0.2f);
+        ring.emitRadius = 0.7f;
+        return Layered("GravityFlip", {up, down, ring}, 0.7f);
     }();
     return t;
 }

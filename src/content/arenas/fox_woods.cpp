@@ -1,5 +1,5 @@
-// The fox's woods: a forest floor, a low branch over each spawn, two high boughs, and five
-// bushes the fox teleports between.
+// The fox's woods: a forest floor, a branch at each spawn, two boughs and a crown ledge, and
+// five bushes the fox teleports between.
 #include "content/arenas/fox_woods.h"
 
 #include <array>
@@ -13,11 +13,11 @@ namespace {
 
 // Where each bush stands: on a ledge's top face, so the fox comes out just above it.
 constexpr std::array<eng::Vec2, 5> kBushes{{
-    {-3.5f, -3.8f},  // the floor, left of the middle
-    {4.0f, -3.8f},   // the floor, right
-    {5.9f, -1.2f},   // the right branch, by the fox's spawn
-    {-2.9f, 1.6f},   // the left bough
-    {3.1f, 2.0f},    // the right bough
+    {-0.4f, -3.8f},  // the floor, under the crown
+    {3.9f, -3.8f},   // the floor, right
+    {6.0f, -1.4f},   // the right branch, by the fox's spawn
+    {-2.4f, -0.2f},  // the left bough
+    {2.4f, -0.2f},   // the right bough
 }};
 // The fox's middle above a bush's foot: half its height and a little air, so it never
 // arrives inside the ledge.
