@@ -14,6 +14,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/time.h"
 
 namespace cd::content {
 
@@ -26,12 +27,23 @@ class KeepUpright : public eng::Component {
     void OnLateFrame() override { entity().SetRotation(0); }
 };
 
-// Whose shot it is: once launched, the bolt takes its shooter's side colour and leaves a short
-// fading streak of the same colour behind it. A shot with no fighter behind it stays neutral.
+// What a shot shows: before launch, and once launched by each side. A thrown star also has a
+// turned picture it flickers to, a spin drawn without turning the sprite.
+struct ShotPictures {
+    const char* plain;
+    const char* left;
+    const char* right;
+    const char* turned = nullptr;
+};
+
+// Whose shot it is: once launched, the shot takes its shooter's side picture and leaves a
+// short fading streak of the side's colour behind it. A shot with no fighter behind it stays
+// neutral.
 class ShotLook : public eng::Component {
   public:
     eng::SpriteRenderer* picture = nullptr;
     eng::LineRenderer* trail = nullptr;
+    ShotPictures pictures;
 
   protected:
     void OnCreate() override {
@@ -41,25 +53,31 @@ class ShotLook : public eng::Component {
         // The streak runs from where the shot was a few frames ago to where it is now.
         if (trail->points.size() >= kTrailPoints) trail->points.erase(trail->points.begin());
         trail->points.push_back(entity().Position());
+        if (dressed_ && turned_)
+            picture->sprite = (eng::Time::frameCount / kSpinFrames) % 2 ? turned_ : dressed_;
     }
 
   private:
     static constexpr std::size_t kTrailPoints = 6;
+    static constexpr long kSpinFrames = 3;  // frames on each picture of a spin
 
     void Dress() {
         const Projectile& shot = *GetComponent<Projectile>();
         const Fighter* shooter = shot.Owner() ? shot.Owner()->GetComponent<Fighter>() : nullptr;
         if (!shooter) return;
         const bool left = shooter->MySide() == Side::left;
-        picture->sprite = Art::Sprite(left ? "projectile_left" : "projectile_right");
+        dressed_ = picture->sprite = Art::Sprite(left ? pictures.left : pictures.right);
+        if (pictures.turned) turned_ = Art::Sprite(pictures.turned);
         trail->color = Kit::SideColour(shooter->MySide()).WithAlpha(0.55f);
     }
 
+    const eng::Sprite* dressed_ = nullptr;
+    const eng::Sprite* turned_ = nullptr;
     eng::Subscription launched_;
 };
 
-// A bolt with a muzzle flash and an impact, dressed in its shooter's side colour.
-void BuildProjectile(eng::Entity& e) {
+// A shot with a muzzle flash and an impact, dressed in its shooter's side colour.
+void BuildProjectile(eng::Entity& e, const ShotPictures& pictures) {
     auto& rb = e.AddComponent<eng::Rigidbody>();
     rb.gravityScale = 0;
     rb.continuous = true;
@@ -68,7 +86,7 @@ void BuildProjectile(eng::Entity& e) {
     c.isTrigger = true;
     eng::Entity& pic = e.AddChild("sprite");
     pic.localScale = {1.3f, 1.3f};
-    pic.AddComponent<eng::SpriteRenderer>(Art::Sprite("projectile"), ArenaLayers::kProjectiles);
+    pic.AddComponent<eng::SpriteRenderer>(Art::Sprite(pictures.plain), ArenaLayers::kProjectiles);
     pic.AddComponent<KeepUpright>();
     auto& p = e.AddComponent<Projectile>();
     p.shootVfx = &MuzzleFlash();
@@ -81,20 +99,25 @@ void BuildProjectile(eng::Entity& e) {
     auto& look = e.AddComponent<ShotLook>();
     look.picture = pic.GetComponent<eng::SpriteRenderer>();
     look.trail = &trail;
+    look.pictures = pictures;
 }
 
 }  // namespace
 
 const eng::Template& BasicProjectile() {
-    static eng::Template t{"BasicProjectile", BuildProjectile};
+    static eng::Template t{
+        "BasicProjectile", [](eng::Entity& e) {
+            BuildProjectile(e, {"projectile", "projectile_left", "projectile_right"});
+        }};
     return t;
 }
 
 const eng::Template& NinjaProjectile() {
-    static eng::Template t{"NinjaProjectile", [](eng::Entity& e) {
-                               BuildProjectile(e);
-                               e.AddComponent<ProjectileNinja>();
-                           }};
+    static eng::Template t{
+        "NinjaProjectile", [](eng::Entity& e) {
+            BuildProjectile(e, {"shuriken", "shuriken", "shuriken", "shuriken_turned"});
+            e.AddComponent<ProjectileNinja>();
+        }};
     return t;
 }
 

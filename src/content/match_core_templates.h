@@ -6,7 +6,7 @@
 namespace cd::content {
 
 const eng::Template& BasicProjectile();     // with a muzzle flash and an impact
-const eng::Template& NinjaProjectile();     // the basic one, wobbling in flight
+const eng::Template& NinjaProjectile();     // a spinning star that weaves in flight
 const eng::Template& DamageFlashOverlay();  // one per side, spawned by the duel scene
 
 }  // namespace cd::content
