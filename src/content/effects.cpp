@@ -58,6 +58,16 @@ eng::Template Effect(const char* name, eng::ParticleSettings s) {
     return {name, [s](eng::Entity& e) { e.AddComponent<eng::ParticleSystem>(s); }};
 }
 
+// A layered effect: each burst on its own child, removed together after `lifetime`.
+eng::Template Layered(const char* name, std::vector<eng::ParticleSettings> layers, float lifetime) {
+    return {name, [layers, lifetime](eng::Entity& e) {
+                for (std::size_t i = 0; i < layers.size(); ++i)
+                    e.AddChild("layer" + std::to_string(i))
+                        .AddComponent<eng::ParticleSystem>(layers[i]);
+                e.AddComponent<AnimatedEffect>().lifetime = lifetime;
+            }};
+}
+
 // Shows the picture the damage heart chose (it picks in Init, after creation).
 class HeartPicture : public eng::Component {
   public:
@@ -183,18 +193,6 @@ const eng::Template& DamageHeartEffect() {
         }};
     return t;
 }
-
-namespace {
-// A layered effect: each burst on its own child, removed together after `lifetime`.
-eng::Template Layered(const char* name, std::vector<eng::ParticleSettings> layers, float lifetime) {
-    return {name, [layers, lifetime](eng::Entity& e) {
-                for (std::size_t i = 0; i < layers.size(); ++i)
-                    e.AddChild("layer" + std::to_string(i))
-                        .AddComponent<eng::ParticleSystem>(layers[i]);
-                e.AddComponent<AnimatedEffect>().lifetime = lifetime;
-            }};
-}
-}  // namespace
 
 const eng::Template& TeleportVanish() {
     static auto t = [] {

@@ -1,7 +1,7 @@
 #pragma once
 // The match's small effects: particle bursts that remove themselves (spawn ring, jump puff,
 // land dust, muzzle flash, impact, hurt sparks) and the heart that pops over a hurt or healed
-// fighter; the bosses' bubble burst and blast sparks.
+// fighter; the bosses' bubble burst, blast sparks, teleport puffs and gravity flip.
 #include "platform/scene.h"
 
 namespace cd::content {
