@@ -37,8 +37,6 @@ class MovingPlatform : public eng::Component {
     void DriveTo(eng::Vec2 target);
 
   private:
-    void CarryRiders(eng::Vec2 step);
-
     PlatformLeg leg_;
     long legEndedFrame_ = -1;
 };

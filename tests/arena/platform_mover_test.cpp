@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "arena/circle_platform_mover.h"
@@ -188,42 +190,84 @@ TEST_F(PlatformMovers, CircleCancelReturnsStraightHomeAndBeginRestartsFromStepZe
     ExpectNear(stops[1], circle.CirclePoint(1));
 }
 
-// A fighter standing on a ledge that moves sideways and up stays where it stands on it.
-class CarriedFighter : public PlatformMovers, public ::testing::WithParamInterface<int> {};
+// A fighter standing on a ledge stays where it stands on it, whichever way the ledge goes:
+// sideways (no friction to hold it), down (faster than it would fall on its own), up, round.
+struct Ride {
+    const char* path;
+    int framesPerSecond;
+};
+
+class CarriedFighter : public PlatformMovers, public ::testing::WithParamInterface<Ride> {
+  protected:
+    eng::Entity& MakeLedge(std::string_view path) {
+        constexpr float speed = 3;
+        if (path == "circle")
+            return MakeMover<CirclePlatformMover>({0, 0},
+                                                  [&](CirclePlatformMover& m) {
+                                                      m.centerTr = &Waypoint({-3, 2});
+                                                      m.radius = 2;
+                                                      m.startingDegree = -90;
+                                                      m.moveSpeed = speed;
+                                                      m.autostart = true;
+                                                  })
+                .entity();
+        const bool sideways = path == "sideways";
+        std::vector<eng::Entity*> points = {
+            &Waypoint(sideways ? eng::Vec2{3, 0} : eng::Vec2{-3, 3}), &Waypoint({-3, 0})};
+        return MakeMover<PlatformMover>({-3, 0},
+                                        [&](PlatformMover& m) {
+                                            m.positionTrs = points;
+                                            m.moveSpeed = speed;
+                                        })
+            .entity();
+    }
+};
 
 TEST_P(CarriedFighter, RidesWithoutSlidingOrJitter) {
-    const float dt = 1.0f / static_cast<float>(GetParam());
-    std::vector<eng::Entity*> points = {&Waypoint({3, 1}), &Waypoint({-3, 0})};
-    auto& mover = MakeMover<PlatformMover>({-3, 0}, [&](PlatformMover& m) {
-        m.positionTrs = points;
-        m.moveSpeed = 2;
-    });
+    const float dt = 1.0f / static_cast<float>(GetParam().framesPerSecond);
+    const eng::Entity& ledge = MakeLedge(GetParam().path);
     MakePlatform({8, -2}, {3, 0.4f});
-    Fighter& rider = MakeFighter(Side::left, {-3, 0.9f});
+    Fighter& rider = MakeFighter(Side::left, ledge.Position() + eng::Vec2{0, 0.9f});
+    Step(1, dt);  // lands before the ledge may move
     MakeFighter(Side::right, {8, -1});
-    StepSeconds(0.5f, dt);  // landed, while the loop has begun
+    StepSeconds(0.3f, dt);
     ASSERT_TRUE(rider.isOnGround);
-    const eng::Entity& ledge = mover.entity();
+    ASSERT_EQ(rider.entity().parent(), &ledge);
     const eng::Vec2 offset = rider.entity().Position() - ledge.Position();
-    float worstDrift = 0, worstStep = 0;
+    const eng::Vec2 ledgeStart = ledge.Position();
+    float worstDrift = 0, worstStep = 0, ledgeTravel = 0;
     int framesInTheAir = 0;
     eng::Vec2 last = rider.entity().Position();
-    for (float t = 0; t < 8; t += dt) {
+    for (float t = 0; t < 6; t += dt) {
         Step(1, dt);
         const eng::Vec2 now = rider.entity().Position();
         const eng::Vec2 drift = now - ledge.Position() - offset;
         worstDrift = std::max(worstDrift, drift.Length());
         worstStep = std::max(worstStep, eng::Vec2::Distance(now, last));
+        ledgeTravel = std::max(ledgeTravel, eng::Vec2::Distance(ledge.Position(), ledgeStart));
         last = now;
         framesInTheAir += !rider.isOnGround;
     }
+    ASSERT_GT(ledgeTravel, 2.0f) << "the ledge never went anywhere";
     EXPECT_EQ(framesInTheAir, 0) << "lost the ledge on the way";
-    EXPECT_LT(worstDrift, 0.05f) << "slid on the ledge";
-    // Two units per second at most two physics steps per frame: no jumps beyond that.
-    EXPECT_LT(worstStep, 2.0f * 2 * eng::Time::fixedDeltaTime + 0.01f) << "jittered";
+    EXPECT_LT(worstDrift, 0.02f) << "slid on the ledge";
+    // Three units per second, at most two physics steps per frame: no jumps beyond that.
+    EXPECT_LT(worstStep, 3.0f * 2 * eng::Time::fixedDeltaTime + 0.01f) << "jittered";
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesPerSecond, CarriedFighter, ::testing::Values(30, 60, 120));
+std::vector<Ride> Rides() {
+    std::vector<Ride> rides;
+    for (const char* path : {"sideways", "up and down", "circle"})
+        for (int fps : {30, 60, 120}) rides.push_back({path, fps});
+    return rides;
+}
+
+INSTANTIATE_TEST_SUITE_P(PathsAndFrameRates, CarriedFighter, ::testing::ValuesIn(Rides()),
+                         [](const ::testing::TestParamInfo<Ride>& ride) {
+                             std::string name = ride.param.path;
+                             std::erase(name, ' ');
+                             return name + std::to_string(ride.param.framesPerSecond);
+                         });
 
 }  // namespace
 }  // namespace cd

@@ -187,6 +187,47 @@ TEST_F(Physics, DrivenPlatformCarriesWhatStandsOnIt) {
     EXPECT_NEAR(box.Position().y, 1.2f + 0.5f, 0.05f);
 }
 
+// A body parented to a kinematic carrier rides with it on both axes, also downwards faster
+// than it falls and sideways with no friction; a body merely standing there is left behind.
+TEST_F(Physics, ChildOfADrivenBodyIsCarriedOnBothAxes) {
+    eng::Entity& carrier = scene().Instantiate(
+        [](eng::Entity& e) {
+            e.AddComponent<eng::Rigidbody>().bodyType = eng::BodyType::Kinematic;
+            e.AddComponent<eng::BoxCollider>().size = {8, 0.5f};
+        },
+        "carrier", {0, 0});
+    auto rider = [&](const char* name, float x) -> eng::Entity& {
+        return scene().Instantiate(
+            [](eng::Entity& e) {
+                auto& rb = e.AddComponent<eng::Rigidbody>();
+                rb.gravityScale = 10;
+                rb.freezeRotation = true;
+                e.AddComponent<eng::BoxCollider>().size = {0.5f, 0.5f};
+                e.GetComponent<eng::BoxCollider>()->friction = 0;
+            },
+            name, {x, 0.5f});
+    };
+    eng::Entity& riding = rider("riding", -2);
+    eng::Entity& standing = rider("standing", 2);
+    StepSeconds(0.5f);
+    riding.SetParent(&carrier);
+    const eng::Vec2 offset = riding.Position() - carrier.Position();
+    const eng::Vec2 standingAt = standing.Position();
+    auto* rb = carrier.GetComponent<eng::Rigidbody>();
+    // Down at 12 units a second (gravity 10 would fall behind), then sideways, then up.
+    for (eng::Vec2 step : {eng::Vec2{0, -0.2f}, eng::Vec2{0.1f, 0}, eng::Vec2{0, 0.1f}}) {
+        for (int i = 0; i < 20; ++i) {
+            rb->MovePosition(rb->position() + step);
+            Step();
+            const eng::Vec2 drift = riding.Position() - carrier.Position() - offset;
+            ASSERT_LT(drift.Length(), 0.01f) << "step " << i << " of " << step.x << "," << step.y;
+        }
+    }
+    EXPECT_NEAR(standing.Position().x, standingAt.x, 0.01f) << "carried without a parent";
+    EXPECT_NEAR(riding.GetComponent<eng::Rigidbody>()->velocity().x, 0, 1e-3f)
+        << "kept the carrier's speed as its own";
+}
+
 TEST_F(Physics, MovingAnEntityByCodeMovesItsBody) {
     eng::Entity& ball = Ball("ball", {0, 0});
     ball.GetComponent<eng::Rigidbody>()->SetGravityScale(0);

@@ -107,6 +107,8 @@ void PhysicsWorld::Step(float dt) {
     // Bodies follow entities that code moved.
     for (Collider* c : impl_->statics) c->SyncStaticBody();
     for (Rigidbody* rb : impl_->bodies) rb->BeforeStep(dt);
+    // Riders read their carriers' velocities, which every body has set by now.
+    for (Rigidbody* rb : impl_->bodies) rb->BeginCarry(dt);
     impl_->world.Step(dt, 8, 3);
     // Parents first: a child's world position is only right once its parent has moved.
     auto& order = impl_->byDepth;

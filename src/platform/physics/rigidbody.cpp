@@ -214,8 +214,40 @@ void Rigidbody::BeforeStep(float dt) {
     frozenPosition_ = {body_->GetPosition().x, body_->GetPosition().y};
 }
 
+void Rigidbody::BeginCarry(float dt) {
+    carry_ = {};
+    const Rigidbody* carrier = nullptr;
+    if (body_ && bodyType == BodyType::Dynamic && IsActiveAndEnabled())
+        if (const Entity* up = entity().parent()) carrier = up->GetComponentInParent<Rigidbody>();
+    if (carrier && (carrier->bodyType != BodyType::Kinematic || !carrier->IsActiveAndEnabled()))
+        carrier = nullptr;
+    const bool boarding = carrier && carrier_ != carrier;
+    carrier_ = carrier;
+    if (!carrier) return;
+    carry_ = carrier->velocity();
+    b2Vec2 v = body_->GetLinearVelocity();
+    if (boarding) {
+        // The contact that landed the body already matched the carrier's speed across it;
+        // that part is the carrier's, not the body's own. Along the contact the body keeps
+        // its own speed and takes the carrier's besides, so it rides without sliding.
+        constexpr float kMatched = 0.05f;
+        if (std::fabs(v.x - carry_.x) < kMatched) v.x -= carry_.x;
+        if (std::fabs(v.y - carry_.y) < kMatched) v.y -= carry_.y;
+    }
+    if (carry_.SqrLength() == 0) return;
+    // Frozen axes too: frozen means still on the carrier, not still in the world.
+    body_->SetLinearVelocity({v.x + carry_.x, v.y + carry_.y});
+    body_->SetAwake(true);
+    frozenPosition_ += carry_ * dt;
+}
+
 void Rigidbody::AfterStep() {
     if (!body_ || !IsActiveAndEnabled()) return;
+    if (carry_.SqrLength() > 0) {
+        const b2Vec2 v = body_->GetLinearVelocity();
+        body_->SetLinearVelocity({v.x - carry_.x, v.y - carry_.y});
+        carry_ = {};
+    }
     if (hasDriveTarget_) {
         body_->SetLinearVelocity({0, 0});
         hasDriveTarget_ = false;

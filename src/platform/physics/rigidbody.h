@@ -2,6 +2,7 @@
 // A physics body for its entity. The entity follows the body after each step; when code
 // moves the entity, the body follows it before the next step.
 #include "platform/component.h"
+#include "platform/handle.h"
 #include "platform/math.h"
 
 class b2Body;
@@ -42,6 +43,10 @@ class Rigidbody : public Component {
     // Syncing with the entity, called by the world around each step.
     void PullFromEntity();
     void BeforeStep(float dt);
+    // A dynamic body whose entity is a child of a kinematic body rides along with it: its
+    // carrier's velocity is added for the step (after every body has set its own) and taken
+    // off again after it, so on the carrier it moves as if the carrier stood still.
+    void BeginCarry(float dt);
     void AfterStep();
     // Applies the authored fields to the body (they may be set right after AddComponent).
     void ApplySettings();
@@ -66,6 +71,8 @@ class Rigidbody : public Component {
     bool hasDriveTarget_ = false;
     Vec2 driveTarget_;
     Vec2 frozenPosition_;
+    Vec2 carry_;                       // the carrier's velocity added for this step
+    Handle<const Rigidbody> carrier_;  // the kinematic body it rode in the last step
 };
 
 }  // namespace eng
