@@ -1,0 +1,104 @@
+#pragma once
+// The wizard, the last boss: its fight runs through six stages driven by its health share.
+// Each stage's end heals it partly, strikes lightning and flashes the screen white. In stage 2
+// it hovers out of reach for a while; in stage 4 it hovers at its spawn point while a wind
+// bends the person's shots away from it. The arena follows the stages through the global
+// stage events (circling platforms in stage 3, gravity upside down in stage 5).
+#include <array>
+
+#include "bosses/boss_fighter.h"
+#include "platform/event.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace eng {
+class Animator;
+class ParticleSystem;
+class Rigidbody;
+}  // namespace eng
+
+namespace cd {
+
+class Fighter;
+class Health;
+
+class BossWizzard : public BossFighter {
+  public:
+    static constexpr int kStages = 6;
+
+    static inline eng::Event<> stage1StartEvent, stage1FinishEvent;
+    static inline eng::Event<> stage2StartEvent, stage2FinishEvent;
+    static inline eng::Event<> stage3StartEvent, stage3FinishEvent;
+    static inline eng::Event<> stage4StartEvent, stage4FinishEvent;
+    static inline eng::Event<> stage5StartEvent, stage5FinishEvent;
+    static inline eng::Event<> stage6StartEvent, stage6FinishEvent;
+    // The stage events by number, 1 to 6.
+    static eng::Event<>& StartEvent(int stage);
+    static eng::Event<>& FinishEvent(int stage);
+
+    // The wizard most recently created; empty once it is gone.
+    static inline eng::Handle<BossWizzard> instance;
+    // Whether a live wizard is in its upside-down stage.
+    static bool IsStage5On();
+
+    // Health shares at which each stage is entered (it is healed to it) and left.
+    float stage1StartHealthPercentage = 1, stage1FinishHealthPercentage = 0.3f;
+    float stage2StartHealthPercentage = 0.9f, stage2FinishHealthPercentage = 0.2f;
+    float stage3StartHealthPercentage = 0.85f, stage3FinishHealthPercentage = 0.16f;
+    float stage4StartHealthPercentage = 0.8f, stage4FinishHealthPercentage = 0.13f;
+    float stage5StartHealthPercentage = 0.7f, stage5FinishHealthPercentage = 0.1f;
+    // 0: the last stage only ends with the wizard's death.
+    float stage6StartHealthPercentage = 0.65f, stage6FinishHealthPercentage = 0;
+
+    Health* health = nullptr;
+    int currentStage = 1;
+    eng::Rigidbody* rbody = nullptr;
+    eng::Vec2 spawnPosition;
+
+    eng::Animator* lightningAnim = nullptr;     // trigger "strike"
+    eng::Animator* flyOutcircleAnim = nullptr;  // triggers "appear", "disappear"
+
+    float stage2Duration = 5;  // seconds
+    float stage2Magnitude = 2;
+    float stage4Duration = 10;
+    float stage4Magnitude = 1;
+    eng::ParticleSystem* stage4WindParticles = nullptr;
+    // The wind's area, world units, in front of the wizard on the person's side.
+    float stage4RectXLength = 10;
+    float stage4RectYLength = 9;
+
+    // Lightning and a white flash.
+    void Strike();
+
+  protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
+    void OnDestroy() override;
+
+  private:
+    struct StageShares {
+        float start, finish;
+    };
+    StageShares Shares(int stage) const;
+    float Share() const;
+    void HealTo(float share);
+    void OnDamaged();
+    // Raises the finish of the current stage and the start of the next, healing between.
+    void EnterNextStage(bool heal);
+    void BeginHover(eng::Vec2 origin);
+    void EndHover(int stage);
+
+    eng::Routine Stage2Hover();
+    void BeginStage4Hover();
+    void Stage4Step();
+    void BlowWind(eng::Vec2 at);
+    void Hover(eng::Vec2 origin, float t, float magnitude);
+
+    eng::Subscription damagedSub_;
+    bool stage4Hovering_ = false;
+    float stage4Time_ = 0;
+};
+
+}  // namespace cd
