@@ -72,6 +72,10 @@ float BossWizzard::Share() const {
     return health ? health->getHealth01() : 1;
 }
 
+bool BossWizzard::IsAlive() const {
+    return !health || health->IsAlive();
+}
+
 void BossWizzard::HealTo(float share) {
     // Healing does nothing at 0: a killing blow ends the fight in any stage.
     if (health) health->heal01(share);
@@ -108,14 +112,16 @@ void BossWizzard::OnDestroy() {
     damagedSub_.Reset();
 }
 
-// The odd stages end on the hit that brings the share down to their finish; the hovering
-// stages watch the health themselves.
+// Stages 1, 3, 5 and 6 end on the hit that brings the share down to their finish; the hovering
+// stages watch the health themselves. A killing blow ends the stage it lands in and opens no
+// other: the fight is over.
 void BossWizzard::OnDamaged() {
-    if (currentStage == kStages) {
-        if (Share() <= stage6FinishHealthPercentage) stage6FinishEvent.Raise();
+    const bool hovering = currentStage == 2 || currentStage == 4;
+    if (hovering || Share() > Shares(currentStage).finish) return;
+    if (currentStage == kStages || !IsAlive()) {
+        FinishEvent(currentStage).Raise();
         return;
     }
-    if (currentStage % 2 == 0 || Share() > Shares(currentStage).finish) return;
     EnterNextStage(true);
     if (currentStage == 2) StartRoutine(Stage2Hover());
     if (currentStage == 4) BeginStage4Hover();
@@ -157,6 +163,10 @@ void BossWizzard::EndHover(int stage) {
     if (rbody) rbody->SetBodyType(eng::BodyType::Dynamic);
     Trigger(flyOutcircleAnim, "disappear");
     if (stage == 4 && stage4WindParticles) stage4WindParticles->Stop();
+    if (!IsAlive()) {
+        FinishEvent(stage).Raise();
+        return;
+    }
     EnterNextStage(false);
     Strike();
 }

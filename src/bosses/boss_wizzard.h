@@ -7,6 +7,7 @@
 #include <array>
 
 #include "bosses/boss_fighter.h"
+#include "bosses/staged_boss.h"
 #include "platform/event.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -22,7 +23,7 @@ namespace cd {
 class Fighter;
 class Health;
 
-class BossWizzard : public BossFighter {
+class BossWizzard : public BossFighter, public IStagedBoss {
   public:
     static constexpr int kStages = 6;
 
@@ -67,6 +68,7 @@ class BossWizzard : public BossFighter {
     float stage4RectXLength = 10;
     float stage4RectYLength = 9;
 
+    int CurrentStage() const override { return currentStage; }
     // Lightning and a white flash.
     void Strike();
 
@@ -83,6 +85,7 @@ class BossWizzard : public BossFighter {
     };
     StageShares Shares(int stage) const;
     float Share() const;
+    bool IsAlive() const;
     void HealTo(float share);
     void OnDamaged();
     // Raises the finish of the current stage and the start of the next, healing between.

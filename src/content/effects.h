@@ -29,4 +29,11 @@ const eng::Template& BubblePop();
 void BuildBlastChargeSparks(eng::Entity& at);
 void BuildBeamSparks(eng::Entity& at);
 
+// The wizard's stage set. A bolt that strikes down on the trigger "strike" and fades; a
+// circle of runes that opens on "appear" and closes on "disappear"; a stream of wind
+// blowing towards -x, still until played.
+void BuildLightning(eng::Entity& root);
+void BuildFlyOutCircle(eng::Entity& root);
+void BuildWindStream(eng::Entity& root, float reach);
+
 }  // namespace cd::content

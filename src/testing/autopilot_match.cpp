@@ -1,7 +1,9 @@
 #include "testing/autopilot_match.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "bosses/staged_boss.h"
 #include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
 #include "content/scenes.h"
@@ -81,9 +83,17 @@ AutopilotMatchResult RunAutopilotStoryMatch(const BossLevelData& level,
     content::Values(Side::right).fighter.value = level.bossInst;
     bool finished = false;
     eng::Subscription finishSub = setup.matchFinishedEvent.Subscribe([&] { finished = true; });
+    int furthestStage = 0;
+    AutopilotMatchOptions watched = options;
+    watched.afterFrame = [&] {
+        if (auto* boss = eng::Runtime::Current().scene().FindFirst<IStagedBoss>())
+            furthestStage = std::max(furthestStage, boss->CurrentStage());
+        if (options.afterFrame) options.afterFrame();
+    };
     return Run(
-        "StoryGame", options, [&] { return finished; },
+        "StoryGame", watched, [&] { return finished; },
         [&](AutopilotMatchResult& r) {
+            r.furthestStage = furthestStage;
             if (!finished) return;
             // One life each: the person's win is the boss's one death, and the other way round.
             r.winner = setup.IsPlayerWon() ? Side::left : Side::right;

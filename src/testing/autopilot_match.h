@@ -25,6 +25,7 @@ struct AutopilotMatchResult {
     float duration = 0;  // game seconds
     float coins = 0;     // coins earned in the match
     long frames = 0;
+    int furthestStage = 0;  // of a boss with stages; 0 for one without
 };
 
 struct BossLevelData;

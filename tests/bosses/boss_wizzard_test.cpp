@@ -46,7 +46,8 @@ TEST_F(Wizzard, StagesEndAtTheirSharesAndHealToTheNext) {
     EXPECT_EQ(stageEvents, all);
 }
 
-// Whatever the stage, a hit to 0 kills: the stage's end heals nothing at 0 health.
+// Whatever the stage, a hit to 0 kills: the stage's end heals nothing at 0 health, and the
+// stage it lands in ends without opening another, so a hovering wizard falls like any fighter.
 TEST_F(Wizzard, AHitToZeroKillsInEveryStage) {
     for (int stage = 1; stage <= BossWizzard::kStages; ++stage) {
         SCOPED_TRACE("stage " + std::to_string(stage));
@@ -57,6 +58,9 @@ TEST_F(Wizzard, AHitToZeroKillsInEveryStage) {
         StepSeconds(0.5f);
         EXPECT_FALSE(WizzardHealth().IsAlive());
         EXPECT_EQ(Share(), 0);
+        EXPECT_EQ(wizzard->currentStage, stage);
+        EXPECT_EQ(stageEvents.back(), std::to_string(stage) + " finish");
+        EXPECT_EQ(BodyOf(*wizzard->GetComponent<Fighter>()).bodyType, eng::BodyType::Dynamic);
         wizzard->entity().Destroy();
         Step();
         stageEvents.clear();

@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     int personWins = 0;
+    std::vector<int> reachedStage;  // [k]: the matches whose boss got to stage k + 1
 
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
@@ -158,24 +159,36 @@ int main(int argc, char** argv) {
         physicsWall += matchPhysics;
         totalGame += r.duration;
         const char* winner = !r.finished ? "none" : r.winner == cd::Side::left ? "left" : "right";
+        if (static_cast<int>(reachedStage.size()) < r.furthestStage)
+            reachedStage.resize(r.furthestStage, 0);
+        for (int s = 0; s < r.furthestStage; ++s) ++reachedStage[s];
         std::printf(
             "{\"match\": %d%s, \"winner\": \"%s\", \"kills\": {\"left\": %d, \"right\": %d}, "
-            "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld}\n",
+            "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld%s}\n",
             m, level ? (", \"boss\": \"" + level->bossName + "\"").c_str() : "", winner,
             r.leftKills, r.rightKills, static_cast<double>(r.duration),
-            static_cast<double>(r.coins), r.frames);
+            static_cast<double>(r.coins), r.frames,
+            r.furthestStage > 0
+                ? (", \"furthest_stage\": " + std::to_string(r.furthestStage)).c_str()
+                : "");
         std::fflush(stdout);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    // How many matches reached each stage of a boss that has stages, from stage 1.
+    std::string stages;
+    for (int reached : reachedStage)
+        stages += (stages.empty() ? "" : ", ") + std::to_string(reached);
+    if (!stages.empty()) stages = ", \"matches_reaching_stage\": [" + stages + "]";
     std::printf(
         "{\"summary\": {\"matches\": %d, \"game_seconds\": %.1f, \"wall_seconds\": %.3f, "
-        "\"speedup\": %.0f, \"physics_share\": %.3f%s}}\n",
+        "\"speedup\": %.0f, \"physics_share\": %.3f%s%s}}\n",
         static_cast<int>(plan.size()), totalGame, wall, wall > 0 ? totalGame / wall : 0.0,
         wall > 0 ? physicsWall / wall : 0.0,
         opt.story.empty() ? ""
                           : (", \"person_win_rate\": " +
                              std::to_string(personWins / static_cast<double>(plan.size())))
-                                .c_str());
+                                .c_str(),
+        stages.c_str());
 
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();

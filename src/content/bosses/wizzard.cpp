@@ -1,9 +1,19 @@
-// The wizard, the last boss: the toughest hide and pairs of shots at a quick pace.
+// The wizard, the last boss: the toughest hide, pairs of shots at a quick pace, and six
+// stages that turn its keep upside down.
+#include "bosses/boss_wizzard.h"
+#include "content/arenas/storm_keep.h"
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
 
 namespace cd::content {
 namespace {
+
+// Its stages play on the keep's stage set.
+BossFighter& WizzardBrain(eng::Entity& boss) {
+    auto& wizzard = boss.AddComponent<BossWizzard>();
+    TakeUpStormKeepStage(wizzard);
+    return wizzard;
+}
 
 const BossRegistration kBossWizzard{{
     .fighter = {.rosterPlace = 90,
@@ -21,6 +31,7 @@ const BossRegistration kBossWizzard{{
                 .portrait = "boss_wizzard",
                 .weapon = &BurstWeapon<BossWizzardShooter>},
     .timings = {.minWaitShootTime = 0.5f, .maxWaitShootTime = 1.5f},
+    .brain = &WizzardBrain,
 }};
 
 }  // namespace
