@@ -157,9 +157,12 @@ void BossWizzard::Hover(eng::Vec2 origin, float t, float magnitude) {
     if (rbody) rbody->SetVelocity({0, 0});
 }
 
-void BossWizzard::EndHover(int stage) {
+void BossWizzard::EndHover(int stage, eng::Vec2 origin) {
     // Beaten down in time it is healed; outlasted, it goes on at the health it has.
     if (Share() <= Shares(stage).finish) HealTo(Shares(stage + 1).start);
+    // The hover dips below where it began (stage 2 ends 0.9 under it), maybe beneath the ledge
+    // it flew out from: it comes back there before it falls again, never through the ledge.
+    if (IsAlive()) entity().SetPosition(origin);
     if (rbody) rbody->SetBodyType(eng::BodyType::Dynamic);
     Trigger(flyOutcircleAnim, "disappear");
     if (stage == 4 && stage4WindParticles) stage4WindParticles->Stop();
@@ -179,7 +182,7 @@ eng::Routine BossWizzard::Stage2Hover() {
         Hover(origin, t, stage2Magnitude);
         co_await eng::NextFrame{};
     }
-    EndHover(2);
+    EndHover(2, origin);
 }
 
 void BossWizzard::BeginStage4Hover() {
@@ -201,7 +204,7 @@ void BossWizzard::Stage4Step() {
         return;
     }
     stage4Hovering_ = false;
-    EndHover(4);
+    EndHover(4, spawnPosition);
 }
 
 // Shots in front of the wizard are pushed further above or below it, once per collider of

@@ -91,7 +91,7 @@ class BossWizzard : public BossFighter, public IStagedBoss {
     // Raises the finish of the current stage and the start of the next, healing between.
     void EnterNextStage(bool heal);
     void BeginHover(eng::Vec2 origin);
-    void EndHover(int stage);
+    void EndHover(int stage, eng::Vec2 origin);
 
     eng::Routine Stage2Hover();
     void BeginStage4Hover();

@@ -84,8 +84,9 @@ TEST_F(Wizzard, EveryStageEndStrikesLightningAndFlashesWhite) {
 }
 
 // Stage 2 lifts the wizard out of reach where it stood; outlasted, it ends after 5 s at the
-// health it had, and the wizard falls again.
+// health it had, back on the ledge it flew out from, though the hover had dipped below it.
 TEST_F(Wizzard, Stage2HoversAndEndsByTimeWithoutAHeal) {
+    MakePlatform({4, -1}, {2, 0.4f});
     MakeWizzard({4, 0});
     StepSeconds(1);
     const eng::Vec2 origin = wizzard->entity().Position();
@@ -103,6 +104,8 @@ TEST_F(Wizzard, Stage2HoversAndEndsByTimeWithoutAHeal) {
     EXPECT_EQ(wizzard->currentStage, 3);
     EXPECT_FLOAT_EQ(Share(), 0.25f);
     EXPECT_EQ(body.bodyType, eng::BodyType::Dynamic);
+    StepSeconds(1);
+    EXPECT_NEAR(wizzard->entity().Position().y, origin.y, 0.05f) << "fell through its ledge";
 }
 
 // Stage 4 hovers at the spawn point, wherever the wizard was, for 10 s.
