@@ -348,8 +348,8 @@ void BuildWindStream(eng::Entity& root, float reach) {
     eng::ParticleSettings s;
     s.loop = true;
     s.playOnEnable = false;
-    s.rate = 45;
-    s.maxParticles = 96;
+    s.rate = 70;
+    s.maxParticles = 128;
     s.speedMin = 7;
     s.speedMax = 10;
     s.lifetimeMin = reach / s.speedMax;
@@ -358,9 +358,9 @@ void BuildWindStream(eng::Entity& root, float reach) {
     s.coneAngle = 6;
     s.emitRadius = 3.5f;
     s.sprite = Art::Sprite("wind_streak");
-    s.sizeMin = 0.6f;
-    s.sizeMax = 1.1f;
-    s.startColor = Palette::kWhite.WithAlpha(0.8f);
+    s.sizeMin = 1;
+    s.sizeMax = 1.8f;
+    s.startColor = Palette::kWhite;
     s.colorOverLife.keys = {{0, eng::Color::White().WithAlpha(0)},
                             {0.15f, eng::Color::White()},
                             {1, eng::Color::White().WithAlpha(0)}};
