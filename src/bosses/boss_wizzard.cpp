@@ -1,6 +1,7 @@
 #include "bosses/boss_wizzard.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "arena/color_screen.h"

@@ -4,8 +4,6 @@
 // it hovers out of reach for a while; in stage 4 it hovers at its spawn point while a wind
 // bends the person's shots away from it. The arena follows the stages through the global
 // stage events (circling platforms in stage 3, gravity upside down in stage 5).
-#include <array>
-
 #include "bosses/boss_fighter.h"
 #include "bosses/staged_boss.h"
 #include "platform/event.h"
@@ -20,7 +18,6 @@ class Rigidbody;
 
 namespace cd {
 
-class Fighter;
 class Health;
 
 class BossWizzard : public BossFighter, public IStagedBoss {

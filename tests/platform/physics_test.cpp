@@ -39,6 +39,28 @@ class Physics : public testing_support::Harness {
         e.AddComponent<eng::BoxCollider>().size = size;
         return e;
     }
+    // A kinematic platform at the origin, for code to drive.
+    eng::Entity& DrivenPlatform(const char* name, float width) {
+        return scene().Instantiate(
+            [width](eng::Entity& e) {
+                e.AddComponent<eng::Rigidbody>().bodyType = eng::BodyType::Kinematic;
+                e.AddComponent<eng::BoxCollider>().size = {width, 0.5f};
+            },
+            name, {0, 0});
+    }
+    // A heavy-falling upright box with no friction.
+    eng::Entity& Box(const char* name, eng::Vec2 at) {
+        return scene().Instantiate(
+            [](eng::Entity& e) {
+                auto& rb = e.AddComponent<eng::Rigidbody>();
+                rb.gravityScale = 10;
+                rb.freezeRotation = true;
+                auto& box = e.AddComponent<eng::BoxCollider>();
+                box.size = {0.5f, 0.5f};
+                box.friction = 0;
+            },
+            name, at);
+    }
     eng::Entity& Ball(const char* name, eng::Vec2 at, bool trigger = false) {
         return scene().Instantiate(
             [trigger](eng::Entity& e) {
@@ -163,20 +185,8 @@ TEST_F(Physics, LayersThatDoNotCollidePassThroughEachOther) {
 }
 
 TEST_F(Physics, DrivenPlatformCarriesWhatStandsOnIt) {
-    eng::Entity& platform = scene().Instantiate(
-        [](eng::Entity& e) {
-            e.AddComponent<eng::Rigidbody>().bodyType = eng::BodyType::Kinematic;
-            e.AddComponent<eng::BoxCollider>().size = {4, 0.5f};
-        },
-        "platform", {0, 0});
-    eng::Entity& box = scene().Instantiate(
-        [](eng::Entity& e) {
-            auto& rb = e.AddComponent<eng::Rigidbody>();
-            rb.gravityScale = 10;
-            rb.freezeRotation = true;
-            e.AddComponent<eng::BoxCollider>().size = {0.5f, 0.5f};
-        },
-        "box", {0, 0.5f});
+    eng::Entity& platform = DrivenPlatform("platform", 4);
+    eng::Entity& box = Box("box", {0, 0.5f});
     StepSeconds(0.5f);
     auto* rb = platform.GetComponent<eng::Rigidbody>();
     for (int i = 0; i < 60; ++i) {
@@ -190,25 +200,9 @@ TEST_F(Physics, DrivenPlatformCarriesWhatStandsOnIt) {
 // A body parented to a kinematic carrier rides with it on both axes, also downwards faster
 // than it falls and sideways with no friction; a body merely standing there is left behind.
 TEST_F(Physics, ChildOfADrivenBodyIsCarriedOnBothAxes) {
-    eng::Entity& carrier = scene().Instantiate(
-        [](eng::Entity& e) {
-            e.AddComponent<eng::Rigidbody>().bodyType = eng::BodyType::Kinematic;
-            e.AddComponent<eng::BoxCollider>().size = {8, 0.5f};
-        },
-        "carrier", {0, 0});
-    auto rider = [&](const char* name, float x) -> eng::Entity& {
-        return scene().Instantiate(
-            [](eng::Entity& e) {
-                auto& rb = e.AddComponent<eng::Rigidbody>();
-                rb.gravityScale = 10;
-                rb.freezeRotation = true;
-                e.AddComponent<eng::BoxCollider>().size = {0.5f, 0.5f};
-                e.GetComponent<eng::BoxCollider>()->friction = 0;
-            },
-            name, {x, 0.5f});
-    };
-    eng::Entity& riding = rider("riding", -2);
-    eng::Entity& standing = rider("standing", 2);
+    eng::Entity& carrier = DrivenPlatform("carrier", 8);
+    eng::Entity& riding = Box("riding", {-2, 0.5f});
+    eng::Entity& standing = Box("standing", {2, 0.5f});
     StepSeconds(0.5f);
     riding.SetParent(&carrier);
     const eng::Vec2 offset = riding.Position() - carrier.Position();

@@ -47,6 +47,16 @@ TEST_F(StorySim, TheFirstBossLosesMoreOftenThanTheLast) {
     EXPECT_LE(lastWins, 8);
 }
 
+// The wizard fights in stages, so its matches say how far they got; the kid has none.
+TEST_F(StorySim, AStagedBossReportsTheFurthestStageReached) {
+    const auto& levels = content::Story().Levels();
+    EXPECT_EQ(Play(*levels.front(), 1).furthestStage, 0);
+    const AutopilotMatchResult wizzard = Play(*levels.back(), 1);
+    ASSERT_TRUE(wizzard.finished);
+    EXPECT_GE(wizzard.furthestStage, 1);
+    EXPECT_LE(wizzard.furthestStage, 6);
+}
+
 TEST_F(StorySim, PlansMatchesByNumberBossNameOrAll) {
     std::string error;
     const auto& levels = content::Story().Levels();
