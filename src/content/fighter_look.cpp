@@ -11,15 +11,17 @@ namespace cd::content {
 
 namespace {
 
-// Holds its entity at a fixed world offset from its parent, so a shadow falls the same way
-// for a fighter facing left (mirrored) as for one facing right.
+// Holds its entity at a fixed world offset from a point of its parent, so a shadow falls the
+// same way for a fighter facing left (mirrored) as for one facing right, or upside down.
 class WorldOffset : public eng::Component {
   public:
-    eng::Vec2 offset;
+    eng::Vec2 anchor;  // in the parent's space
+    eng::Vec2 offset;  // in the world
 
   protected:
     void OnLateFrame() override {
-        if (eng::Entity* p = entity().parent()) entity().SetPosition(p->Position() + offset);
+        if (eng::Entity* p = entity().parent())
+            entity().SetPosition(p->TransformPoint(anchor) + offset);
     }
 };
 
@@ -48,7 +50,9 @@ void AddFighterLook(eng::Entity& root, eng::Entity& view, const FighterLook& loo
         .SetActive(false);
     auto& shadow = Picture(pose, "shadow", sprite, scale, feet, ArenaLayers::kShadow, 0);
     shadow.color = Palette::kShadow;
-    shadow.entity().AddComponent<WorldOffset>().offset = {0.3f, -0.2f + feet};
+    auto& offset = shadow.entity().AddComponent<WorldOffset>();
+    offset.anchor = {0, feet};
+    offset.offset = {0.3f, -0.2f};
     root.AddComponent<eng::Animator>(FighterAnimator());
 }
 

@@ -44,6 +44,20 @@ TEST_F(DuelLook, EachSideHasItsOwnPictureMirroredForTheRight) {
     EXPECT_NE(fighters[0]->view->Right().x > 0, fighters[1]->view->Right().x > 0);
 }
 
+// The light comes from one side of the sky: a shadow falls down and right of the feet, however
+// the fighter faces or turns.
+TEST_F(DuelLook, ShadowsFallTheSameWayWhateverTheFighterFacesOrTurns) {
+    for (Fighter* f : fighters)
+        for (bool upsideDown : {false, true}) {
+            f->SetGravityInverted(upsideDown);
+            Step();
+            const eng::Vec2 sprite = Part(f, "sprite")->Position();
+            const eng::Vec2 shadow = Part(f, "shadow")->Position();
+            EXPECT_NEAR(shadow.x - sprite.x, 0.3f, 0.01f) << f->entity().name << upsideDown;
+            EXPECT_NEAR(shadow.y - sprite.y, -0.2f, 0.01f) << f->entity().name << upsideDown;
+        }
+}
+
 TEST_F(DuelLook, TriggersPlayTheirClipsAndDyingIsFinal) {
     Fighter* f = fighters[0];
     ASSERT_TRUE(f);
