@@ -7,7 +7,7 @@ namespace cd {
 
 void CodeDrivenFighterInput::TurnOn() {
     isOn = true;
-    holdTimer_ = -1;
+    holdTimer_ = supershotTimer_ = -1;
     if (!autoplay) return;
     shootTimer_ = eng::Random::Range(rhythm.minShootGap, rhythm.maxShootGap);
     jumpTimer_ = eng::Random::Range(rhythm.minJumpGap, rhythm.maxJumpGap);
@@ -15,7 +15,7 @@ void CodeDrivenFighterInput::TurnOn() {
 
 void CodeDrivenFighterInput::TurnOff() {
     isOn = false;
-    holdTimer_ = -1;
+    holdTimer_ = supershotTimer_ = -1;
 }
 
 void CodeDrivenFighterInput::PressJump() {
@@ -54,6 +54,20 @@ void CodeDrivenFighterInput::OnFrame() {
         shootTimer_ = eng::Random::Range(rhythm.minShootGap, rhythm.maxShootGap);
         PressShoot();
     }
+    if (isOn) PlanSupershot(dt);
+}
+
+// A delay is drawn when the slot fills, and again when a fired supershot's reserve moves up.
+void CodeDrivenFighterInput::PlanSupershot(float dt) {
+    if (!supershotSlot || supershotSlot->Empty()) {
+        supershotTimer_ = -1;
+        return;
+    }
+    if (supershotTimer_ < 0)
+        supershotTimer_ = eng::Random::Range(rhythm.minSupershotDelay, rhythm.maxSupershotDelay);
+    supershotTimer_ -= dt;
+    if (supershotTimer_ >= 0) return;
+    UseSupershot();
 }
 
 }  // namespace cd

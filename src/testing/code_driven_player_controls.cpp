@@ -1,5 +1,6 @@
 #include "testing/code_driven_player_controls.h"
 
+#include "content/match_assets.h"
 #include "platform/entity.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -11,10 +12,11 @@ void CodeDrivenPlayerControls::SetSpawnEnabled(bool on) {
     wait_ = -1;
 }
 
-IFighterInput& CodeDrivenPlayerControls::AttachFighterInput(eng::Entity& fighter, Side) {
+IFighterInput& CodeDrivenPlayerControls::AttachFighterInput(eng::Entity& fighter, Side side) {
     auto& input = fighter.AddComponent<CodeDrivenFighterInput>();
     input.autoplay = true;
     input.rhythm = rhythm;
+    input.supershotSlot = &content::Slots(side).current;
     return input;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A Player's side handed to code: it asks for a spawn a random moment after spawning is
 // switched on (a death, or the start of the match), and gives every fighter an autoplaying
-// CodeDrivenFighterInput.
+// CodeDrivenFighterInput that fires what lands in its side's supershot slot.
 #include "core/player_controls.h"
 #include "platform/component.h"
 #include "testing/code_driven_fighter_input.h"

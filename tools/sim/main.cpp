@@ -1,8 +1,10 @@
 // crate-duel-sim: headless computer-against-computer vs matches, or story matches of the bot
-// against the bosses. One JSON line per match on stdout, then a summary line. Soak runs, balance
-// checks and speed measurements use it.
+// against the bosses. One JSON line per match on stdout, then for story matches one line per boss
+// in chain order (the balance table), then a summary line. Soak runs, balance checks and speed
+// measurements use it.
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -40,7 +42,8 @@ void PrintHelp() {
         "  --max-seconds T  cap on the game seconds of one match (600)\n"
         "  --fps F          frames per game second (60)\n"
         "  --story LEVEL    N story matches of the bot against the boss of a level: its number,\n"
-        "                   its boss's name, or all (every level in chain order)\n"
+        "                   its boss's name, or all (every level in chain order); a line per\n"
+        "                   boss then gives its matches' win rate and mean duration\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. Warnings and errors also go to\n"
@@ -107,6 +110,34 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// One boss's matches: the balance table's row.
+struct BossTally {
+    const cd::BossLevelData* level = nullptr;
+    int matches = 0, personWins = 0, unfinished = 0;
+    double gameSeconds = 0;
+};
+
+void Count(std::vector<BossTally>& tallies, const cd::BossLevelData& level,
+           const cd::AutopilotMatchResult& r) {
+    auto it = std::find_if(tallies.begin(), tallies.end(),
+                           [&](const BossTally& t) { return t.level == &level; });
+    if (it == tallies.end()) it = tallies.insert(tallies.end(), BossTally{&level});
+    ++it->matches;
+    it->personWins += r.finished && r.winner == cd::Side::left;
+    it->unfinished += !r.finished;
+    it->gameSeconds += r.duration;
+}
+
+// The plan plays the levels in chain order, so the rows come in it too.
+void PrintTallies(const std::vector<BossTally>& tallies) {
+    for (const BossTally& t : tallies)
+        std::printf(
+            "{\"boss_summary\": {\"boss\": \"%s\", \"matches\": %d, \"person_win_rate\": %.3f, "
+            "\"mean_duration\": %.1f, \"unfinished\": %d}}\n",
+            t.level->bossName.c_str(), t.matches, t.personWins / static_cast<double>(t.matches),
+            t.gameSeconds / t.matches, t.unfinished);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +172,7 @@ int main(int argc, char** argv) {
     }
     int personWins = 0;
     std::vector<int> reachedStage;  // [k]: the matches whose boss got to stage k + 1
+    std::vector<BossTally> tallies;
 
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
@@ -156,6 +188,7 @@ int main(int argc, char** argv) {
         const cd::AutopilotMatchResult r =
             level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
         personWins += level && r.finished && r.winner == cd::Side::left;
+        if (level) Count(tallies, *level, r);
         physicsWall += matchPhysics;
         totalGame += r.duration;
         const char* winner = !r.finished ? "none" : r.winner == cd::Side::left ? "left" : "right";
@@ -179,6 +212,7 @@ int main(int argc, char** argv) {
     for (int reached : reachedStage)
         stages += (stages.empty() ? "" : ", ") + std::to_string(reached);
     if (!stages.empty()) stages = ", \"matches_reaching_stage\": [" + stages + "]";
+    PrintTallies(tallies);
     std::printf(
         "{\"summary\": {\"matches\": %d, \"game_seconds\": %.1f, \"wall_seconds\": %.3f, "
         "\"speedup\": %.0f, \"physics_share\": %.3f%s%s}}\n",

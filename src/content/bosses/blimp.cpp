@@ -1,4 +1,6 @@
-// The blimp: a wide target that takes many hits and keeps up a steady fire; it seldom jumps.
+// The blimp: a wide target that takes many hits and keeps up a steady fire; it never jumps
+// but floats on a slow figure around where it appears.
+#include "bosses/boss_blimp.h"
 #include "content/bosses/boss_cast.h"
 
 namespace cd::content {
@@ -19,6 +21,7 @@ const BossRegistration kBossBlimp{{
                 .look = {.sprite = "boss_blimp", .height = 1.3f, .bodyHeight = 0.9f},
                 .portrait = "boss_blimp"},
     .timings = {.minWaitJumpTime = 0.8f, .maxWaitJumpTime = 1.6f, .maxExtraWaitTime = 4},
+    .brain = &PlainBrain<BossBlimp>,
 }};
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The soldier: sturdy, and every shot is a burst of three.
+// The soldier: sturdy, and every shot is a burst of three, though the bursts come seldom.
+#include "bosses/boss_soldier.h"
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
 
@@ -20,7 +21,9 @@ const BossRegistration kBossSoldier{{
                 .look = {.sprite = "boss_soldier", .height = 1.35f, .bodyHeight = 1},
                 .portrait = "boss_soldier",
                 .weapon = &BurstWeapon<SoldierShooter>},
-    .timings = {.minWaitShootTime = 1.5f, .maxWaitShootTime = 3},
+    // Its brain fixes its own jump and shoot waits on its first frame.
+    .timings = {},
+    .brain = &PlainBrain<BossSoldier>,
 }};
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The squid: the base boss as it is, with a tougher hide and a quicker reload.
+#include "bosses/boss_squid.h"
 #include "content/bosses/boss_cast.h"
 
 namespace cd::content {
@@ -19,6 +20,7 @@ const BossRegistration kBossSquid{{
                 .look = {.sprite = "boss_squid", .height = 1.4f, .bodyHeight = 1},
                 .portrait = "boss_squid"},
     .timings = {},
+    .brain = &PlainBrain<BossSquid>,
 }};
 
 }  // namespace

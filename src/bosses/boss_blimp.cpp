@@ -1,0 +1,42 @@
+#include "bosses/boss_blimp.h"
+
+#include <cmath>
+
+#include "core/health.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/time.h"
+
+namespace cd {
+
+namespace {
+constexpr float kReach = 2;         // world units from the centre of the figure
+constexpr float kSlowerUpDown = 3;  // the up-and-down swing takes three sideways ones
+}  // namespace
+
+void BossBlimp::OnCreate() {
+    BossFighter::OnCreate();
+    rbody = GetComponent<eng::Rigidbody>();
+    health_ = GetComponent<Health>();
+}
+
+void BossBlimp::OnStart() {
+    StartWith({.minWaitShootTime = 0.6f, .maxWaitShootTime = 2.5f});
+    startFlyingTime = eng::Time::time;
+    ogPos = {entity().Position(), entity().localZ};
+}
+
+void BossBlimp::OnFrame() {
+    BossFighter::OnFrame();
+    const float flying = eng::Time::time - startFlyingTime;
+    offsetX = std::sin(flying);
+    offsetY = std::sin(flying / kSlowerUpDown);
+}
+
+void BossBlimp::OnPhysicsStep() {
+    // A shot-down blimp stops holding its course, so it tumbles out of the arena as any
+    // fighter does.
+    if (!rbody || (health_ && !health_->IsAlive())) return;
+    rbody->MovePosition({ogPos.x + kReach * offsetX, ogPos.y + kReach * offsetY});
+}
+
+}  // namespace cd
