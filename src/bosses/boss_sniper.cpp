@@ -47,11 +47,12 @@ void BossSniper::FollowPlayer() {
     aimTargetPos.z += (player.z - aimTargetPos.z) * closing;
 }
 
-// Points the gun's right axis from the shoot point at the aim point, and keeps the gun's
-// top up whichever way it points, so it is never drawn upside down.
+// Points the gun's right axis at the aim point, and keeps the gun's top up whichever way it
+// points, so it is never drawn upside down. It turns about its own origin, so the turn lands
+// at once and a shoot point on the barrel's axis looks straight down the sight.
 void BossSniper::TurnGun() {
-    if (!gunTr || !shootPosTr) return;
-    const eng::Vec2 toAim = aimTargetPos.xy() - shootPosTr->Position();
+    if (!gunTr) return;
+    const eng::Vec2 toAim = aimTargetPos.xy() - gunTr->Position();
     if (toAim.SqrLength() < 1e-6f) return;
     const eng::Affine parent = gunTr->parent() ? gunTr->parent()->WorldMatrix() : eng::Affine{};
     const eng::Vec2 local = parent.Inverse().Direction(toAim);

@@ -11,7 +11,7 @@ namespace cd {
 class BossSniper final : public BossFighter {
   public:
     eng::Entity* gunTr = nullptr;       // turned toward the aim point; its right axis aims
-    eng::Entity* shootPosTr = nullptr;  // the shoot point, a child of the gun
+    eng::Entity* shootPosTr = nullptr;  // the shoot point, a child of the gun on its barrel
     Vector3Variable* playerPositionRef = nullptr;
     // How fast the aim closes on the fighter: the share of the gap left after t seconds is
     // exp(-aimSpeed t).

@@ -5,55 +5,24 @@
 #include <algorithm>
 #include <vector>
 
-#include "bosses/boss_fighter.h"
-#include "bosses/boss_fighter_input.h"
-#include "core/fighter.h"
-#include "platform/time.h"
+#include "bosses/boss_recorder.h"
 #include "support/harness.h"
 
 namespace cd {
 namespace {
 
-class BossBrain : public testing_support::Harness {
+class BossBrain : public testing_support::Harness, protected testing::BossRecorder {
   protected:
-    void SetUp() override {
-        scene().Instantiate(
-            [this](eng::Entity& e) {
-                input = &e.AddComponent<BossFighterInput>();
-                brain = &e.AddComponent<BossBaseBrain>();
-            },
-            "Boss");
-        input->TurnOn();
-        subs.push_back(
-            input->jumpButtonDownEvent.Subscribe([this] { jumps.push_back(eng::Time::time); }));
-        subs.push_back(input->jumpButtonUpEvent.Subscribe([this] { ++releases; }));
-        subs.push_back(
-            input->shootButtonDownEvent.Subscribe([this] { shots.push_back(eng::Time::time); }));
-        subs.push_back(
-            input->useSupershotEvent.Subscribe([this] { supershots.push_back(eng::Time::time); }));
-        subs.push_back(input->switchSupershotEvent.Subscribe([this] { ++switches; }));
-    }
-    void TearDown() override { subs.clear(); }
+    void SetUp() override { brain = &Attach<BossBaseBrain>(scene()); }
+    void TearDown() override { StopRecording(); }
 
-    static void PersonSpawns() { Fighter::fighterCreatedEvent.Raise(Side::left, nullptr); }
-    static void PersonDies() { Fighter::fighterDiedEvent.Raise(Side::left); }
     // Keeps the brain's own jump timer out of the way.
     void NoJumpsOfItsOwn() {
         brain->nextJumpTime = 1e9f;
         brain->minWaitJumpTime = brain->maxWaitJumpTime = brain->maxExtraWaitTime = 1e9f;
     }
 
-    static std::vector<float> Gaps(const std::vector<float>& times) {
-        std::vector<float> gaps;
-        for (size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
-        return gaps;
-    }
-
-    BossFighterInput* input = nullptr;
     BossBaseBrain* brain = nullptr;
-    std::vector<float> jumps, shots, supershots;
-    int releases = 0, switches = 0;
-    std::vector<eng::Subscription> subs;
 };
 
 TEST_F(BossBrain, PressesNothingWhileThePersonHasNoFighterButKeepsDrawingItsTimers) {

@@ -26,13 +26,22 @@ const FighterStats* StoryBosses::StatsOf(const eng::Template* boss) const {
 BossFighterInput& StoryBosses::AttachBrain(eng::Entity& boss) const {
     auto& input = boss.AddComponent<BossFighterInput>();
     // A boss entity carries its template's name, which is its stats asset's name.
-    for (const Mind& mind : minds_)
-        if (mind.name == boss.name) {
-            static_cast<BossTimings&>(mind.brain(boss)) = mind.timings;
-            return input;
-        }
-    boss.AddComponent<BossBaseBrain>();
+    if (const Mind* mind = MindNamed(boss.name))
+        static_cast<BossTimings&>(mind->brain(boss)) = mind->timings;
+    else
+        boss.AddComponent<BossBaseBrain>();
     return input;
+}
+
+const BossTimings* StoryBosses::TimingsOf(std::string_view name) const {
+    const Mind* mind = MindNamed(name);
+    return mind ? &mind->timings : nullptr;
+}
+
+const StoryBosses::Mind* StoryBosses::MindNamed(std::string_view name) const {
+    for (const Mind& mind : minds_)
+        if (mind.name == name) return &mind;
+    return nullptr;
 }
 
 StoryBosses& Bosses() {

@@ -37,6 +37,8 @@ class StoryBosses final : public IBossCast {
     const eng::Sprite* PortraitOf(const eng::Template* boss) const;
     const FighterStats* StatsOf(const eng::Template* boss) const override;
     BossFighterInput& AttachBrain(eng::Entity& boss) const override;
+    // The timings a boss's definition gives its brain; nullptr for a name no boss has.
+    const BossTimings* TimingsOf(std::string_view name) const;
 
   private:
     struct Mind {
@@ -44,6 +46,8 @@ class StoryBosses final : public IBossCast {
         BossTimings timings;
         BrainBuilder brain;
     };
+    const Mind* MindNamed(std::string_view name) const;
+
     FighterRoster fighters_;
     std::vector<Mind> minds_;
 };
