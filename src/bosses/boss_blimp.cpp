@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "core/health.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 
 namespace cd {
@@ -23,6 +26,15 @@ void BossBlimp::OnStart() {
     StartWith({.minWaitShootTime = 0.6f, .maxWaitShootTime = 2.5f});
     startFlyingTime = eng::Time::time;
     ogPos = {entity().Position(), entity().localZ};
+    FlyThroughLedges();
+}
+
+// The arena exists before a boss is spawned, so its ledges are all there by the first frame.
+void BossBlimp::FlyThroughLedges() const {
+    auto* body = GetComponent<eng::Collider>();
+    if (!body) return;
+    for (eng::Collider* c : scene().FindAll<eng::Collider>(true))
+        if (c->entity().tag == "Platform") eng::Physics().IgnoreCollision(*body, *c);
 }
 
 void BossBlimp::OnFrame() {

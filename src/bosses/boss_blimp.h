@@ -1,6 +1,7 @@
 #pragma once
 // The blimp: never jumps. It floats on a slow figure around where it started, up to 2 units
-// each way: sideways every 2 pi seconds, up and down every 6 pi.
+// each way: sideways every 2 pi seconds, up and down every 6 pi. It flies: ledges never stop
+// it, and it never lands on one.
 #include "bosses/boss_fighter.h"
 #include "platform/math.h"
 
@@ -28,6 +29,8 @@ class BossBlimp final : public BossFighter {
     void AttemptToJumpUp() override {}
 
   private:
+    void FlyThroughLedges() const;
+
     Health* health_ = nullptr;
 };
 

@@ -18,7 +18,7 @@ const BossRegistration kBossBlimp{{
                           .maxJumpHeightData = {2},
                           .cratesAmountData = {4}},
                 .bodySize = {1.4f, 0.9f},
-                .look = {.sprite = "boss_blimp", .height = 1.3f, .bodyHeight = 0.9f},
+                .look = {.sprite = "boss_blimp", .height = 1.15f, .bodyHeight = 0.9f},
                 .portrait = "boss_blimp"},
     .timings = {.minWaitJumpTime = 0.8f, .maxWaitJumpTime = 1.6f, .maxExtraWaitTime = 4},
     .brain = &PlainBrain<BossBlimp>,
