@@ -23,7 +23,10 @@ void BossBlimp::OnCreate() {
 }
 
 void BossBlimp::OnStart() {
-    StartWith({.minWaitShootTime = 0.6f, .maxWaitShootTime = 2.5f});
+    // Its jump waits stay its definition's: it never jumps anyway.
+    minWaitShootTime = 0.6f;
+    maxWaitShootTime = 2.5f;
+    BossFighter::OnStart();
     startFlyingTime = eng::Time::time;
     ogPos = {entity().Position(), entity().localZ};
     FlyThroughLedges();

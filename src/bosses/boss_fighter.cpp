@@ -24,44 +24,44 @@ void BossFighter::OnStart() {
     CalcNextSupershotTime();
 }
 
-void BossFighter::StartWith(const WaitOverwrites& waits) {
-    minWaitJumpTime = waits.minWaitJumpTime.value_or(minWaitJumpTime);
-    maxWaitJumpTime = waits.maxWaitJumpTime.value_or(maxWaitJumpTime);
-    maxExtraWaitTime = waits.maxExtraWaitTime.value_or(maxExtraWaitTime);
-    minWaitShootTime = waits.minWaitShootTime.value_or(minWaitShootTime);
-    maxWaitShootTime = waits.maxWaitShootTime.value_or(maxWaitShootTime);
-    BossFighter::OnStart();
-}
-
 // The timers run and the draws are made whether or not the input is live; while it is not,
 // the commands simply have no effect.
 void BossFighter::OnFrame() {
-    StepJumps();
-    StepShooting();
+    StepJumpPress();
+    StepJumpRelease();
+    StepShoot();
     StepSupershot();
 }
 
-void BossFighter::StepJumps() {
-    if (eng::Time::time > nextJumpTime) {
-        AttemptToJumpDown();
-        CalcNextJumpTime();
-    }
+void BossFighter::StepJumpPress() {
+    if (eng::Time::time <= nextJumpTime) return;
+    AttemptToJumpDown();
+    CalcNextJumpTime();
+}
+
+void BossFighter::StepJumpRelease() {
     if (bossInput && bossInput->IsJumpDown() && eng::Random::Value() > kReleaseChanceAbove)
         AttemptToJumpUp();
 }
 
-void BossFighter::StepShooting() {
-    if (eng::Time::time > nextShootTime) {
-        AttemptToShoot();
-        CalcNextShootTime();
-    }
+void BossFighter::StepShoot() {
+    if (eng::Time::time <= nextShootTime) return;
+    AttemptToShoot();
+    CalcNextShootTime();
 }
 
 void BossFighter::StepSupershot() {
-    if (eng::Time::time > nextSupershotTime) {
-        AttemptToSupershot();
-        CalcNextSupershotTime();
-    }
+    if (eng::Time::time <= nextSupershotTime) return;
+    AttemptToSupershot();
+    CalcNextSupershotTime();
+}
+
+void BossFighter::OverwriteJumpAndShootWaits(const BossTimings& waits) {
+    minWaitJumpTime = waits.minWaitJumpTime;
+    maxWaitJumpTime = waits.maxWaitJumpTime;
+    maxExtraWaitTime = waits.maxExtraWaitTime;
+    minWaitShootTime = waits.minWaitShootTime;
+    maxWaitShootTime = waits.maxWaitShootTime;
 }
 
 void BossFighter::CalcNextJumpTime() {

@@ -3,8 +3,6 @@
 // its supershot through the BossFighterInput beside it. It never moves sideways and never
 // switches supershots. Each boss's own brain derives from it and overrides the steps it
 // changes.
-#include <optional>
-
 #include "platform/component.h"
 
 namespace cd {
@@ -37,23 +35,6 @@ class BossFighter : public eng::Component, public BossTimings {
     void OnStart() override;
     void OnFrame() override;
 
-    // The waits a boss fixes for itself on its first frame, whatever its definition says;
-    // an empty one keeps the definition's.
-    struct WaitOverwrites {
-        std::optional<float> minWaitJumpTime{}, maxWaitJumpTime{}, maxExtraWaitTime{};
-        std::optional<float> minWaitShootTime{}, maxWaitShootTime{};
-    };
-    // A first frame of such a boss: the overwrites, then the base first-frame step.
-    void StartWith(const WaitOverwrites& waits);
-
-    // The per-frame step's parts, for brains that change one and keep the others.
-    // The jump press when due, and the 1 % release of a held jump.
-    void StepJumps();
-    // The shot when due.
-    void StepShooting();
-    // The supershot when due.
-    void StepSupershot();
-
     virtual void CalcNextJumpTime();
     virtual void CalcNextShootTime();
     virtual void CalcNextSupershotTime();
@@ -61,6 +42,15 @@ class BossFighter : public eng::Component, public BossTimings {
     virtual void AttemptToJumpUp();
     virtual void AttemptToShoot();
     virtual void AttemptToSupershot();
+
+    // The steps of the per-frame step, for brains that gate or reorder some of them.
+    void StepJumpPress();    // press when due, then draw the next jump time
+    void StepJumpRelease();  // the 1 % release of a held jump
+    void StepShoot();
+    void StepSupershot();
+    // The first-frame overwrite many bosses make, whatever their template says: the jump and
+    // shoot waits of `waits` (the base's unless named); the supershot waits stay as they are.
+    void OverwriteJumpAndShootWaits(const BossTimings& waits);
 };
 
 // The base brain as it is, for a boss without a brain of its own.

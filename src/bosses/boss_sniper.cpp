@@ -22,18 +22,20 @@ bool BossSniper::IsOnTarget() const {
 
 // Waits of hundreds of seconds: in practice it never jumps.
 void BossSniper::OnStart() {
-    StartWith({.minWaitJumpTime = 100,
-               .maxWaitJumpTime = 200,
-               .maxExtraWaitTime = 500,
-               .minWaitShootTime = 3,
-               .maxWaitShootTime = 8});
+    OverwriteJumpAndShootWaits({.minWaitJumpTime = 100,
+                                .maxWaitJumpTime = 200,
+                                .maxExtraWaitTime = 500,
+                                .minWaitShootTime = 3,
+                                .maxWaitShootTime = 8});
+    BossFighter::OnStart();
 }
 
 void BossSniper::OnFrame() {
     FollowPlayer();
     TurnGun();
-    if (IsOnTarget() && eng::Random::Value() > kTriggerChanceAbove) StepShooting();
-    StepJumps();
+    if (IsOnTarget() && eng::Random::Value() > kTriggerChanceAbove) StepShoot();
+    StepJumpPress();
+    StepJumpRelease();
     StepSupershot();
 }
 

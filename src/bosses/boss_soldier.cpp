@@ -3,11 +3,8 @@
 namespace cd {
 
 void BossSoldier::OnStart() {
-    StartWith({.minWaitJumpTime = 0.4f,
-               .maxWaitJumpTime = 1,
-               .maxExtraWaitTime = 3,
-               .minWaitShootTime = 3,
-               .maxWaitShootTime = 5.5f});
+    OverwriteJumpAndShootWaits({.minWaitShootTime = 3, .maxWaitShootTime = 5.5f});
+    BossFighter::OnStart();
 }
 
 }  // namespace cd

@@ -18,8 +18,8 @@ namespace {
 // shoot point sits at the barrel's end, so the shots leave along the sight.
 constexpr eng::Vec2 kGripOnPose{0.05f, -0.1f};
 constexpr float kMuzzleAlongBarrel = 0.9f;
-// The sight closes two thirds of its gap in half a second.
-constexpr float kAimSpeed = 2.2f;
+// The sight closes 95 % of its gap in a second: a person who stops is soon on target.
+constexpr float kAimSpeed = 3;
 
 eng::Entity& AddRifle(eng::Entity& boss) {
     eng::Entity* pose = boss.FindChild("pose");
