@@ -2,8 +2,7 @@
 // A fighter's input source driven by code instead of devices. Tests press its buttons; with
 // autoplay on it jumps and shoots by itself on randomised timers, and fires a supershot a
 // while after its side receives one, for the simulator, soak runs, benchmarks and the "Duel"
-// scene. Every draw comes from the one eng::Random source,
-// so a seed replays a match.
+// scene. Every draw comes from the one eng::Random source, so a seed replays a match.
 #include "core/fighter_input.h"
 #include "platform/component.h"
 #include "supershots/supershot_variable.h"
