@@ -27,10 +27,10 @@ void PrintTo(const FixedWaits& row, std::ostream* out) {
 }
 
 const FixedWaits kRows[] = {
-    {"BossSniper", 100, 200, 500, 3, 8},
-    {"BossBlimp", {}, {}, {}, 0.6f, 2.5f},
-    {"BossSoldier", 0.4f, 1, 3, 3, 5.5f},
-    {"BossSquid"},
+    {"BossKid", 0.4f, 1, 3, 0.6f, 2.5f},   {"BossFox", 0.4f, 1, 3, 0.6f, 2.5f},
+    {"BossNinja", 0.4f, 1, 3, 0.6f, 1.5f}, {"BossRobot", 0.4f, 1, 3, 0.6f, 2.5f},
+    {"BossSniper", 100, 200, 500, 3, 8},   {"BossBlimp", {}, {}, {}, 0.6f, 2.5f},
+    {"BossSoldier", 0.4f, 1, 3, 3, 5.5f},  {"BossSquid"},
 };
 
 class BossTimings : public MatchTest, public ::testing::WithParamInterface<FixedWaits> {
