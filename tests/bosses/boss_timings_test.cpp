@@ -26,11 +26,19 @@ void PrintTo(const FixedWaits& row, std::ostream* out) {
     *out << row.boss;
 }
 
+// Jump waits: min, max, the long pause's max; then shoot waits: min, max.
 const FixedWaits kRows[] = {
-    {"BossKid", 0.4f, 1, 3, 0.6f, 2.5f},   {"BossFox", 0.4f, 1, 3, 0.6f, 2.5f},
-    {"BossNinja", 0.4f, 1, 3, 0.6f, 1.5f}, {"BossRobot", 0.4f, 1, 3, 0.6f, 2.5f},
-    {"BossSniper", 100, 200, 500, 3, 8},   {"BossBlimp", {}, {}, {}, 0.6f, 2.5f},
-    {"BossSoldier", 0.4f, 1, 3, 3, 5.5f},  {"BossSquid"},
+    // clang-format off
+    {"BossKid",      0.4f, 1,   3,   0.6f, 2.5f},
+    {"BossNinja",    0.4f, 1,   3,   0.6f, 1.5f},
+    {"BossFox",      0.4f, 1,   3,   0.6f, 2.5f},
+    {"BossBlimp",    {},   {},  {},  0.6f, 2.5f},
+    {"BossSoldier",  0.4f, 1,   3,   3,    5.5f},
+    {"BossRobot",    0.4f, 1,   3,   0.6f, 2.5f},
+    {"BossSquid"},
+    {"BossSniper",   100,  200, 500, 3,    8},
+    {"BossWizzard"},
+    // clang-format on
 };
 
 class BossTimings : public MatchTest, public ::testing::WithParamInterface<FixedWaits> {
