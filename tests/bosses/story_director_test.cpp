@@ -32,6 +32,14 @@ class StoryDirector : public MatchTest {
         Load("StoryGame");
     }
     const BossLevelData* LevelAt(int index) { return content::Story().Levels().at(index); }
+    // The fox's level: its defeat unlocks a fighter, and levels follow it.
+    const BossLevelData* FoxLevel() { return LevelAt(content::Story().Find("Fox")); }
+    // The flag of the boss `steps` levels after the fox's.
+    std::string UnlockedAfterFox(int steps) {
+        const BossLevelData* level = FoxLevel();
+        for (int i = 0; i < steps; ++i) level = level->nextLevelData;
+        return level->bossInst->name + "_isUnlocked";
+    }
     Fighter* Boss() {
         auto bosses = FightersOf(Side::right);
         return bosses.empty() ? nullptr : bosses.front();
@@ -49,7 +57,7 @@ class StoryDirector : public MatchTest {
 };
 
 TEST_F(StoryDirector, SpawnsTheLevelsBossOnTheRightWithItsBrainBeforeThePersonJoins) {
-    Play(LevelAt(2));
+    Play(FoxLevel());
     Fighter* boss = Boss();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->entity().name, "BossFox");
@@ -68,20 +76,20 @@ TEST_F(StoryDirector, SpawnsTheLevelsBossOnTheRightWithItsBrainBeforeThePersonJo
 }
 
 TEST_F(StoryDirector, BeatingABossDefeatsItAndUnlocksTheNextBossAndTheReward) {
-    Play(LevelAt(2));
+    Play(FoxLevel());
     Press(eng::Key::X);
     KillBoss();
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(content::TheMatchSetup().IsPlayerWon());
     EXPECT_TRUE(Flag("BossFox_isDefeated"));
-    EXPECT_TRUE(Flag("BossBlimp_isUnlocked"));
+    EXPECT_TRUE(Flag(UnlockedAfterFox(1)));
     EXPECT_TRUE(Flag("Fox_isUnlocked")) << "the fox fighter is the reward";
-    EXPECT_FALSE(Flag("BossSoldier_isUnlocked"));
+    EXPECT_FALSE(Flag(UnlockedAfterFox(2)));
     EXPECT_EQ(Played("win"), 1);
 }
 
 TEST_F(StoryDirector, TheBossDyingAfterALostMatchRecordsNothing) {
-    Play(LevelAt(2));
+    Play(FoxLevel());
     Press(eng::Key::X);
     Kill(Side::left);
     ASSERT_EQ(finished, 1);
@@ -89,7 +97,7 @@ TEST_F(StoryDirector, TheBossDyingAfterALostMatchRecordsNothing) {
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(content::TheMatchSetup().IsPlayerWon());
     EXPECT_FALSE(Flag("BossFox_isDefeated"));
-    EXPECT_FALSE(Flag("BossBlimp_isUnlocked"));
+    EXPECT_FALSE(Flag(UnlockedAfterFox(1)));
     EXPECT_FALSE(Flag("Fox_isUnlocked"));
     EXPECT_EQ(Played("win"), 0);
 }
@@ -98,7 +106,7 @@ TEST_F(StoryDirector, TheMatchsEndIsReportedOnceWithWhoWon) {
     for (bool personWins : {true, false}) {
         SCOPED_TRACE(personWins ? "won" : "lost");
         AnalyticsRecorder analytics;
-        Play(LevelAt(2));
+        Play(FoxLevel());
         Press(eng::Key::X);
         if (personWins)
             KillBoss();
