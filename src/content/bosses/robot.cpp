@@ -1,5 +1,6 @@
-// The robot: heavy armour, fast straight shots, and now and then a big blast down the lane
-// toward the person that it charges up first, so it can be jumped.
+// The robot: fast straight shots, and now and then a big blast down the lane toward the
+// person that it charges up first, so it can be jumped. The blast is what makes it hard, so
+// its armour is light.
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/robot_pieces.h"
 
@@ -13,7 +14,7 @@ const BossRegistration kBossRobot{{
                           .jumpsAmountData = {2},
                           .reloadDurationData = {0.5f},
                           .accuracyData = {0.1f},
-                          .maxHealthData = {9},
+                          .maxHealthData = {5},
                           .bulletSpeedData = {13},
                           .maxJumpHeightData = {2.2f},
                           .cratesAmountData = {4}},
