@@ -26,7 +26,7 @@ const BossRegistration kBossNinja{{
                           .jumpsAmountData = {3},
                           .reloadDurationData = {0.8f},
                           .accuracyData = {0.15f},
-                          .maxHealthData = {6},
+                          .maxHealthData = {5},
                           .bulletSpeedData = {11},
                           .maxJumpHeightData = {3},
                           .cratesAmountData = {4}},

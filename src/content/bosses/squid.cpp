@@ -12,14 +12,14 @@ const BossRegistration kBossSquid{{
                           .jumpsAmountData = {3},
                           .reloadDurationData = {0.6f},
                           .accuracyData = {0.15f},
-                          .maxHealthData = {7},
+                          .maxHealthData = {8},
                           .bulletSpeedData = {12},
                           .maxJumpHeightData = {2.8f},
                           .cratesAmountData = {4}},
                 .bodySize = {0.8f, 1},
                 .look = {.sprite = "boss_squid", .height = 1.4f, .bodyHeight = 1},
                 .portrait = "boss_squid"},
-    .timings = {},
+    .timings = {.minWaitShootTime = 0.4f, .maxWaitShootTime = 1.6f},  // an inky barrage
     .brain = &PlainBrain<BossSquid>,
 }};
 

@@ -20,9 +20,11 @@ const BossRegistration kBossWizzard{{
                 .stats = {.name = "BossWizzard",
                           .defaultUnlock = false,
                           .jumpsAmountData = {3},
-                          .reloadDurationData = {0.7f},
-                          .accuracyData = {0.1f},
-                          .maxHealthData = {5},
+                          .reloadDurationData = {0.8f},
+                          .accuracyData = {0.2f},
+                          // The least health at which shots of 1 land every stage's end:
+                          // at 5 the fifth stage's share of 0.1 fell between two hits.
+                          .maxHealthData = {6.5f},
                           .bulletSpeedData = {13},
                           .maxJumpHeightData = {3},
                           .cratesAmountData = {4}},
@@ -30,7 +32,7 @@ const BossRegistration kBossWizzard{{
                 .look = {.sprite = "boss_wizzard", .height = 1.8f, .bodyHeight = 1.2f},
                 .portrait = "boss_wizzard",
                 .weapon = &BurstWeapon<BossWizzardShooter>},
-    .timings = {.minWaitShootTime = 0.5f, .maxWaitShootTime = 1.5f},
+    .timings = {.minWaitShootTime = 0.5f, .maxWaitShootTime = 2},
     .brain = &WizzardBrain,
 }};
 
