@@ -1,7 +1,8 @@
 // crate-duel-shots: draws every menu screen offscreen and writes one PNG per screen, so the
 // look can be checked at any window shape and in any language without playing to each one.
 //   CRATE_DUEL_HOME=DIR crate-duel-shots --size 1080x2340 --out SHOTS
-// The language is the one stored in DIR/settings.json ("current-language-index").
+// The language is the one stored in DIR/settings.json ("current-language-index"). Without
+// CRATE_DUEL_HOME the tool works in a temporary directory, in the first run's language.
 // With --boss, the autopilot fights a story level's boss instead and a frame is written every
 // --every game seconds (0.5) for --for seconds (30) or until the match ends, so a boss's moves
 // can be looked at as they happen:
@@ -28,6 +29,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "testing/autopilot_match.h"
+#include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
 #include "ui/menu_buttons.h"
 
@@ -143,6 +145,23 @@ int ShootBossFight(eng::sdl::Display& display, const BossShots& boss,
     return code;
 }
 
+int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& out) {
+    int code = 0;
+    eng::Runtime rt;
+    eng::Input::InstallInto(rt);
+    rt.draw = [&] { display.DrawFrame(rt); };
+    for (const Shot& shot : Shots()) {
+        cd::content::TheMatch().Reset();
+        shot.reach(rt);
+        const std::string file = (out / (std::string(shot.name) + ".png")).string();
+        if (std::string failed = display.SavePng(file); !failed.empty()) {
+            eng::Log::Error("cannot write " + file + ": " + failed);
+            code = 1;
+        }
+    }
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,7 +195,13 @@ int main(int argc, char** argv) {
                      error.c_str());
         return 2;
     }
-    eng::Settings::Instance().Open(eng::DataDirectory());
+    // The fights earn coins: never into the player's own store.
+    const cd::ToolHome home("crate-duel-shots");
+    if (home.Path().empty()) {
+        std::fprintf(stderr, "crate-duel-shots: %s\n", home.Error().c_str());
+        return 1;
+    }
+    eng::Settings::Instance().Open(home.Path());
     cd::RegisterContent();
     eng::sdl::DisplayOptions o;
     o.width = size.width, o.height = size.height, o.sizeGiven = true, o.offscreen = true;
@@ -186,19 +211,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::filesystem::create_directories(out);
-    if (!boss.level.empty()) return ShootBossFight(display, boss, out);
-    int code = 0;
-    eng::Runtime rt;
-    eng::Input::InstallInto(rt);
-    rt.draw = [&] { display.DrawFrame(rt); };
-    for (const Shot& shot : Shots()) {
-        cd::content::TheMatch().Reset();
-        shot.reach(rt);
-        const std::string file = (out / (std::string(shot.name) + ".png")).string();
-        if (std::string failed = display.SavePng(file); !failed.empty()) {
-            eng::Log::Error("cannot write " + file + ": " + failed);
-            code = 1;
-        }
-    }
+    const int code =
+        boss.level.empty() ? ShootMenus(display, out) : ShootBossFight(display, boss, out);
+    // Written out before the temporary home goes.
+    eng::Settings::Instance().Flush();
+    eng::Settings::Instance().Reset();
     return code;
 }

@@ -22,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "testing/autopilot_match.h"
+#include "testing/tool_home.h"
 
 namespace {
 
@@ -146,19 +147,12 @@ int main(int argc, char** argv) {
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
 
-    std::filesystem::path tempHome;
-    std::filesystem::path home;
-    if (const char* env = std::getenv("CRATE_DUEL_HOME"); env && *env) {
-        home = env;
-    } else {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "crate-duel-sim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("crate-duel-sim: temporary directory");
-            return 1;
-        }
-        home = tempHome = pattern;
+    const cd::ToolHome toolHome("crate-duel-sim");
+    if (toolHome.Path().empty()) {
+        std::fprintf(stderr, "crate-duel-sim: %s\n", toolHome.Error().c_str());
+        return 1;
     }
+    const std::filesystem::path& home = toolHome.Path();
     eng::Log::OpenFile(home / "crate-duel.log");
     eng::Settings::Instance().Open(home);
     eng::Random::Seed(opt.seed);
@@ -227,9 +221,5 @@ int main(int argc, char** argv) {
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();
-    if (!tempHome.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(tempHome, ec);
-    }
     return 0;
 }
