@@ -16,11 +16,11 @@ namespace {
 const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
 
 // The button that pauses: a finger's, not the focus's, so the pad's south button keeps jumping.
-// It hangs under the HUD's scoreboard plate, clear of the coin balance.
+// It stands beside the HUD's scoreboard plate, clear of the coin balance and of the window.
 eng::Entity& PauseButton(eng::Entity& root) {
     eng::Entity& e =
         Kit::Rect(root, "PauseButton",
-                  {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -100}, .size = {64, 52}});
+                  {.anchor = {0.5f, 1}, .pivot = {0, 1}, .at = {173, -8}, .size = {60, 60}});
     Kit::Face(e, nullptr, Palette::kOutline.WithAlpha(0.7f));
     e.AddComponent<eng::UIButton>();
     e.AddComponent<PauseEnterButton>();
