@@ -2,11 +2,15 @@
 // its spawns and platforms, and every registered arena offered with its icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "arena/platform_mover.h"
 #include "content/arenas/arena_list.h"
 #include "content/art/art.h"
 #include "core/level.h"
 #include "platform/log.h"
+#include "platform/physics/collider.h"
 #include "platform/resources.h"
 #include "support/harness.h"
 
@@ -135,6 +139,70 @@ TEST_F(ArenaBuild, EveryGameArenaHasAnIconSpawnsAndPlatforms) {
         int platforms = 0;
         for (eng::Entity* child : arena.children()) platforms += child->tag == "Platform";
         EXPECT_GT(platforms, 0) << data.levelInst->name;
+    }
+}
+
+// A ledge as it stands in a built arena: where, how big, and the loop it moves through.
+struct Ledge {
+    std::string name;
+    eng::Vec2 at, size;
+    float speed = 0;
+    std::vector<eng::Vec2> loop;
+};
+
+bool Near(eng::Vec2 a, eng::Vec2 b) {
+    return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f;
+}
+
+eng::Vec2 Mirrored(eng::Vec2 p) {
+    return {-p.x, p.y};
+}
+
+// Whether `b` is the mirror image of `a`. A loop may start anywhere on its mirror: a ledge
+// moving across the middle reaches each side in turn.
+bool MirrorOf(const Ledge& a, const Ledge& b) {
+    if (!Near(Mirrored(a.at), b.at) || !Near(a.size, b.size) || a.speed != b.speed ||
+        a.loop.size() != b.loop.size())
+        return false;
+    const std::size_t n = a.loop.size();
+    for (std::size_t shift = 0; shift < std::max<std::size_t>(n, 1); ++shift) {
+        bool all = true;
+        for (std::size_t i = 0; i < n && all; ++i)
+            all = Near(Mirrored(a.loop[i]), b.loop[(i + shift) % n]);
+        if (all) return true;
+    }
+    return false;
+}
+
+std::vector<Ledge> LedgesOf(eng::Entity& arena) {
+    std::vector<Ledge> ledges;
+    for (eng::Entity* child : arena.children()) {
+        if (child->tag != "Platform") continue;
+        Ledge l;
+        l.name = child->name;
+        l.at = child->Position();
+        l.size = child->GetComponent<eng::BoxCollider>()->size;
+        if (auto* mover = child->GetComponent<PlatformMover>()) {
+            l.speed = mover->moveSpeed;
+            for (eng::Entity* point : mover->positionTrs) l.loop.push_back(point->Position());
+        }
+        ledges.push_back(std::move(l));
+    }
+    return ledges;
+}
+
+// Two people on one keyboard expect mirror images: every ledge, its loop and the spawns.
+TEST_F(ArenaBuild, EveryVersusArenaIsItsOwnMirrorImage) {
+    for (const VsLevelData& data : Arenas().VsLevels()) {
+        SCOPED_TRACE(data.levelInst->name);
+        eng::Entity& arena = scene().Instantiate(*data.levelInst);
+        const Level& level = *arena.GetComponent<Level>();
+        EXPECT_TRUE(Near(Mirrored(level.GetSpawnPos(Side::left)), level.GetSpawnPos(Side::right)));
+        const std::vector<Ledge> ledges = LedgesOf(arena);
+        for (const Ledge& l : ledges)
+            EXPECT_TRUE(std::any_of(ledges.begin(), ledges.end(),
+                                    [&](const Ledge& other) { return MirrorOf(l, other); }))
+                << l.name << " has no mirror image";
     }
 }
 

@@ -25,6 +25,9 @@ TEST_F(SimFlagsTest, BadValuesAreRefusedWithTheirRange) {
         {"--bogus", "unknown option --bogus"},
         {"--bogus 3", "unknown option --bogus"},
         {"--matches", "--matches needs a value"},
+        {"--fighters Brick", "--fighters wants two fighters' names"},
+        {"--fighters Brick,Nobody", "--fighters wants"},
+        {"--arena Nowhere", "--arena wants an arena's name"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args);

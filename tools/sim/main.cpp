@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "content/arenas/arena_list.h"
+#include "content/fighters/roster.h"
+#include "content/match_assets.h"
 #include "core/level_data.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
@@ -32,6 +35,10 @@ struct Options {
     float maxSeconds = 600;
     float fps = 60;
     std::string story;  // empty: vs matches
+    // The vs fighters and arena; none: the authored defaults.
+    const eng::Template* leftFighter = nullptr;
+    const eng::Template* rightFighter = nullptr;
+    const eng::Template* arena = nullptr;
 };
 
 void PrintHelp() {
@@ -45,6 +52,9 @@ void PrintHelp() {
         "  --story LEVEL    N story matches of the bot against the boss of a level: its number,\n"
         "                   its boss's name, or all (every level in chain order); a line per\n"
         "                   boss then gives its matches' win rate and mean duration\n"
+        "  --fighters L,R   the vs fighters by name, left then right (the first two of the\n"
+        "                   roster); the same name twice plays a mirror match\n"
+        "  --arena NAME     the vs arena by name (the first of the arena list)\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. Warnings and errors also go to\n"
@@ -83,6 +93,18 @@ bool Parse(int argc, char** argv, Options& o) {
          [](std::string_view v, Options& to) { return ParseNumber(v, 1.0f, 1000.0f, to.fps); }},
         {"--story", "a level's number, its boss's name, or all",
          [](std::string_view v, Options& to) { return !(to.story = v).empty(); }},
+        {"--fighters", "two fighters' names, left then right, as in CrateKid,Brick",
+         [](std::string_view v, Options& to) {
+             const std::size_t comma = v.find(',');
+             if (comma == std::string_view::npos) return false;
+             to.leftFighter = cd::content::Roster().TemplateNamed(v.substr(0, comma));
+             to.rightFighter = cd::content::Roster().TemplateNamed(v.substr(comma + 1));
+             return to.leftFighter && to.rightFighter;
+         }},
+        {"--arena", "an arena's name, as in SkyFort",
+         [](std::string_view v, Options& to) {
+             return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
+         }},
     };
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
@@ -156,6 +178,12 @@ int main(int argc, char** argv) {
     eng::Log::OpenFile(home / "crate-duel.log");
     eng::Settings::Instance().Open(home);
     eng::Random::Seed(opt.seed);
+
+    if (opt.leftFighter) {
+        cd::content::Values(cd::Side::left).fighter.value = opt.leftFighter;
+        cd::content::Values(cd::Side::right).fighter.value = opt.rightFighter;
+    }
+    if (opt.arena) cd::content::TheMatchSetup().vsLevelInst = opt.arena;
 
     std::string planError;
     const std::vector<const cd::BossLevelData*> plan =
