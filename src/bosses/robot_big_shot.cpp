@@ -10,6 +10,10 @@
 
 namespace cd {
 
+void RobotBigShot::OnCreate() {
+    rbody_ = GetComponent<eng::Rigidbody>();
+}
+
 void RobotBigShot::Init(eng::Entity* ownerEntity, eng::Vec3 direction) {
     owner = ownerEntity;
     entity().SetRotation(std::atan2(direction.y, direction.x) * eng::kRad2Deg);
@@ -25,7 +29,7 @@ void RobotBigShot::ON_DONE_SHOOT_ANIMATION() {
 // asleep too: held awake, the blast sees someone standing still in its way the moment its
 // collider comes on.
 void RobotBigShot::OnPhysicsStep() {
-    if (auto* rb = GetComponent<eng::Rigidbody>()) rb->MovePosition(entity().Position());
+    if (rbody_) rbody_->MovePosition(entity().Position());
 }
 
 // Box2D reports each collider's entry once, so one that stays inside is hurt once and one that

@@ -7,6 +7,10 @@
 #include "platform/handle.h"
 #include "platform/math.h"
 
+namespace eng {
+class Rigidbody;
+}
+
 namespace cd {
 
 class RobotBigShot final : public eng::Component {
@@ -23,8 +27,12 @@ class RobotBigShot final : public eng::Component {
     void ON_DONE_SHOOT_ANIMATION();
 
   protected:
+    void OnCreate() override;
     void OnPhysicsStep() override;
     void OnTriggerBegin(eng::Collider& other) override;
+
+  private:
+    eng::Rigidbody* rbody_ = nullptr;
 };
 
 }  // namespace cd
