@@ -35,8 +35,10 @@ std::optional<std::vector<StoryLevelLine>> ReadStoryChain(std::string_view text,
         if (level.reward == "-") level.reward.clear();
         lines.push_back(std::move(level));
     }
-    if (lines.empty()) error = "no levels";
-    if (lines.empty()) return std::nullopt;
+    if (lines.empty()) {
+        error = "no levels";
+        return std::nullopt;
+    }
     return lines;
 }
 
