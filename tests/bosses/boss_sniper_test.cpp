@@ -8,12 +8,14 @@
 #include <cmath>
 
 #include "bosses/boss_recorder.h"
+#include "bosses/boss_sniper_sight.h"
 #include "content/bosses/boss_cast.h"
 #include "content/match_assets.h"
 #include "core/fighter.h"
 #include "core/projectile.h"
 #include "core/shooter.h"
 #include "match/match_test_fixture.h"
+#include "platform/graphics/line_renderer.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
 
@@ -94,6 +96,39 @@ TEST_F(Sniper, TurnsItsRifleTowardTheAimAndKeepsItsTopUp) {
         EXPECT_GT(eng::Vec2::Dot(gun->Right(), toAim), 0.999f) << aim.x << ", " << aim.y;
         EXPECT_GT(gun->Up().y, 0) << aim.x << ", " << aim.y;
     }
+}
+
+// The sight runs from the muzzle to the aim point, faint while trailing, bright once on the
+// person, and is gone while the sniper's input is off.
+TEST_F(Sniper, ItsSightShowsWhereItAimsAndWhetherItIsOnTarget) {
+    eng::Entity& e = scene().CreateEntity("sight");
+    auto& line = e.AddComponent<eng::LineRenderer>();
+    auto& sight = e.AddComponent<SniperSight>();
+    sight.sniper = sniper;
+    sight.line = &line;
+    player.value = {-4, 1};
+    struct Case {
+        const char* what;
+        eng::Vec3 aim;
+        eng::Color color;
+        float width;
+    };
+    for (const Case& c : {
+             Case{"trailing", {2, 3, 0}, sight.trackingColor, sight.trackingWidth},
+             Case{"on target", player.value, sight.onTargetColor, sight.onTargetWidth},
+         }) {
+        SCOPED_TRACE(c.what);
+        sniper->aimTargetPos = c.aim;
+        Step();
+        ASSERT_EQ(line.points.size(), 2u);
+        EXPECT_EQ(line.points[0], sniper->shootPosTr->Position());
+        EXPECT_EQ(line.points[1], sniper->aimTargetPos.xy());
+        EXPECT_EQ(line.color, c.color);
+        EXPECT_EQ(line.width, c.width);
+    }
+    input->TurnOff();
+    Step();
+    EXPECT_TRUE(line.points.empty()) << "hidden while the input is off";
 }
 
 // The game's sniper, built from its definition: its shots leave along its sight.
