@@ -1,7 +1,5 @@
 #include "arena/circle_platform_mover.h"
 
-#include <cmath>
-
 namespace cd {
 
 void CirclePlatformMover::OnCreate() {
@@ -11,9 +9,9 @@ void CirclePlatformMover::OnCreate() {
 }
 
 eng::Vec2 CirclePlatformMover::CirclePoint(int step) const {
-    const float radians = (startingDegree + static_cast<float>(step) * incDegree) * 0.017453292f;
     const eng::Vec2 center = centerTr ? centerTr->Position() : eng::Vec2{};
-    return center + eng::Vec2{std::cos(radians), std::sin(radians)} * radius;
+    return center +
+           eng::Vec2::FromAngle(startingDegree + static_cast<float>(step) * incDegree) * radius;
 }
 
 void CirclePlatformMover::BeginLoop() {
