@@ -13,7 +13,6 @@ class PlatformLeg {
     // Where the leg is `dt` seconds later; the last step lands exactly on the target.
     eng::Vec2 Advance(float dt);
     bool Active() const { return active_; }
-    void Drop() { active_ = false; }
 
   private:
     eng::Vec2 from_, delta_;
