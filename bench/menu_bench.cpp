@@ -7,12 +7,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "bench_display.h"
 #include "content/scenes.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
-#include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 
 namespace {
@@ -27,21 +28,19 @@ void BM_VsGameFromMenu(benchmark::State& state) {
     }
     eng::Settings::Instance().Open(home);
     cd::RegisterContent();
-    eng::sdl::DisplayOptions o;
-    o.offscreen = true, o.sizeGiven = true, o.vsync = false;
     {
-        eng::sdl::Display display(o);
-        if (!display.ok()) {
+        std::unique_ptr<eng::sdl::Display> display = bench::OpenDisplay(false, 1280, 720);
+        if (!display) {
             state.SkipWithError("no offscreen display");
             return;
         }
         eng::Runtime rt;
         eng::Input::InstallInto(rt);
-        rt.draw = [&] { display.DrawFrame(rt); };
+        rt.draw = [&] { display->DrawFrame(rt); };
         auto fight = [&] {
             rt.LoadSceneNow("VsGame");
             rt.Frame(1.0f / 60);
-            display.Present();
+            display->Present();
         };
         auto backToMenu = [&] {
             rt.LoadSceneNow("MainMenu");

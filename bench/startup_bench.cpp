@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
+#include "bench_display.h"
 #include "content/scenes.h"
 #include "platform/input/input.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_audio.h"
-#include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/settings.h"
 
@@ -52,10 +52,8 @@ void BM_StartupPhases(benchmark::State& state, const char* scene) {
         clock.Mark("settings_ms");
         cd::RegisterContent();
         clock.Mark("content_ms");
-        eng::sdl::DisplayOptions o;
-        o.offscreen = true, o.sizeGiven = true, o.vsync = false;
-        auto display = std::make_unique<eng::sdl::Display>(o);
-        if (!display->ok()) {
+        std::unique_ptr<eng::sdl::Display> display = bench::OpenDisplay(false, 1280, 720);
+        if (!display) {
             state.SkipWithError("no offscreen display");
             break;
         }
