@@ -5,14 +5,20 @@
 
 namespace eng {
 
+namespace {
+// The change per sample that goes all the way from 0 to 1 in `seconds`.
+float FadeStep(float seconds) {
+    return 1.0f / (seconds * SoundBuffer::kSampleRate);
+}
+}  // namespace
+
 float Limiter::Process(float x) {
     // Instant attack: a peak that would pass the ceiling sets the gain that just meets it;
     // the gain then creeps back towards 1, so the next samples of a loud stretch stay under.
     const float level = std::fabs(x) * gain_;
     if (level > ceiling) gain_ = ceiling / std::fabs(x);
     const float out = x * gain_;
-    const float step = 1.0f / (releaseSeconds * SoundBuffer::kSampleRate);
-    gain_ = std::min(1.0f, gain_ + step * (1 - gain_) * 4);
+    gain_ = std::min(1.0f, gain_ + FadeStep(releaseSeconds) * (1 - gain_) * 4);
     return std::clamp(out, -ceiling, ceiling);
 }
 
@@ -21,12 +27,6 @@ void AudioMixer::Play(const SoundBuffer& sound) {
     if (static_cast<int>(voices_.size()) >= maxVoices) voices_.erase(voices_.begin());
     voices_.push_back({&sound, 0});
 }
-
-namespace {
-float FadeStep(float seconds) {
-    return 1.0f / (seconds * SoundBuffer::kSampleRate);
-}
-}  // namespace
 
 void AudioMixer::PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds) {
     music_ = music.samples.empty() ? nullptr : &music;
