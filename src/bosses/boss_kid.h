@@ -2,6 +2,8 @@
 // The kid: the base brain with a two-shot weapon until its health first drops below 0.3.
 // Then, once per life, it hides in a bubble with a health of its own and floats in a circle
 // until the bubble bursts, pressing no jumps meanwhile (it still shoots, out of the bubble).
+#include <vector>
+
 #include "bosses/boss_fighter.h"
 #include "platform/event.h"
 #include "platform/math.h"

@@ -2,7 +2,6 @@
 // high ledges for the upside-down fifth; the lightning, the fly-out circle and the wind.
 #include "content/arenas/storm_keep.h"
 
-#include <cmath>
 #include <string>
 
 #include "arena/circle_platform_mover.h"

@@ -5,11 +5,19 @@
 
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 
 namespace eng {
+
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 struct Box2DAccess {
     static b2World& World(PhysicsWorld& world) { return world.native(); }

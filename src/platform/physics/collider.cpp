@@ -12,9 +12,6 @@
 namespace eng {
 
 namespace {
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
 
 // The frame a body uses: its entity's position and angle, without scale or mirror.
 Affine BodyFrame(const Entity& e) {

@@ -8,12 +8,6 @@
 
 namespace eng {
 
-namespace {
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-}  // namespace
-
 void Joint::OnEnable() {
     Rigidbody* self = GetComponent<Rigidbody>();
     if (!self || !Box2DAccess::Body(*self) || !connectedBody || !Box2DAccess::Body(*connectedBody))
