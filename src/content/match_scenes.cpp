@@ -48,6 +48,18 @@ T& Add(eng::Scene& s, const char* name, F&& setup) {
     return *made;
 }
 
+// A spawner (a person's player, the story's boss director) writes its fighter's health, jumps,
+// crates and position into its side's shared values, where the HUD reads them.
+template <class Spawner>
+void WriteToSide(Spawner& spawner, content::SideValues& side) {
+    spawner.spawnVfx = &content::SpawnBurst();
+    spawner.health01 = &side.health01;
+    spawner.healthAmount = &side.healthAmount;
+    spawner.jumpsRemainingRef = &side.jumpsRemaining;
+    spawner.cratesDestroyedAmountRef = &side.cratesDestroyedAmount;
+    spawner.positionRef = &side.position;
+}
+
 void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch) {
     const char* name = side == Side::left ? "LeftPlayer" : "RightPlayer";
     Add<Player>(s, name, [side, &touch](Player& p) {
@@ -61,14 +73,9 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
         p.side = side;
         p.fighterInst = &mine.fighter;
         p.matchSetup = &content::TheMatchSetup();
-        p.health01 = &mine.health01;
-        p.healthAmount = &mine.healthAmount;
-        p.jumpsRemainingRef = &mine.jumpsRemaining;
-        p.cratesDestroyedAmountRef = &mine.cratesDestroyedAmount;
-        p.positionRef = &mine.position;
+        WriteToSide(p, mine);
         p.enemyHealth01Ref = &theirs.health01;
         p.perkSlots = &mine.perks;
-        p.spawnVfx = &content::SpawnBurst();
     });
 }
 
@@ -119,12 +126,7 @@ void AddBossFather(eng::Scene& s) {
         b.bossInst = &boss.fighter;
         b.matchSetup = &content::TheMatchSetup();
         b.cast = &content::Bosses();
-        b.spawnVfx = &content::SpawnBurst();
-        b.health01 = &boss.health01;
-        b.healthAmount = &boss.healthAmount;
-        b.jumpsRemainingRef = &boss.jumpsRemaining;
-        b.cratesDestroyedAmountRef = &boss.cratesDestroyedAmount;
-        b.positionRef = &boss.position;
+        WriteToSide(b, boss);
     });
 }
 
