@@ -4,24 +4,6 @@
 #include "platform/settings.h"
 
 namespace cd {
-namespace {
-bool StoredAsOne(const char* key) {
-    return eng::Settings::Instance().GetInt(key, 0) == 1;
-}
-}  // namespace
-
-bool MusicSwitchBtn::IsMusicMuted() {
-    return StoredAsOne(musicMutedKey);
-}
-void MusicSwitchBtn::SetMusicMuted(bool muted) {
-    eng::SoundManager::Instance().SetMusicMuted(muted);
-}
-bool SoundsSwitchBtn::IsSoundsMuted() {
-    return StoredAsOne(soundsMutedkey);
-}
-void SoundsSwitchBtn::SetSoundsMuted(bool muted) {
-    eng::SoundManager::Instance().SetSoundsMuted(muted);
-}
 
 void MuteSwitchBtn::OnEnable() {
     if (auto* button = GetComponent<eng::UIButton>())
@@ -29,7 +11,7 @@ void MuteSwitchBtn::OnEnable() {
 }
 
 bool MuteSwitchBtn::Stored() const {
-    return StoredAsOne(key_);
+    return eng::Settings::Instance().GetInt(key_, 0) == 1;
 }
 
 void MuteSwitchBtn::UpdateInfo() {

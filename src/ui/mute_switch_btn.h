@@ -37,8 +37,6 @@ class MuteSwitchBtn : public eng::Component {
 class MusicSwitchBtn : public MuteSwitchBtn {
   public:
     static constexpr const char* musicMutedKey = eng::SoundManager::kMusicMutedKey;
-    static bool IsMusicMuted();
-    static void SetMusicMuted(bool muted);
 
     MusicSwitchBtn()
         : MuteSwitchBtn(musicMutedKey, &eng::SoundManager::IsMusicMuted,
@@ -48,8 +46,6 @@ class MusicSwitchBtn : public MuteSwitchBtn {
 class SoundsSwitchBtn : public MuteSwitchBtn {
   public:
     static constexpr const char* soundsMutedkey = eng::SoundManager::kSoundsMutedKey;
-    static bool IsSoundsMuted();
-    static void SetSoundsMuted(bool muted);
 
     SoundsSwitchBtn()
         : MuteSwitchBtn(soundsMutedkey, &eng::SoundManager::IsSoundsMuted,
