@@ -2,13 +2,9 @@
 
 #include "core/match_setup.h"
 #include "platform/runtime.h"
+#include "ui/match_report.h"
 
 namespace cd {
-namespace {
-std::string NameOf(const FighterVariable* fighter) {
-    return fighter && fighter->value ? fighter->value->name : std::string();
-}
-}  // namespace
 
 void FightButton::OnCreate() {
     if (myButton) return;
@@ -28,9 +24,7 @@ void FightButton::OnFrame() {
 }
 
 AnalyticsParams FightButton::GameStartParams(const MatchSetup& setup) {
-    AnalyticsParams params{{"mode", std::string(ToString(setup.mode))},
-                           {"left_char", NameOf(setup.leftFighterRef)},
-                           {"right_char", NameOf(setup.rightFighterRef)}};
+    AnalyticsParams params = MatchReportParams(setup);
     if (setup.mode == GameMode::story)
         params["story_boss"] = setup.levelData ? setup.levelData->bossName : std::string();
     if (setup.mode == GameMode::vs)

@@ -11,6 +11,7 @@
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
 #include "ui/animated_ui_screen.h"
+#include "ui/match_report.h"
 #include "ui/menu_buttons.h"
 #include "ui/plain_number.h"
 
@@ -53,14 +54,9 @@ void GameOverScreen::ShowResult() {
 
 void GameOverScreen::Open() {
     if (matchSetup) {
-        auto name = [](const FighterVariable* f) {
-            return f && f->value ? f->value->name : std::string();
-        };
-        Analytics::Custom("match_coins_gained",
-                          {{"mode", std::string(ToString(matchSetup->mode))},
-                           {"left_char", name(matchSetup->leftFighterRef)},
-                           {"right_char", name(matchSetup->rightFighterRef)},
-                           {"coins_amount", matchCoinsAmountRef ? matchCoinsAmountRef->value : 0}});
+        AnalyticsParams params = MatchReportParams(*matchSetup);
+        params["coins_amount"] = matchCoinsAmountRef ? matchCoinsAmountRef->value : 0;
+        Analytics::Custom("match_coins_gained", params);
     }
     if (contentTr) contentTr->SetActive(true);
     if (animationScreen) animationScreen->Open();
