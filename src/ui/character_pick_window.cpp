@@ -24,11 +24,9 @@ void CharacterPickWindow::OnEnable() {
 
 void CharacterPickWindow::Init(FighterVariable* spawnRef) {
     fighterSpawnRef = spawnRef;
-    const FighterCard* card =
-        fighterStorage && spawnRef ? CardOf(*fighterStorage, spawnRef->value) : nullptr;
     for (CharSelectItem* item : charItems) item->Unselect();
     for (CharSelectItem* item : charItems) {
-        if (card && item->Stats() && item->Stats()->name == card->stats->name) {
+        if (spawnRef && spawnRef->value && item->card.fighter == spawnRef->value) {
             currentItem = item;
             break;
         }
@@ -41,14 +39,7 @@ void CharacterPickWindow::Init(FighterVariable* spawnRef) {
 void CharacterPickWindow::OnCharItemSelected(CharSelectItem& item) {
     if (currentItem) currentItem->Unselect();
     currentItem = &item;
-    if (fighterStorage && fighterSpawnRef) {
-        for (const FighterCard& c : *fighterStorage) {
-            if (c.stats == item.Stats()) {
-                fighterSpawnRef->value = c.fighter;
-                break;
-            }
-        }
-    }
+    if (fighterSpawnRef) fighterSpawnRef->value = item.card.fighter;
     item.Select();
     ShowStats();
 }

@@ -7,7 +7,6 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_focusable.h"
-#include "ui/fighter_card.h"
 
 namespace cd {
 
@@ -18,7 +17,6 @@ class StatInfoUI;
 class CharacterPickWindow : public eng::Component, public eng::ICancelHandler {
   public:
     eng::Entity* contentTr = nullptr;
-    const FighterCards* fighterStorage = nullptr;
     StatInfoUI* healthInfoUI = nullptr;
     StatInfoUI* damageInfoUI = nullptr;
     std::vector<CharSelectItem*> charItems;  // found under the window on creation

@@ -92,7 +92,6 @@ const eng::Template& CharacterPickTemplate() {
 
             auto& window = root.AddComponent<CharacterPickWindow>();
             window.contentTr = &content;
-            window.fighterStorage = &cards;
             window.animationScreen = root.GetComponent<AnimatedUIScreen>();
             window.healthInfoUI =
                 &StatRow(panel, "Health", -45, "char_pick_health", "Health", "heart", "heart_half");
