@@ -1,7 +1,6 @@
 #include "ui/character_pick_window.h"
 
 #include "platform/graphics/ui/ui_focus.h"
-#include "ui/animated_ui_screen.h"
 #include "ui/char_pick_button.h"
 #include "ui/char_select_item.h"
 #include "ui/stat_info_ui.h"
@@ -9,14 +8,14 @@
 namespace cd {
 
 void CharacterPickWindow::OnCreate() {
-    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
+    AnimatedWindow::OnCreate();
     charItems = entity().GetComponentsInChildren<CharSelectItem>(true);
     if (!charItems.empty()) currentItem = charItems.front();
-    Close();
+    HideContent();
 }
 
 void CharacterPickWindow::OnEnable() {
-    if (animationScreen) Listen(animationScreen->closedEvent, [this] { Close(); });
+    AnimatedWindow::OnEnable();
     for (CharSelectItem* item : charItems)
         Listen(item->selectedEvent, [this](CharSelectItem& picked) { OnCharItemSelected(picked); });
     Listen(CharPickButton::clickEvent, [this](FighterVariable* ref) { Init(ref); });
@@ -51,25 +50,17 @@ void CharacterPickWindow::ShowStats() {
 }
 
 void CharacterPickWindow::Open() {
-    if (contentTr) contentTr->SetActive(true);
-    if (animationScreen) animationScreen->Open();
+    ShowContent();
     // The keyboard and the pad start on the side's own fighter.
     if (currentItem) eng::UIFocus::Set(currentItem->GetComponent<eng::UIFocusable>());
 }
 
 void CharacterPickWindow::ON_CLOSE_BTN() {
-    if (animationScreen)
-        animationScreen->Close();
-    else
-        Close();
+    PlayClose();
 }
 
 void CharacterPickWindow::OnCancel() {
     if (IsShown()) ON_CLOSE_BTN();
-}
-
-void CharacterPickWindow::Close() {
-    if (contentTr) contentTr->SetActive(false);
 }
 
 }  // namespace cd

@@ -5,30 +5,26 @@
 #include <vector>
 
 #include "core/variables.h"
-#include "platform/component.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "ui/animated_window.h"
 
 namespace cd {
 
-class AnimatedUIScreen;
 class CharSelectItem;
 class StatInfoUI;
 
-class CharacterPickWindow : public eng::Component, public eng::ICancelHandler {
+class CharacterPickWindow : public AnimatedWindow, public eng::ICancelHandler {
   public:
-    eng::Entity* contentTr = nullptr;
     StatInfoUI* healthInfoUI = nullptr;
     StatInfoUI* damageInfoUI = nullptr;
     std::vector<CharSelectItem*> charItems;  // found under the window on creation
     CharSelectItem* currentItem = nullptr;
     FighterVariable* fighterSpawnRef = nullptr;
-    AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
 
     void Init(FighterVariable* spawnRef);
     void ON_CLOSE_BTN();
     void OnCancel() override;
     bool WantsCancel() const override { return IsShown(); }
-    bool IsShown() const { return contentTr && contentTr->activeSelf(); }
 
   protected:
     void OnCreate() override;
@@ -38,7 +34,6 @@ class CharacterPickWindow : public eng::Component, public eng::ICancelHandler {
     void OnCharItemSelected(CharSelectItem& item);
     void ShowStats();
     void Open();
-    void Close();
 };
 
 }  // namespace cd

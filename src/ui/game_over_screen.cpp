@@ -10,7 +10,6 @@
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
-#include "ui/animated_ui_screen.h"
 #include "ui/match_report.h"
 #include "ui/menu_buttons.h"
 #include "ui/plain_number.h"
@@ -18,12 +17,12 @@
 namespace cd {
 
 void GameOverScreen::OnCreate() {
-    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
-    Close();
+    AnimatedWindow::OnCreate();
+    HideContent();
 }
 
 void GameOverScreen::OnEnable() {
-    if (animationScreen) Listen(animationScreen->closedEvent, [this] { Close(); });
+    AnimatedWindow::OnEnable();
     if (matchSetup) Listen(matchSetup->matchFinishedEvent, [this] { OnMatchFinished(); });
     Listen(MainMenuButton::clickEvent, [this] { OnMainMenuButtonClick(); });
     Listen(ReplayButton::clickEvent, [this] { OnReplayButtonClick(); });
@@ -58,14 +57,9 @@ void GameOverScreen::Open() {
         params["coins_amount"] = matchCoinsAmountRef ? matchCoinsAmountRef->value : 0;
         Analytics::Custom("match_coins_gained", params);
     }
-    if (contentTr) contentTr->SetActive(true);
-    if (animationScreen) animationScreen->Open();
+    ShowContent();
     if (firstFocus) eng::UIFocus::Set(firstFocus);
     openedEvent.Raise();
-}
-
-void GameOverScreen::Close() {
-    if (contentTr) contentTr->SetActive(false);
 }
 
 void GameOverScreen::OnMainMenuButtonClick() {

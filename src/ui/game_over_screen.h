@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "core/variables.h"
-#include "platform/component.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
+#include "ui/animated_window.h"
 
 namespace eng {
 class UIFocusable;
@@ -17,19 +17,16 @@ class UILabel;
 
 namespace cd {
 
-class AnimatedUIScreen;
 class TextLocaliserUI;
 struct MatchSetup;
 
-class GameOverScreen : public eng::Component {
+class GameOverScreen : public AnimatedWindow {
   public:
     static inline eng::Event<> openedEvent;
 
-    eng::Entity* contentTr = nullptr;
     eng::UILabel* coinsIncText = nullptr;
     const FloatVariable* matchCoinsAmountRef = nullptr;
     MatchSetup* matchSetup = nullptr;
-    AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
     // Focused as the screen opens, so Enter, Space or the pad's south button plays again.
     eng::UIFocusable* firstFocus = nullptr;
     // When set, a finished match waits for this event (the final kill's slow motion) before
@@ -37,7 +34,6 @@ class GameOverScreen : public eng::Component {
     eng::Event<>* showAfterEvent = nullptr;
 
     virtual void Open();
-    virtual void Close();
 
   protected:
     void OnCreate() override;
@@ -48,7 +44,6 @@ class GameOverScreen : public eng::Component {
     void ShowResult();
     void OnMainMenuButtonClick();
     void OnReplayButtonClick();
-    bool IsShown() const { return contentTr && contentTr->activeSelf(); }
 
   private:
     eng::Subscription showAfterSub_;

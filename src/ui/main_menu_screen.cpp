@@ -7,34 +7,21 @@
 
 namespace cd {
 
-void MainMenuScreen::OnCreate() {
-    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
-}
-
 void MainMenuScreen::OnEnable() {
-    if (animationScreen) Listen(animationScreen->closedEvent, [this] { makeOff(); });
+    AnimatedWindow::OnEnable();
     Listen(ModeSelectButton::modeChosenEvent, [this](GameMode) {
         if (animationScreen) animationScreen->Close();
     });
-    Listen(MainMenuButton::clickEvent, [this] { makeOn(); });
+    Listen(MainMenuButton::clickEvent, [this] { ShowContent(); });
 }
 
 void MainMenuScreen::OnStart() {
     if (!matchSetup || !matchSetup->hadPreviousGame) {
-        makeOn();
+        ShowContent();
         return;
     }
     forceModeChosenEvent.Raise(matchSetup->mode);
-    makeOff();
-}
-
-void MainMenuScreen::makeOn() {
-    if (contentTr) contentTr->SetActive(true);
-    if (animationScreen) animationScreen->Open();
-}
-
-void MainMenuScreen::makeOff() {
-    if (contentTr) contentTr->SetActive(false);
+    HideContent();
 }
 
 }  // namespace cd

@@ -9,14 +9,14 @@
 namespace cd {
 
 void ModeSetupMenuScreen::OnCreate() {
-    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
-    TurnOff();
+    AnimatedWindow::OnCreate();
+    HideContent();
     // The pickers on the screen say again who can fight.
     if (matchSetup) matchSetup->leftCanFight = matchSetup->rightCanFight = false;
 }
 
 void ModeSetupMenuScreen::OnEnable() {
-    if (animationScreen) Listen(animationScreen->closedEvent, [this] { TurnOff(); });
+    AnimatedWindow::OnEnable();
     Listen(ModeSelectButton::modeChosenEvent, [this](GameMode m) { onModeChosen(m); });
     Listen(MainMenuScreen::forceModeChosenEvent, [this](GameMode m) { onModeChosen(m); });
     Listen(MainMenuButton::clickEvent, [this] {
@@ -44,12 +44,7 @@ void ModeSetupMenuScreen::TurnOn() {
         if (switchNextTr) switchNextTr->SetActive(beaten);
         if (yourehereTr) yourehereTr->SetActive(!beaten);
     }
-    if (contentTr) contentTr->SetActive(true);
-    if (animationScreen) animationScreen->Open();
-}
-
-void ModeSetupMenuScreen::TurnOff() {
-    if (contentTr) contentTr->SetActive(false);
+    ShowContent();
 }
 
 }  // namespace cd

@@ -3,28 +3,24 @@
 // its mode), it records the mode; the back button, Escape or the pad's east button close it.
 #include "core/fighter_stats.h"
 #include "core/side.h"
-#include "platform/component.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "ui/animated_window.h"
 
 namespace cd {
 
-class AnimatedUIScreen;
 struct MatchSetup;
 
-class ModeSetupMenuScreen : public eng::Component, public eng::ICancelHandler {
+class ModeSetupMenuScreen : public AnimatedWindow, public eng::ICancelHandler {
   public:
     GameMode targetMode = GameMode::vs;
-    eng::Entity* contentTr = nullptr;
     MatchSetup* matchSetup = nullptr;
-    AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
-    const FighterStats* wizzardBoss = nullptr;    // the last story boss
+    const FighterStats* wizzardBoss = nullptr;  // the last story boss
     // Only on the story screen: the level switches, shown once the story is beaten, and the
     // you-are-here marker shown until then.
     eng::Entity* switchPrevTr = nullptr;
     eng::Entity* switchNextTr = nullptr;
     eng::Entity* yourehereTr = nullptr;
 
-    bool IsShown() const { return contentTr && contentTr->activeSelf(); }
     void OnCancel() override;
     bool WantsCancel() const override { return IsShown(); }
 
@@ -35,7 +31,6 @@ class ModeSetupMenuScreen : public eng::Component, public eng::ICancelHandler {
   private:
     void onModeChosen(GameMode mode);
     void TurnOn();
-    void TurnOff();
 };
 
 }  // namespace cd
