@@ -23,7 +23,7 @@ class AnimatedWindow : public eng::Component {
     void ShowContent();
     // The close animation, which hides the content at its end.
     void PlayClose();
-    void HideContent();
+    virtual void HideContent();
 };
 
 }  // namespace cd

@@ -10,12 +10,11 @@
 namespace cd {
 
 void PauseScreen::OnStart() {
-    if (!animationScreen) animationScreen = GetComponent<AnimatedUIScreen>();
-    if (animationScreen) Listen(animationScreen->closedEvent, [this] { makeOff(); });
-    makeOff();
+    HideContent();
 }
 
 void PauseScreen::OnEnable() {
+    AnimatedWindow::OnEnable();
     Listen(PauseEnterButton::clickEvent, [this] { onEnterButtonClick(); });
     Listen(PauseExitButton::clickEvent, [this] { onExitButtonClick(); });
     Listen(QuickReplayBtn::clickEvent, [this] { OnQuickReplayButtonClick(); });
@@ -64,14 +63,12 @@ void PauseScreen::OnPauseQuitToMainMenuButtonClick() {
 }
 
 void PauseScreen::makeOn() {
-    if (contentTr) contentTr->SetActive(true);
-    if (animationScreen) animationScreen->Open();
+    ShowContent();
     if (firstFocus) eng::UIFocus::Set(firstFocus);
 }
 
-void PauseScreen::makeOff() {
-    if (contentTr) contentTr->SetActive(false);
-    // The match is played without the focus: the pad's south button jumps again.
+void PauseScreen::HideContent() {
+    AnimatedWindow::HideContent();
     eng::UIFocus::Clear();
 }
 

@@ -2,23 +2,19 @@
 // The pause window: the pause button, Escape or the pad's start button stop the match and
 // open it; resume, restart at once, or quit to the menu. Losing the window's focus pauses too.
 // PauseHandler stops and restarts game time on the same buttons' events.
-#include "platform/component.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "ui/animated_window.h"
 
 namespace cd {
 
-class AnimatedUIScreen;
 struct MatchSetup;
 
-class PauseScreen : public eng::Component, public eng::ICancelHandler {
+class PauseScreen : public AnimatedWindow, public eng::ICancelHandler {
   public:
-    eng::Entity* contentTr = nullptr;
     MatchSetup* matchSetup = nullptr;
-    AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
-    eng::Entity* pauseButtonTr = nullptr;         // hidden once the match is over
-    eng::UIFocusable* firstFocus = nullptr;       // resume, focused as the window opens
+    eng::Entity* pauseButtonTr = nullptr;    // hidden once the match is over
+    eng::UIFocusable* firstFocus = nullptr;  // resume, focused as the window opens
 
-    bool IsShown() const { return contentTr && contentTr->activeSelf(); }
     // Escape and the pad's east button: pause a running match, resume a paused one.
     void OnCancel() override;
 
@@ -26,6 +22,8 @@ class PauseScreen : public eng::Component, public eng::ICancelHandler {
     void OnStart() override;
     void OnEnable() override;
     void OnFrame() override;
+    // The match is played without the focus: the pad's south button jumps again.
+    void HideContent() override;
 
   private:
     void onEnterButtonClick();
@@ -34,7 +32,6 @@ class PauseScreen : public eng::Component, public eng::ICancelHandler {
     void OnPauseQuitToMainMenuButtonClick();
     void Toggle();
     void makeOn();
-    void makeOff();
 
     bool matchOver_ = false;
 };
