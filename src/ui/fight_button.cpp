@@ -1,8 +1,8 @@
 #include "ui/fight_button.h"
 
+#include "core/match_report.h"
 #include "core/match_setup.h"
 #include "platform/runtime.h"
-#include "ui/match_report.h"
 
 namespace cd {
 

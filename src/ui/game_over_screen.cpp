@@ -4,13 +4,13 @@
 
 #include "core/analytics.h"
 #include "core/level_data.h"
+#include "core/match_report.h"
 #include "core/match_setup.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/runtime.h"
-#include "ui/match_report.h"
 #include "ui/menu_buttons.h"
 #include "ui/plain_number.h"
 

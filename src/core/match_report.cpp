@@ -1,4 +1,4 @@
-#include "ui/match_report.h"
+#include "core/match_report.h"
 
 #include <string>
 
