@@ -2,8 +2,6 @@
 // against the bosses. One JSON line per match on stdout, then for story matches one line per boss
 // in chain order (the balance table), then a summary line. Soak runs, balance checks and speed
 // measurements use it.
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
