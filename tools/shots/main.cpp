@@ -111,6 +111,14 @@ bool ParsePositive(const std::string& text, float& out) {
     return ec == std::errc() && end == text.data() + text.size() && out > 0 && out <= 3600;
 }
 
+// Writes the frame last drawn; false, with an error line, when the file cannot be written.
+bool Save(eng::sdl::Display& display, const std::filesystem::path& file) {
+    const std::string failed = display.SavePng(file.string());
+    if (failed.empty()) return true;
+    eng::Log::Error("cannot write " + file.string() + ": " + failed);
+    return false;
+}
+
 // Frames of the autopilot's fight against a level's boss, named by game time in
 // hundredths of a second: boss_Wizzard_01250.png is 12.5 s in.
 int ShootBossFight(eng::sdl::Display& display, const BossShots& boss,
@@ -135,11 +143,7 @@ int ShootBossFight(eng::sdl::Display& display, const BossShots& boss,
         char name[64];
         std::snprintf(name, sizeof name, "boss_%s_%05ld.png", boss.level.c_str(),
                       std::lround(eng::Time::time * 100));
-        const std::string file = (out / name).string();
-        if (std::string failed = display.SavePng(file); !failed.empty()) {
-            eng::Log::Error("cannot write " + file + ": " + failed);
-            code = 1;
-        }
+        if (!Save(display, out / name)) code = 1;
     };
     cd::RunAutopilotStoryMatch(*plan.front(), options);
     return code;
@@ -153,11 +157,7 @@ int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& out) {
     for (const Shot& shot : Shots()) {
         cd::content::TheMatch().Reset();
         shot.reach(rt);
-        const std::string file = (out / (std::string(shot.name) + ".png")).string();
-        if (std::string failed = display.SavePng(file); !failed.empty()) {
-            eng::Log::Error("cannot write " + file + ": " + failed);
-            code = 1;
-        }
+        if (!Save(display, out / (std::string(shot.name) + ".png"))) code = 1;
     }
     return code;
 }
