@@ -45,6 +45,7 @@ class BinaryTest : public ::testing::Test {
     struct Outcome {
         int code = -1;  // the exit code; -1 when killed (the time limit)
         std::string err;
+        std::string out;
     };
 
     // `before` is shell text run first (limits, "env -u NAME"); `env` are NAME=value words
@@ -55,13 +56,15 @@ class BinaryTest : public ::testing::Test {
         const char* dir = std::getenv("CRATE_DUEL_BINARY_DIR");
         const fs::path exe = fs::path(dir ? dir : ".") / binary;
         const fs::path err = scratch() / "stderr.txt";
+        const fs::path out = scratch() / "stdout.txt";
         const std::string cmd = before + " env ASAN_OPTIONS=detect_leaks=0 CRATE_DUEL_HOME='" +
                                 home().string() + "' SDL_AUDIODRIVER=dummy " + env +
-                                " timeout -s KILL 20 '" + exe.string() + "' " + args +
-                                " >/dev/null 2>'" + err.string() + "'";
+                                " timeout -s KILL " + std::to_string(timeLimitSeconds_) + " '" +
+                                exe.string() + "' " + args + " >'" + out.string() + "' 2>'" +
+                                err.string() + "'";
         const int status = std::system(cmd.c_str());
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return {code == 128 + 9 ? -1 : code, ReadText(err)};
+        return {code == 128 + 9 ? -1 : code, ReadText(err), ReadText(out)};
     }
 
     const fs::path& home() const { return home_->path(); }
@@ -69,10 +72,13 @@ class BinaryTest : public ::testing::Test {
     const fs::path& scratch() const { return scratch_.path(); }
     // A new, empty home, for the next case of a table.
     void FreshHome() { home_ = std::make_unique<testing_support::TempDir>(); }
+    // Wall seconds a run may take before it is killed; long headless runs raise it.
+    void SetTimeLimit(int seconds) { timeLimitSeconds_ = seconds; }
 
   private:
     std::unique_ptr<testing_support::TempDir> home_ = std::make_unique<testing_support::TempDir>();
     testing_support::TempDir scratch_;
+    int timeLimitSeconds_ = 20;
 };
 
 }  // namespace faults

@@ -1,9 +1,4 @@
 // The built crate-duel-sim: stdout stays machine-readable while its warnings are still heard.
-#include <gmock/gmock.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -11,62 +6,46 @@
 
 #include "content/bosses/story_levels.h"
 #include "core/level_data.h"
+#include "faults/binary_run.h"
 #include "platform/settings.h"
-#include "support/harness.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+class SimBinaryTest : public faults::BinaryTest {
+  protected:
+    // A story run plays every boss; slow builds need the room.
+    SimBinaryTest() { SetTimeLimit(120); }
 
-// Runs the built simulator with `args`, its data in `home`; returns its exit status.
-int RunSim(const testing_support::TempDir& home, const std::string& args) {
-    const char* bin = std::getenv("CRATE_DUEL_BINARY_DIR");
-    const std::string cmd = "CRATE_DUEL_HOME='" + home.path().string() +
-                            "' ASAN_OPTIONS=detect_leaks=0 timeout 120 '" +
-                            std::string(bin ? bin : ".") + "/crate-duel-sim' " + args + " >'" +
-                            (home.path() / "stdout.txt").string() + "' 2>'" +
-                            (home.path() / "stderr.txt").string() + "'";
-    return std::system(cmd.c_str());
-}
-
-std::vector<nlohmann::json> StdoutLines(const testing_support::TempDir& home) {
-    std::ifstream lines(home.path() / "stdout.txt");
-    std::vector<nlohmann::json> out;
-    for (std::string line; std::getline(lines, line);) {
-        out.push_back(nlohmann::json::parse(line, nullptr, false));
-        EXPECT_FALSE(out.back().is_discarded()) << line;
+    static std::vector<nlohmann::json> StdoutLines(const Outcome& run) {
+        std::istringstream lines(run.out);
+        std::vector<nlohmann::json> out;
+        for (std::string line; std::getline(lines, line);) {
+            out.push_back(nlohmann::json::parse(line, nullptr, false));
+            EXPECT_FALSE(out.back().is_discarded()) << line;
+        }
+        return out;
     }
-    return out;
-}
+};
 
-TEST(SimBinaryTest, WarningsReachStderrAndTheLogWhileStdoutStaysJson) {
-    testing_support::TempDir home;
-    std::ofstream(home.path() / eng::Settings::kFileName) << "{\"coins-amount\": 3";  // torn
-    const int status = RunSim(home, "--matches 1 --max-seconds 20");
-    const std::string stderrText = ReadAll(home.path() / "stderr.txt");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << stderrText;
+TEST_F(SimBinaryTest, WarningsReachStderrAndTheLogWhileStdoutStaysJson) {
+    faults::WriteText(home() / eng::Settings::kFileName, "{\"coins-amount\": 3");  // torn
+    const Outcome run = Run("crate-duel-sim", "--matches 1 --max-seconds 20");
+    ASSERT_EQ(run.code, 0) << run.err;
 
-    EXPECT_THAT(stderrText, HasSubstr("warning: settings:"));
-    EXPECT_THAT(stderrText, HasSubstr("corrupt"));
-    EXPECT_THAT(ReadAll(home.path() / "crate-duel.log"), HasSubstr("warning: settings:"));
-    EXPECT_EQ(StdoutLines(home).size(), 2u) << "one match line and the summary";
+    EXPECT_THAT(run.err, HasSubstr("warning: settings:"));
+    EXPECT_THAT(run.err, HasSubstr("corrupt"));
+    EXPECT_THAT(faults::ReadText(home() / "crate-duel.log"), HasSubstr("warning: settings:"));
+    EXPECT_EQ(StdoutLines(run).size(), 2u) << "one match line and the summary";
 }
 
 // The balance table: after the match lines, one line per boss in chain order, each summing
 // up that boss's matches only.
-TEST(SimBinaryTest, AStoryRunSumsUpEachBossInChainOrder) {
-    testing_support::TempDir home;
-    const int status = RunSim(home, "--story all --matches 2 --max-seconds 15");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << ReadAll(home.path() / "stderr.txt");
-    const std::vector<nlohmann::json> lines = StdoutLines(home);
+TEST_F(SimBinaryTest, AStoryRunSumsUpEachBossInChainOrder) {
+    const Outcome run = Run("crate-duel-sim", "--story all --matches 2 --max-seconds 15");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> lines = StdoutLines(run);
     const auto& levels = cd::content::Story().Levels();
     const size_t matches = 2 * levels.size();
     ASSERT_EQ(lines.size(), matches + levels.size() + 1);
