@@ -10,6 +10,7 @@
 #include "content/supershots.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
+#include "localisation/localization_system.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/ui/ui_image.h"
@@ -183,6 +184,17 @@ TEST_F(HudDisplays, ScoreboardNamesTheKillsThatWinAVsMatchOnly) {
     setup.mode = GameMode::story;
     Step();
     EXPECT_FALSE(target.activeSelf());
+}
+
+// Japanese and Korean draw with their own glyph forms, as every localised label does.
+TEST_F(HudDisplays, TheKillsToWinLineDrawsInThePlayersScript) {
+    content::TheMatchSetup().mode = GameMode::vs;
+    LocalizationSystem::SetLanguage(LocalizationSystem::Language::Japanese);
+    Step();
+    const auto* line =
+        Find("Scoreboard").FindChild("Target")->GetComponentInChildren<eng::UILabel>();
+    EXPECT_EQ(line->language, static_cast<int>(LocalizationSystem::Language::Japanese));
+    LocalizationSystem::Reset();
 }
 
 TEST_F(HudDisplays, DamageGlowFadesSmoothlyFromTheHurtEdgeUnderTheHud) {
