@@ -13,6 +13,7 @@
 namespace eng {
 
 class Collider;
+class Links;
 struct Contact;
 
 class Component : public Object {
@@ -65,6 +66,8 @@ class Component : public Object {
     virtual void OnTriggerBegin(Collider&) {}
     virtual void OnTriggerEnd(Collider&) {}
     virtual void OnGui() {}
+    // The references this component needs; see links.h. Checked once, before OnStart.
+    virtual void DeclareLinks(Links&) const {}
 
   private:
     friend class Entity;

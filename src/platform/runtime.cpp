@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/component.h"
+#include "platform/links.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
@@ -114,6 +115,8 @@ void Runtime::RunStarts() {
     for (Component* c : queue) {
         if (c->live_ && !c->started_ && !c->destroying_) {
             c->started_ = true;
+            Links links(*c);
+            c->DeclareLinks(links);
             c->OnStart();
         }
     }
