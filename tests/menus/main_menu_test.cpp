@@ -8,7 +8,6 @@
 #include "menu_fixture.h"
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_image.h"
-#include "ui/char_pick_button.h"
 #include "ui/char_select_item.h"
 #include "ui/character_pick_window.h"
 #include "ui/fight_button.h"
@@ -111,15 +110,16 @@ TEST_F(MainMenuTest, GameStartParametersFollowTheMode) {
 }
 
 TEST_F(MainMenuTest, ThePickWindowLeavesOneItemSelected) {
-    Load("MainMenu");
+    LoadVsSetup();
     const auto& fighters = cd::content::RosterCards();
     Values(Side::left).fighter.value = fighters[0].fighter;
     Values(Side::right).fighter.value = fighters[1].fighter;
     auto* window = scene().FindFirst<cd::CharacterPickWindow>(true);
-    cd::CharPickButton::clickEvent.Raise(&Values(Side::right).fighter);
-    Step(20);
-    cd::CharPickButton::clickEvent.Raise(&Values(Side::left).fighter);
-    Step(20);
+    Click("RightPick", "ChangeFighter");
+    Step(19);
+    Tap(eng::Key::Escape);  // the window covers the other side's button
+    Click("LeftPick", "ChangeFighter");
+    Step(19);
     int selected = 0;
     for (cd::CharSelectItem* item : window->charItems) selected += item->IsSelected();
     EXPECT_EQ(selected, 1);
@@ -138,10 +138,10 @@ TEST_F(MainMenuTest, ThePickWindowLeavesOneItemSelected) {
 TEST_F(MainMenuTest, ALockedItemChangesNothing) {
     cd::FighterStats lockedStats;
     lockedStats.name = "TestLocked";
-    Load("MainMenu");
+    LoadVsSetup();
     auto* window = scene().FindFirst<cd::CharacterPickWindow>(true);
-    cd::CharPickButton::clickEvent.Raise(&Values(Side::left).fighter);
-    Step(20);
+    Click("LeftPick", "ChangeFighter");
+    Step(19);
     const eng::Template* before = Values(Side::left).fighter.value;
     cd::CharSelectItem* item = window->charItems.back();
     const cd::FighterCard card = item->card;

@@ -12,7 +12,6 @@
 #include "menu_fixture.h"
 #include "platform/log.h"
 #include "ui/fight_button.h"
-#include "ui/menu_buttons.h"
 
 namespace {
 
@@ -44,9 +43,9 @@ TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
     scene().FindFirst<cd::FightButton>(true)->ON_CLICK();
     Step(120);
     ASSERT_EQ(scene().name(), "VsGame");
-    cd::PauseEnterButton::clickEvent.Raise();
-    cd::PauseQuitToMainMenuButton::clickEvent.Raise();
-    Step(30);
+    Tap(eng::Key::Escape);
+    Click("PauseScreen", "Quit");
+    Step(29);
     EXPECT_EQ(scene().name(), "MainMenu");
     EXPECT_TRUE(Shown("VsSetup"));
 }
