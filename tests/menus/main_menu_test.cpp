@@ -1,5 +1,5 @@
-// The menu's screens: the title on the first visit, the mode's set-up screen on a return, the
-// Fight button, the pick window, the stat icons and the arena picker.
+// The menu's screens: the title on the first visit, the mode's set-up screen on a return, each
+// mode's own buttons, the Fight button, the pick window, the stat icons and the arena picker.
 #include <gtest/gtest.h>
 
 #include "content/arenas/arena_list.h"
@@ -40,6 +40,36 @@ TEST_F(MainMenuTest, FirstVisitShowsTheTitleAndAReturnReopensTheModePlayed) {
     Tap(eng::Key::Escape);
     EXPECT_TRUE(Shown("TitleScreen")) << "Escape on a set-up screen goes back";
     EXPECT_FALSE(Shown("VsSetup"));
+}
+
+TEST_F(MainMenuTest, EachModeOpensItsOwnSetUpWhosePickAndBackButtonsWork) {
+    struct Case {
+        const char* modeButton;
+        const char* setup;
+        const char* other;
+    };
+    for (const Case& c :
+         {Case{"Versus", "VsSetup", "StorySetup"}, Case{"Story", "StorySetup", "VsSetup"}}) {
+        SCOPED_TRACE(c.setup);
+        cd::content::TheMatch().Reset();
+        Load("MainMenu");
+        Click("TitleScreen", c.modeButton);
+        Step(20);
+        EXPECT_TRUE(Shown(c.setup));
+        EXPECT_FALSE(Shown(c.other)) << "another mode's button opens another screen";
+        EXPECT_FALSE(Shown("TitleScreen"));
+
+        Click(c.setup, "ChangeFighter");
+        Step(20);
+        EXPECT_TRUE(Shown("CharacterPick"));
+        Tap(eng::Key::Escape);
+        EXPECT_FALSE(Shown("CharacterPick"));
+
+        Click(c.setup, "Back");
+        Step(20);
+        EXPECT_TRUE(Shown("TitleScreen")) << "every set-up screen's back button reopens the title";
+        EXPECT_FALSE(Shown(c.setup));
+    }
 }
 
 TEST_F(MainMenuTest, FightStaysDisabledWhileASideHasALockedFighter) {

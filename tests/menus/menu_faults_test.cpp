@@ -1,5 +1,6 @@
 // What the menus do with broken content: no versus arena, a scene name nobody registered, a
-// fighter without a portrait. Each logs a clear error line and the game stays playable.
+// fighter without a portrait. Each logs a clear error line and the game stays playable. And
+// the scenes as built have no such line for a lost wire between a screen and its buttons.
 #include <gmock/gmock.h>
 
 #include <utility>
@@ -17,6 +18,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class MenuFaultsTest : public MenuTest {
   protected:
@@ -29,6 +31,15 @@ class MenuFaultsTest : public MenuTest {
 
     std::vector<std::string> errors;
 };
+
+TEST_F(MenuFaultsTest, EveryMenuAndMatchSceneLoadsWithNoMissingLink) {
+    for (const char* name : {"MainMenu", "VsGame", "StoryGame"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        Load(name);
+        EXPECT_THAT(errors, Not(Contains(HasSubstr("missing link"))));
+    }
+}
 
 TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
     struct EmptyArenas {
