@@ -1,5 +1,7 @@
 // The balloon supershot: a balloon lifting a bomb on a rope from the arena's centre, drifting
 // over the opponent's half until the fuse burns down.
+#include "supershots/balloon.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
-#include "supershots/balloon.h"
 #include "supershots/balloon_bomb.h"
 #include "supershots/fuse_image.h"
 
