@@ -11,7 +11,7 @@
 #include "content/supershots.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
-#include "localisation/localization_system.h"
+#include "localisation/languages.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/ui/ui_image.h"
@@ -194,7 +194,7 @@ TEST_F(HudDisplays, TheKillsToWinLineDrawsInThePlayersScript) {
     Step();
     const auto* line =
         Find("Scoreboard").FindChild("Target")->GetComponentInChildren<eng::UILabel>();
-    EXPECT_EQ(line->language, static_cast<int>(LocalizationSystem::Language::Japanese));
+    EXPECT_EQ(line->style.script, RowOf(LocalizationSystem::Language::Japanese).script);
     LocalizationSystem::Reset();
 }
 

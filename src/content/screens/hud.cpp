@@ -14,7 +14,7 @@
 #include "content/supershots.h"
 #include "input/key_caps.h"
 #include "localisation/label_text.h"
-#include "localisation/localization_system.h"
+#include "localisation/languages.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/animation/ui_bindings.h"
@@ -107,7 +107,7 @@ class KillsToWinPrint : public eng::Component {
             line.replace(at, 3, std::to_string(setup.killsToWin));
         text->text = std::move(line);
         // Japanese and Korean need their own glyph forms, as every localised label has.
-        text->language = LocalizationSystem::CurrentLanguageIndex();
+        text->style.script = CurrentScript();
     }
 };
 
