@@ -6,6 +6,7 @@
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
 #include "content/particle_bursts.h"
+#include "content/sounds/sound_library.h"
 
 namespace cd::content {
 namespace {
@@ -49,6 +50,9 @@ BossFighter& FoxBrain(eng::Entity& boss) {
     fox.teleportOutVfx = &TeleportAppear();
     return fox;
 }
+
+// "teleport in" and "teleport out".
+const SoundGroupsRegistration kFoxSounds{"FoxSounds"};
 
 const BossRegistration kBossFox{{
     .fighter = {.rosterPlace = 20,

@@ -7,6 +7,7 @@
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/sounds/sound_library.h"
 #include "content/supershots/one_shot_burst.h"
 #include "content/supershots/supershot_kinds.h"
 #include "core/health.h"
@@ -187,6 +188,9 @@ const eng::Template& BalloonBombTemplate() {
     static eng::Template t{"BalloonBomb", BuildBalloonBomb};
     return t;
 }
+
+// "explosion" as the bomb goes off.
+const SoundGroupsRegistration kBalloonSounds{"BalloonSounds"};
 
 const SupershotRegistration kBalloon{{
     .poolPlace = 10,

@@ -5,6 +5,7 @@
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/sounds/sound_library.h"
 #include "content/supershots/one_shot_burst.h"
 #include "content/supershots/supershot_kinds.h"
 #include "core/health.h"
@@ -81,6 +82,9 @@ const eng::Template& ShieldBarrierTemplate() {
     static eng::Template t{"ShieldItself", BuildBarrier};
     return t;
 }
+
+// "shield out" as the bubble breaks.
+const SoundGroupsRegistration kShieldSounds{"ShieldSounds"};
 
 const SupershotRegistration kShield{{
     .poolPlace = 20,
