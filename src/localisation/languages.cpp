@@ -17,7 +17,7 @@ constexpr eng::TextScript kKorean{
 using Man = LocalizationMan;
 using System = LocalizationSystem;
 
-const std::array<LanguageRow, System::kLanguageCount> kLanguages{{
+constexpr auto kLanguages = std::to_array<LanguageRow>({
     {Language::English, "english", "English", "flag_english", &Man::flagEnglish,
      &System::localisedEnglish, kWords},
     {Language::Russian, "russian", "Russian", "flag_russian", &Man::flagRussian,
@@ -34,7 +34,8 @@ const std::array<LanguageRow, System::kLanguageCount> kLanguages{{
      &System::localisedKorean, kKorean},
     {Language::German, "german", "German", "flag_german", &Man::flagGerman,
      &System::localisedGerman, kWords},
-}};
+});
+static_assert(kLanguages.size() == System::kLanguageCount, "one row per language");
 
 }  // namespace
 

@@ -52,6 +52,19 @@ TEST_F(TextTest, DrawsInsideItsBoxInEveryScript) {
     }
 }
 
+// Japanese and Korean draw some ideographs in different forms: the script picks the face.
+TEST_F(TextTest, TheScriptPicksTheRegionalFace) {
+    ASSERT_TRUE(text().HasFont()) << "install fonts-noto-cjk";
+    label_->text = "次半海化";
+    auto drawn = [&](const eng::TextScript& script) {
+        label_->script = script;
+        return Draw().rgba;
+    };
+    const auto main = drawn({});
+    EXPECT_EQ(drawn({"Noto Sans CJK JP", "ja"}), main) << "the main face is the Japanese one";
+    EXPECT_NE(drawn({"Noto Sans CJK KR", "ko"}), main) << "Korean has its own forms";
+}
+
 TEST_F(TextTest, AnUnchangedLabelIsRasterizedOnce) {
     Draw();
     int once = text().rasterized();
