@@ -21,7 +21,9 @@ enum class Space : std::uint8_t {
 // What a language's text asks of the drawer, handed over as a value by the label that shows
 // it, so the engine knows no languages. CJK fonts draw the shared ideographs in each region's
 // own forms: the regional face is named by its family and its fontconfig language ("Noto Sans
-// CJK KR", "ko"); with none (or none installed) the drawer's main face draws it.
+// CJK KR", "ko"); with none (or none installed) the drawer's main face draws it. The names are
+// views of text that outlives the label (the game's language table). A text with no script
+// breaks at spaces and between Japanese phrases alike.
 struct TextScript {
     std::string_view fontFamily = {};
     std::string_view fontLanguage = {};
