@@ -7,6 +7,7 @@
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
+#include "localisation/languages.h"
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
@@ -24,14 +25,8 @@ namespace {
 // The scene's language service, with the flags the settings' language button shows.
 void AddLanguageService(eng::Scene& s) {
     auto& man = s.CreateEntity("LocalizationMan").AddComponent<LocalizationMan>();
-    man.flagEnglish = Art::Sprite("flag_english");
-    man.flagRussian = Art::Sprite("flag_russian");
-    man.flagFrench = Art::Sprite("flag_french");
-    man.flagItalian = Art::Sprite("flag_italian");
-    man.flagSpanish = Art::Sprite("flag_spanish");
-    man.flagJapanese = Art::Sprite("flag_japanese");
-    man.flagKorean = Art::Sprite("flag_korean");
-    man.flagGerman = Art::Sprite("flag_german");
+    for (const LanguageRow& language : Languages())
+        man.*language.flag = Art::Sprite(language.flagArt);
 }
 
 // The buttons one screen of the menu presses on another: the title's mode buttons open the

@@ -15,7 +15,7 @@
 #include "input/key_caps.h"
 #include "input/side_buttons.h"
 #include "localisation/label_text.h"
-#include "localisation/localization_system.h"
+#include "localisation/languages.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/animation/ui_bindings.h"
@@ -108,7 +108,7 @@ class KillsToWinPrint : public eng::Component {
             line.replace(at, 3, std::to_string(setup.killsToWin));
         text->text = std::move(line);
         // Japanese and Korean need their own glyph forms, as every localised label has.
-        text->language = LocalizationSystem::CurrentLanguageIndex();
+        text->style.script = CurrentScript();
     }
 };
 
