@@ -21,8 +21,13 @@ class SettingsJournal {
     static std::filesystem::path PathFor(const std::filesystem::path& file);
 
     // Appends go to `path` after its first `length` bytes, the whole lines a replay read;
-    // anything past them is cut when the file is first written. Nothing is opened yet.
+    // anything past them is cut when the file is first written. Nothing is opened yet, and a
+    // link at `path` is never followed: the caller resolves one it trusts.
     void Use(const std::filesystem::path& path, std::size_t length);
+    // Whether the journal open for appending is still the file at its path, holding just what
+    // this store wrote: not deleted, replaced or cut short by anyone else. True when none is
+    // open yet.
+    bool StillInPlace() const;
     // One change in a single write. Empty on success, else why it failed; a failed append
     // leaves no part of the line behind.
     std::string Append(std::string_view line);
@@ -31,6 +36,7 @@ class SettingsJournal {
     void Close();
 
     std::size_t size() const { return size_; }
+    const std::filesystem::path& path() const { return path_; }
 
   private:
     std::string OpenForAppend();
