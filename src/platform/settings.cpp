@@ -325,34 +325,31 @@ bool Settings::LoadFile() {
 }
 
 bool Settings::ReplayJournal() {
-    fs::path path = SettingsJournal::PathFor(target_);
+    const fs::path at = SettingsJournal::PathFor(target_);
     std::error_code ec;
-    const fs::file_status status = fs::symlink_status(path, ec);
+    const fs::file_status status = fs::symlink_status(at, ec);
     if (status.type() == fs::file_type::not_found) {
-        journal_.Use(path, 0);
+        journal_.Use(at, 0);
         return false;
     }
+    // As for the file: a link is followed only to a journal that reads whole, and any other
+    // link is moved aside itself, never what it leads to.
+    const bool link = fs::is_symlink(status);
+    const fs::path path = link ? FinalTarget(at) : at;
     std::string error;
     std::vector<std::string> dropped;
-    std::optional<std::string> text;
-    if (fs::is_symlink(status)) {
-        // As for the file: only a link to a journal that reads is followed.
-        const fs::path linked = FinalTarget(path);
-        if (!(text = ReadFile(linked, error))) {
-            writeThrough_ = SetLinkAside(path, linked, error);
-            journal_.Use(path, 0);
-            return false;
-        }
-        path = linked;
-    } else {
-        text = ReadFile(path, error);
-    }
+    std::optional<std::string> text = ReadFile(path, error);
     std::size_t whole = 0;
     if (text) {
         whole = settings_json::ApplyJournal(*text, values_, dropped);
         for (const std::string& line : dropped) {
             Log::Warning("settings: dropped " + line + " from " + path.string());
         }
+    }
+    if (link && (!text || !dropped.empty())) {
+        writeThrough_ = SetLinkAside(at, path, text ? "a journal with bad lines" : error);
+        journal_.Use(at, 0);
+        return text && !text->empty();  // the lines that read are in the store: written now
     }
     if (!text || !dropped.empty()) {
         // Like the file: the journal as it was is kept aside, never emptied away.
