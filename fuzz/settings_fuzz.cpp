@@ -1,8 +1,7 @@
 // libFuzzer target for the settings file and journal readers (the "fuzz" preset builds it):
 // any bytes are either refused or read into values that write back out and read again to the
 // same values, with nothing dropped the second time and the length the store counts for them;
-// as a journal, the changes it applies
-// written back as journal lines apply to the same values.
+// as a journal, the changes it applies written back as journal lines apply to the same values.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
