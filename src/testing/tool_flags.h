@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -15,36 +16,37 @@ struct ToolFlag {
     bool (*read)(std::string_view, Options&);
 };
 
-enum class FlagsRead { run, help, refused };
-
-// Reads argv[1..] into `options`. --help or -h gives help (the caller prints its text); an
-// unknown flag, a missing value or a value its flag refuses prints "TOOL: ..." on stderr, and
-// gives refused.
+// Reads argv[1..] into `options`; false when the command line is refused: an unknown flag, a
+// missing value or a value its flag refuses prints "TOOL: ..." on stderr. --help or -h prints
+// the tool's help and ends the program.
 template <typename Options, std::size_t N>
-FlagsRead ReadToolFlags(const char* tool, int argc, char** argv,
-                        const ToolFlag<Options> (&flags)[N], Options& options) {
+bool ReadToolFlags(const char* tool, int argc, char** argv, const ToolFlag<Options> (&flags)[N],
+                   Options& options, void (*printHelp)()) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (name == "--help" || name == "-h") return FlagsRead::help;
+        if (name == "--help" || name == "-h") {
+            printHelp();
+            std::exit(0);
+        }
         const ToolFlag<Options>* flag = nullptr;
         for (const ToolFlag<Options>& f : flags)
             if (f.name == name) flag = &f;
         if (!flag) {
             std::fprintf(stderr, "%s: unknown option %s (see --help)\n", tool, argv[i]);
-            return FlagsRead::refused;
+            return false;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s needs a value (see --help)\n", tool, argv[i]);
-            return FlagsRead::refused;
+            return false;
         }
         ++i;
         if (!flag->read(argv[i], options)) {
             std::fprintf(stderr, "%s: %s wants %s, not \"%s\"\n", tool, argv[i - 1],
                          std::string(flag->wants).c_str(), argv[i]);
-            return FlagsRead::refused;
+            return false;
         }
     }
-    return FlagsRead::run;
+    return true;
 }
 
 // The whole text as a number within [low, high]; NaN, infinities, signs an unsigned type

@@ -4,30 +4,16 @@
 #include <sys/stat.h>
 
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "binary_run.h"
+#include "support/folder_snapshot.h"
 
 namespace faults {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
-
-// Each name in a folder with its kind, and a regular file's text.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const fs::file_status status = fs::symlink_status(entry.path());
-        found[entry.path().filename().string()] =
-            fs::is_symlink(status)        ? "link to " + fs::read_symlink(entry.path()).string()
-            : fs::is_regular_file(status) ? "file " + ReadText(entry.path())
-            : fs::is_fifo(status)         ? "fifo"
-                                          : "other";
-    }
-    return found;
-}
 
 struct Target {
     const char* name;
@@ -63,14 +49,15 @@ TEST_F(OutsideHomeTest, ALinkInTheStoresPlaceIsMovedAsideAndItsTargetLeftAlone) 
             if (home() / linked != settings) WriteText(settings, "{\"coins-amount\": 40.0}");
             t.make(outside() / "target");
             fs::create_symlink(outside() / "target", home() / linked);
-            const auto before = Snapshot(outside());
+            const auto before = testing_support::FolderSnapshot(outside());
 
-            const Outcome run = Run("crate-duel", "--scene MainMenu --frames 2 --size 320x180 "
-                                                  "--screenshot '" +
-                                                      (scratch() / "shot.png").string() + "'");
+            const Outcome run = Run("crate-duel",
+                                    "--scene MainMenu --frames 2 --size 320x180 "
+                                    "--screenshot '" +
+                                        (scratch() / "shot.png").string() + "'");
 
             EXPECT_EQ(run.code, 0) << run.err;
-            EXPECT_EQ(Snapshot(outside()), before);
+            EXPECT_EQ(testing_support::FolderSnapshot(outside()), before);
             EXPECT_THAT(ReadText(home() / "crate-duel.log"), HasSubstr("is a link to"));
             const auto aside = Entries(home(), std::string(linked) + ".corrupt-");
             ASSERT_THAT(aside, SizeIs(1));
@@ -99,14 +86,14 @@ TEST_F(OutsideHomeTest, APictureIsWrittenOnlyToANewOrARegularFile) {
         FreshOutside();
         const fs::path path = outside() / "shot.png";
         make(path, outside() / "target");
-        const auto before = Snapshot(outside());
+        const auto before = testing_support::FolderSnapshot(outside());
 
         const Outcome game =
-            Run("crate-duel", "--scene MainMenu --frames 1 --size 320x180 --screenshot '" +
-                                  path.string() + "'");
+            Run("crate-duel",
+                "--scene MainMenu --frames 1 --size 320x180 --screenshot '" + path.string() + "'");
         EXPECT_EQ(game.code, 1);
         EXPECT_THAT(game.err, HasSubstr("cannot write " + path.string()));
-        EXPECT_EQ(Snapshot(outside()), before);
+        EXPECT_EQ(testing_support::FolderSnapshot(outside()), before);
     }
     // The shots tool writes DIR/NAME.png the same way.
     FreshOutside();

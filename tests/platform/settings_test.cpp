@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/folder_snapshot.h"
 
 namespace eng {
 namespace {
@@ -282,19 +282,6 @@ TEST_F(SettingsTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
     EXPECT_THAT(warnings, SizeIs(0));
 }
 
-// What is in a folder outside the home: each name with its kind, and a regular file's text.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const fs::file_status status = fs::symlink_status(entry.path());
-        found[entry.path().filename().string()] =
-            fs::is_symlink(status)        ? "link to " + fs::read_symlink(entry.path()).string()
-            : fs::is_regular_file(status) ? "file " + ReadText(entry.path())
-                                          : "other";
-    }
-    return found;
-}
-
 TEST_F(SettingsTest, ALinkToAnythingButASettingsFileIsMovedAsideAndNothingOutsideIsWritten) {
     struct Case {
         const char* name;
@@ -320,14 +307,15 @@ TEST_F(SettingsTest, ALinkToAnythingButASettingsFileIsMovedAsideAndNothingOutsid
             if (dir / linked != file()) WriteText(file(), "{\"coins\": 5}");
             c.make(outside / "target");
             fs::create_symlink(outside / "target", dir / linked);
-            const auto before = Snapshot(outside);
+            const auto before = testing_support::FolderSnapshot(outside);
 
             store().Open(dir);
             store().SetInt("coins", 6);
             store().SetInt("coins", 7);
             store().Flush();
 
-            EXPECT_EQ(Snapshot(outside), before) << "nothing outside the home is touched";
+            EXPECT_EQ(testing_support::FolderSnapshot(outside), before)
+                << "nothing outside the home is touched";
             EXPECT_THAT(warnings, ::testing::Contains(HasSubstr("is a link to")));
             const auto aside = Entries(dir, std::string(linked) + ".corrupt-");
             ASSERT_THAT(aside, SizeIs(1));

@@ -136,8 +136,7 @@ void PrintHelp() {
         "another tool holds it, the tool says so and exits 2.");
 }
 
-// Reads the command line; false when it is refused (the reason is on stderr). --help prints
-// the list and ends the program.
+// Reads the command line; false when it is refused (the reason is on stderr).
 bool Parse(int argc, char** argv, ShotOptions& o) {
     static constexpr float kMaxSeconds = 3600;
     static constexpr cd::ToolFlag<ShotOptions> kFlags[] = {
@@ -166,16 +165,7 @@ bool Parse(int argc, char** argv, ShotOptions& o) {
              return cd::ParseNumber(v, std::uint64_t{0}, UINT64_MAX, to.seed);
          }},
     };
-    switch (cd::ReadToolFlags("crate-duel-shots", argc, argv, kFlags, o)) {
-        case cd::FlagsRead::help:
-            PrintHelp();
-            std::exit(0);
-        case cd::FlagsRead::refused:
-            return false;
-        case cd::FlagsRead::run:
-            break;
-    }
-    return true;
+    return cd::ReadToolFlags("crate-duel-shots", argc, argv, kFlags, o, PrintHelp);
 }
 
 // Makes the pictures' folder; false, with a message, when it cannot be made.

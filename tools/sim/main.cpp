@@ -60,8 +60,7 @@ void PrintHelp() {
         "Warnings and errors also go to stderr.");
 }
 
-// Reads the command line; false when it is refused (the reason is on stderr). --help prints
-// the list and ends the program.
+// Reads the command line; false when it is refused (the reason is on stderr).
 bool Parse(int argc, char** argv, Options& o) {
     using cd::ParseNumber;
     static constexpr cd::ToolFlag<Options> kFlags[] = {
@@ -92,16 +91,7 @@ bool Parse(int argc, char** argv, Options& o) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
     };
-    switch (cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o)) {
-        case cd::FlagsRead::help:
-            PrintHelp();
-            std::exit(0);
-        case cd::FlagsRead::refused:
-            return false;
-        case cd::FlagsRead::run:
-            break;
-    }
-    return true;
+    return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
 
 // One boss's matches: the balance table's row.
