@@ -64,6 +64,8 @@ std::string SettingsJournal::OpenForAppend() {
         error = std::strerror(errno);  // a torn line left there would swallow the next one
     } else {
         size_ = std::min(size_, static_cast<std::size_t>(info.st_size));
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
         return {};
     }
     Close();
@@ -74,11 +76,11 @@ bool SettingsJournal::StillInPlace() const {
     if (fd_ < 0) {
         return true;
     }
-    struct stat open {
-    }, there{};
-    return ::fstat(fd_, &open) == 0 && ::lstat(path_.c_str(), &there) == 0 && open.st_nlink > 0 &&
-           open.st_dev == there.st_dev && open.st_ino == there.st_ino &&
-           static_cast<std::size_t>(open.st_size) == size_;
+    // One look at the path is enough: it still names the file that was opened (so that was
+    // neither deleted nor replaced), at the length this store wrote.
+    struct stat there {};
+    return ::lstat(path_.c_str(), &there) == 0 && there.st_dev == device_ &&
+           there.st_ino == inode_ && static_cast<std::size_t>(there.st_size) == size_;
 }
 
 std::string SettingsJournal::Append(std::string_view line) {

@@ -3,6 +3,8 @@
 // change costs one small write instead of a rewrite and a rename of the whole file. A process
 // killed in the middle of a write leaves at most a torn last line, which a replay leaves out.
 // The store folds the journal into the file now and then, and then empties it.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -44,6 +46,9 @@ class SettingsJournal {
     std::filesystem::path path_;
     int fd_ = -1;
     std::size_t size_ = 0;
+    // The open file's identity, to tell it from one that took its path.
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 
 }  // namespace eng
