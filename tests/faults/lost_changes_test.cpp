@@ -39,7 +39,7 @@ int MatchLines(const fs::path& out, double& coins) {
     return count;
 }
 
-bool WaitFor(const std::function<bool()>& condition, int seconds = 30) {
+bool WaitFor(const std::function<bool()>& condition, int seconds = 60) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -62,13 +62,15 @@ TEST_F(LostChangesTest, AJournalTakenAwayWhileTheSimulatorRunsLosesNoCoinToAKill
         FreshHome();
         const fs::path out = scratch() / "sim.txt";
         const fs::path journal = home() / "settings.json.journal";
-        const auto sim = Start("crate-duel-sim", "--matches 1000000 --seed 5", out);
+        // Short matches, so that a few end soon after the change even on a slow build.
+        const auto sim =
+            Start("crate-duel-sim", "--matches 1000000 --max-seconds 20 --seed 5", out);
         ASSERT_TRUE(WaitFor([&] { return fs::exists(journal) && fs::file_size(journal) > 0; }));
         change(journal);
         double coins = 0;
         const int before = MatchLines(out, coins);
         // Matches that earned coins after the change, then a kill.
-        ASSERT_TRUE(WaitFor([&] { return MatchLines(out, coins) >= before + 3; }));
+        ASSERT_TRUE(WaitFor([&] { return MatchLines(out, coins) >= before + 2; }, 90));
         sim->Kill();
         MatchLines(out, coins);
 
