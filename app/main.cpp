@@ -1,6 +1,7 @@
 // Crate Duel: parse the command line, open the player's storage and log, register the
 // scenes and hand over to the SDL main loop.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The log first: what the settings find wrong must reach the file a bug report sends.
-    eng::Log::OpenFile(eng::DataDirectory() / "crate-duel.log");
-    eng::Settings::Instance().Open(eng::DataDirectory());
+    const std::filesystem::path home = eng::DataDirectory();
+    eng::Log::OpenFile(home / "crate-duel.log");
+    // One game at a time on a home: a second one would undo the first one's coins.
+    if (!eng::Settings::Instance().Open(home)) {
+        std::fprintf(stderr, "crate-duel: the game is already running (its home %s is in use)\n",
+                     home.c_str());
+        return 1;
+    }
     cd::RegisterContent();
     return eng::sdl::RunGame(options, cd::kFirstScene);
 }

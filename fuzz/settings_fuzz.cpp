@@ -1,7 +1,7 @@
 // libFuzzer target for the settings file and journal readers (the "fuzz" preset builds it):
 // any bytes are either refused or read into values that write back out and read again to the
-// same values, with nothing dropped the second time; as a journal, the changes it applies
-// written back as journal lines apply to the same values.
+// same values, with nothing dropped the second time and the length the store counts for them;
+// as a journal, the changes it applies written back as journal lines apply to the same values.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!values) return 0;
     std::string written;
     eng::settings_json::AppendObject(*values, written);
+    // The store keeps the file's size in step with this count to hold it under its cap.
+    if (written.size() != eng::settings_json::ObjectBytes(*values)) std::abort();
     dropped.clear();
     auto again = eng::settings_json::Parse(written, error, dropped);
     if (!again || *again != *values || !dropped.empty()) std::abort();

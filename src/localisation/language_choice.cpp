@@ -23,7 +23,12 @@ std::optional<Language> LanguageFromSystemName(std::string_view name) {
 }
 
 void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage) {
-    if (IsLanguageInitialized()) return;
+    // Only a missing flag is a first run: a bad one must not overwrite the stored language, nor
+    // must a flag that was dropped for a value that is no number.
+    const eng::Settings& stored = eng::Settings::Instance();
+    if (stored.HasKey(kIsLanguageInitializedKey) ||
+        stored.HasKey(LocalizationSystem::currentLanguageKey))
+        return;
     LocalizationSystem::SetLanguage(Language::English);
     if (systemLanguage) {
         if (const auto mapped = LanguageFromSystemName(systemLanguage())) {

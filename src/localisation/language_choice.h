@@ -20,8 +20,9 @@ void SetLanguageInitialized(bool initialized);
 // a language the game does not offer.
 std::optional<LocalizationSystem::Language> LanguageFromSystemName(std::string_view name);
 
-// On the first run only: English, then the device's language when the game offers it, then the
-// choice is remembered. Later runs keep the stored language whatever the device says.
+// On the first run only (neither "is-language-init", whatever its value, nor a language
+// stored): English, then the device's language when the game offers it, then the choice is
+// remembered. Later runs keep the stored language whatever the device says.
 void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage);
 
 // The language number after `index` in the cycle English, Russian, ... German, English. A stored

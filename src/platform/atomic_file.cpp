@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,32 @@
 namespace eng {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNotRegular = "not a regular file";
+
+// Whether `path` (itself, not a link's target) is a regular file or missing; else why not.
+std::string RegularOrMissing(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? std::string() : std::strerror(errno);
+    }
+    return S_ISREG(info.st_mode) ? std::string() : kNotRegular;
+}
+
+// A new temp file, never through a link: one left there by a dead process of the same pid
+// (or put there by anyone) is removed, not written through.
+int CreateTemp(const fs::path& temp) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) {
+        fd = ::open(temp.c_str(), kFlags, 0644);
+    }
+    return fd;
+}
+
+}  // namespace
 
 fs::path FinalTarget(const fs::path& file) {
     fs::path target = file;
@@ -23,10 +50,36 @@ fs::path FinalTarget(const fs::path& file) {
     return target;
 }
 
-std::string WriteFileAtomically(const fs::path& file, std::string_view data) {
+fs::path RegularFileTarget(const fs::path& file, std::string& error) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno == ENOENT) return file;
+        error = std::strerror(errno);
+        return {};
+    }
+    if (S_ISREG(info.st_mode)) return file;
+    if (!S_ISLNK(info.st_mode)) {
+        error = kNotRegular;
+        return {};
+    }
     const fs::path target = FinalTarget(file);
-    const fs::path temp = target.string() + std::string(kTempInfix) + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (::lstat(target.c_str(), &info) != 0) {
+        error = errno == ENOENT ? std::string("a link to nothing") : std::strerror(errno);
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "a link to something that is not a regular file";
+        return {};
+    }
+    return target;
+}
+
+std::string WriteFileAtomically(const fs::path& file, std::string_view data) {
+    if (std::string error = RegularOrMissing(file); !error.empty()) {
+        return error;
+    }
+    const fs::path temp = file.string() + std::string(kTempInfix) + std::to_string(::getpid());
+    int fd = CreateTemp(temp);
     if (fd < 0) {
         return std::strerror(errno);
     }
@@ -48,12 +101,15 @@ std::string WriteFileAtomically(const fs::path& file, std::string_view data) {
     if (::close(fd) != 0 && error == 0) {
         error = errno;
     }
-    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+    // Checked again at the last moment: whatever took the file's place meanwhile is not
+    // replaced unless it is a regular file.
+    std::string refused = error == 0 ? RegularOrMissing(file) : std::string();
+    if (error == 0 && refused.empty() && ::rename(temp.c_str(), file.c_str()) != 0) {
         error = errno;
     }
-    if (error != 0) {
+    if (error != 0 || !refused.empty()) {
         ::unlink(temp.c_str());
-        return std::strerror(error);
+        return refused.empty() ? std::strerror(error) : refused;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,14 +64,19 @@ void RemoveStaleTemps(const fs::path& file) {
 
 // Reads a regular file of at most kMaxFileBytes whole; nullopt with the reason when it cannot.
 std::optional<std::string> ReadFile(const fs::path& file, std::string& error) {
-    // Non-blocking, so a FIFO in the file's place cannot stall the open; the type check
-    // below then refuses it.
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Not even opened unless it is a regular file: opening a device can do things. Then
+    // non-blocking, so a FIFO swapped in meanwhile cannot stall the open; the type check below
+    // refuses it.
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        return std::nullopt;
+    }
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
         error = ErrnoText(errno);
         return std::nullopt;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         error = "not a regular file";
         ::close(fd);
@@ -142,6 +148,24 @@ fs::path SetAside(const fs::path& file, std::string& error) {
     return {};
 }
 
+// The home's lock, or -1: errno EWOULDBLOCK when another process holds it. Never through a
+// link; one in the lock's place is only a name in the home, and goes.
+int LockHome(const fs::path& dir) {
+    const fs::path file = dir / Settings::kLockFileName;
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(file.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0) {
+        fd = ::open(file.c_str(), kFlags, 0644);
+    }
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 bool SameValue(const settings_json::Value& a, const settings_json::Value& b) {
     if (a.index() != b.index()) {
         return false;
@@ -179,25 +203,36 @@ Settings& Settings::Instance() {
     return settings;
 }
 
-void Settings::Open(const fs::path& dir) {
+bool Settings::Open(const fs::path& dir) {
     Reset();
-    file_ = dir / kFileName;
-    writeThrough_ = true;
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) {
         Log::Warning("settings: cannot create " + dir.string() + " (" + ec.message() +
                      "); settings are kept in memory only");
         warnedUnwritable_ = true;
-        return;
+        return true;
     }
-    RemoveStaleTemps(FinalTarget(file_));
+    lockFd_ = LockHome(dir);
+    if (lockFd_ < 0 && errno == EWOULDBLOCK) {
+        return false;
+    }
+    // Without a lock (a read-only home, a file system without locks) the store goes on alone.
+    file_ = target_ = dir / kFileName;
+    writeThrough_ = true;
     Load();
+    return true;
 }
 
 void Settings::Reset() {
     values_.clear();
+    fileBytes_ = settings_json::ObjectBytes(values_);
     file_.clear();
+    target_.clear();
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
     warnedUnwritable_ = false;
     writeThrough_ = false;
     fileCurrent_ = false;
@@ -211,7 +246,9 @@ void Settings::Load() {
     if (!writeThrough_) {
         return;
     }
+    RemoveStaleTemps(target_);
     rewrite = ReplayJournal() || rewrite;
+    fileBytes_ = settings_json::ObjectBytes(values_);
     if (rewrite && writeThrough_) {
         // At once, so a restart finds the file whole and the journal empty, and what read well
         // is on disk again before anything can go wrong.
@@ -219,20 +256,44 @@ void Settings::Load() {
     }
 }
 
+bool Settings::SetLinkAside(const fs::path& link, const fs::path& target, const std::string& why) {
+    std::string error;
+    fs::path aside = SetAside(link, error);
+    if (aside.empty()) {
+        Log::Warning("settings: " + link.string() + " is a link to " + target.string() + " (" +
+                     why + ") and cannot be moved aside (" + error +
+                     "); settings are kept in memory only");
+        return false;
+    }
+    Log::Warning("settings: " + link.string() + " is a link to " + target.string() + " (" + why +
+                 "), which is never written; the link is kept as " + aside.filename().string() +
+                 " and a new file starts in its place");
+    return true;
+}
+
 bool Settings::LoadFile() {
-    // A link's target is what holds the values, and what is kept aside when it is bad.
-    const fs::path target = FinalTarget(file_);
     std::error_code ec;
-    if (fs::symlink_status(target, ec).type() == fs::file_type::not_found) {
+    const fs::file_status status = fs::symlink_status(file_, ec);
+    if (status.type() == fs::file_type::not_found) {
         fileCurrent_ = true;  // a first start: nothing to load
         return false;
     }
+    // A link's target holds the values, and is what is kept aside when some are bad; but only
+    // a link to a regular file that reads as settings is followed.
+    const bool link = fs::is_symlink(status);
+    const fs::path target = link ? FinalTarget(file_) : file_;
     std::string error;
     std::vector<std::string> dropped;
     std::optional<settings_json::Values> loaded;
     if (std::optional<std::string> text = ReadFile(target, error)) {
         loaded = settings_json::Parse(*text, error, dropped);
     }
+    if (link && !loaded) {
+        writeThrough_ = SetLinkAside(file_, target, error);
+        fileCurrent_ = true;
+        return false;
+    }
+    target_ = target;
     if (loaded) {
         values_ = std::move(*loaded);
     }
@@ -264,12 +325,17 @@ bool Settings::LoadFile() {
 }
 
 bool Settings::ReplayJournal() {
-    const fs::path path = SettingsJournal::PathFor(file_);
+    const fs::path at = SettingsJournal::PathFor(target_);
     std::error_code ec;
-    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
-        journal_.Use(path, 0);
+    const fs::file_status status = fs::symlink_status(at, ec);
+    if (status.type() == fs::file_type::not_found) {
+        journal_.Use(at, 0);
         return false;
     }
+    // As for the file: a link is followed only to a journal that reads whole, and any other
+    // link is moved aside itself, never what it leads to.
+    const bool link = fs::is_symlink(status);
+    const fs::path path = link ? FinalTarget(at) : at;
     std::string error;
     std::vector<std::string> dropped;
     std::optional<std::string> text = ReadFile(path, error);
@@ -279,6 +345,11 @@ bool Settings::ReplayJournal() {
         for (const std::string& line : dropped) {
             Log::Warning("settings: dropped " + line + " from " + path.string());
         }
+    }
+    if (link && (!text || !dropped.empty())) {
+        writeThrough_ = SetLinkAside(at, path, text ? "a journal with bad lines" : error);
+        journal_.Use(at, 0);
+        return text && !text->empty();  // the lines that read are in the store: written now
     }
     if (!text || !dropped.empty()) {
         // Like the file: the journal as it was is kept aside, never emptied away.
@@ -307,7 +378,8 @@ std::optional<settings_json::Values> Settings::ReadStored(const fs::path& dir) {
     std::optional<settings_json::Values> values =
         text ? settings_json::Parse(*text, error, dropped) : std::nullopt;
     if (values) {
-        if (std::optional<std::string> changes = ReadFile(SettingsJournal::PathFor(file), error)) {
+        const fs::path journal = FinalTarget(SettingsJournal::PathFor(file));
+        if (std::optional<std::string> changes = ReadFile(journal, error)) {
             settings_json::ApplyJournal(*changes, *values, dropped);
         }
     }
@@ -330,7 +402,10 @@ bool Settings::Write() {
     }
     buffer_.clear();
     settings_json::AppendObject(values_, buffer_);
-    std::string error = WriteFileAtomically(file_, buffer_);
+    // Never a file the next start would refuse to read.
+    std::string error = buffer_.size() > static_cast<std::size_t>(kMaxFileBytes)
+                            ? "it would be larger than 1 MB"
+                            : WriteFileAtomically(target_, buffer_);
     if (error.empty()) {
         fileExists_ = true;
         flushAt_ = kFlushBytes;
@@ -356,7 +431,14 @@ void Settings::Persist(std::string_view key, const Value* value) {
     if (!writeThrough_) {
         return;
     }
-    if (fileExists_) {
+    if (fileExists_ && !journal_.StillInPlace()) {
+        // Appends would go into a file no restart reads: the whole store goes to the file,
+        // and the next change starts a new journal.
+        Log::Warning("settings: " + journal_.path().string() +
+                     " was deleted, replaced or cut short while in use; the whole file is "
+                     "written again and a new journal started");
+        journal_.Close();
+    } else if (fileExists_) {
         buffer_.clear();
         settings_json::AppendChange(key, value, buffer_);
         if (journal_.Append(buffer_).empty()) {
@@ -377,10 +459,20 @@ void Settings::Store(std::string_view key, Value value) {
         return;
     }
     auto it = values_.find(key);
+    if (it != values_.end() && SameValue(it->second, value) && fileCurrent_) {
+        return;
+    }
+    const std::size_t bytes =
+        fileBytes_ + settings_json::EntryBytes(key, value) -
+        (it == values_.end() ? 0 : settings_json::EntryBytes(key, it->second));
+    if (bytes > static_cast<std::size_t>(kMaxFileBytes) && bytes > fileBytes_) {
+        Log::Warning("settings: \"" + std::string(key) +
+                     "\" was not set: the file would grow past its limit of 1 MB");
+        return;
+    }
+    fileBytes_ = bytes;
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
-    } else if (SameValue(it->second, value) && fileCurrent_) {
-        return;
     } else {
         it->second = value;
     }
@@ -448,6 +540,7 @@ void Settings::DeleteKey(std::string_view key) {
     if (it == values_.end()) {
         return;
     }
+    fileBytes_ -= settings_json::EntryBytes(key, it->second);
     values_.erase(it);
     Persist(key, nullptr);
 }

@@ -4,11 +4,15 @@
 // process killed at any instant loses nothing that was set; the next start replays the journal
 // (a torn last line is left out). Flush folds the journal into the file, written whole and
 // crash-safely (temp file, rename), so the file alone is also a full store: at every start,
-// at scene loads, at exit and whenever the journal grows past a size. A symbolic link in the
-// file's place stays a link. A corrupt file (not a regular file, over 1 MB, not a JSON object) is
-// renamed aside, never deleted, and defaults are used. A file with a few bad values is kept
-// aside too, but only the bad keys are dropped, with a warning each. A read-only or full disk
-// gives a warning and the values stay in memory.
+// at scene loads, at exit and whenever the journal grows past a size. A symbolic link to a
+// settings file stays a link, and its target is written; any other link (to a device, to a
+// file of another kind, to nothing) is never followed for writing: the link itself is renamed
+// aside and a fresh file starts in the home. The journal follows the same rule. A corrupt file
+// (not a regular file, over 1 MB, not a JSON object) is renamed aside, never deleted, and
+// defaults are used. A file with a few bad values is kept aside too, but only the bad keys are
+// dropped, with a warning each. A change that would make the file pass 1 MB is refused. A
+// read-only or full disk gives a warning and the values stay in memory. One process at a time
+// holds a home's store open (an advisory lock, which the kernel drops with a killed process).
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -31,11 +35,15 @@ class Settings {
     // The process-wide store. Until Open is called it holds values in memory only.
     static Settings& Instance();
 
+    static constexpr const char* kLockFileName = "crate-duel.lock";
+
     // Loads "<dir>/settings.json" (creating the directory), and writes through to it from now on.
     // Values held before are dropped: the file is the truth, and a re-Open is a restart.
-    void Open(const std::filesystem::path& dir);
+    // False, with the store left empty in memory and nothing on disk touched, when another
+    // process holds the store of `dir` open.
+    bool Open(const std::filesystem::path& dir);
     // Back to an empty in-memory store with no file (tests). Like a kill, it leaves what was
-    // set in the journal for the next Open.
+    // set in the journal for the next Open, and lets another process open the home.
     void Reset();
     // Writes the store whole into the file and empties the journal. A failure leaves the
     // journal as it is, so nothing is lost; the next Flush tries again.
@@ -68,6 +76,9 @@ class Settings {
     void Load();
     // The file's values, or defaults; true when they must be written back (bad keys dropped).
     bool LoadFile();
+    // Moves aside a link the store must not follow; false when it cannot be moved.
+    bool SetLinkAside(const std::filesystem::path& link, const std::filesystem::path& target,
+                      const std::string& why);
     // Applies the journal's changes; true when it held any.
     bool ReplayJournal();
     bool Write();
@@ -77,6 +88,12 @@ class Settings {
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
+    // Where the values are written: file_, or the settings file a link there leads to.
+    std::filesystem::path target_;
+    int lockFd_ = -1;  // the home's lock, held while the store is open
+    // The length of the file's text for values_, kept in step so a change can be refused
+    // before it makes the file too large to read back.
+    std::size_t fileBytes_ = 0;
     bool warnedUnwritable_ = false;
     // False when a corrupt file could not be moved aside: writing would overwrite it.
     bool writeThrough_ = false;

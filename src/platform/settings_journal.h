@@ -3,6 +3,8 @@
 // change costs one small write instead of a rewrite and a rename of the whole file. A process
 // killed in the middle of a write leaves at most a torn last line, which a replay leaves out.
 // The store folds the journal into the file now and then, and then empties it.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -21,8 +23,13 @@ class SettingsJournal {
     static std::filesystem::path PathFor(const std::filesystem::path& file);
 
     // Appends go to `path` after its first `length` bytes, the whole lines a replay read;
-    // anything past them is cut when the file is first written. Nothing is opened yet.
+    // anything past them is cut when the file is first written. Nothing is opened yet, and a
+    // link at `path` is never followed: the caller resolves one it trusts.
     void Use(const std::filesystem::path& path, std::size_t length);
+    // Whether the journal open for appending is still the file at its path, holding just what
+    // this store wrote: not deleted, replaced or cut short by anyone else. True when none is
+    // open yet.
+    bool StillInPlace() const;
     // One change in a single write. Empty on success, else why it failed; a failed append
     // leaves no part of the line behind.
     std::string Append(std::string_view line);
@@ -31,6 +38,7 @@ class SettingsJournal {
     void Close();
 
     std::size_t size() const { return size_; }
+    const std::filesystem::path& path() const { return path_; }
 
   private:
     std::string OpenForAppend();
@@ -38,6 +46,9 @@ class SettingsJournal {
     std::filesystem::path path_;
     int fd_ = -1;
     std::size_t size_ = 0;
+    // The open file's identity, to tell it from one that took its path.
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // The settings file format: one JSON object of keys to ints (JSON integers) and floating
 // numbers (JSON numbers with a fraction or exponent, so the type survives a reload). And the
 // journal's: one change per line, a one-key object in the same notation, null for a deletion.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,9 +30,15 @@ double ShortestDouble(float value);
 
 // Appends the object to out; keys must be valid UTF-8 and numbers storable.
 void AppendObject(const Values& values, std::string& out);
+// The length of AppendObject's text, and what one key adds to it, so that a store can keep
+// the size of its file in step without writing it out.
+std::size_t ObjectBytes(const Values& values);
+std::size_t EntryBytes(std::string_view key, const Value& value);
 
 // The values of a settings file, or nullopt with the reason in `error` when the text is not a
-// JSON object. A key whose value cannot be held is left out and named in `dropped` with why.
+// JSON object. A key whose value cannot be held is left out and named in `dropped` with why:
+// any but a number, an integer past the int range (however long) or a floating number past
+// the float range (however large).
 std::optional<Values> Parse(std::string_view text, std::string& error,
                             std::vector<std::string>& dropped);
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/settings.h"
+
 namespace cd {
 
 ToolHome::ToolHome(const std::string& tool) {
@@ -19,6 +21,13 @@ ToolHome::ToolHome(const std::string& tool) {
         return;
     }
     path_ = temporary_ = pattern;
+}
+
+bool ToolHome::OpenSettings() {
+    if (eng::Settings::Instance().Open(path_)) return true;
+    error_ = "another program (the game, or a tool) is using the home " + path_.string() +
+             "; wait for it to end, or set CRATE_DUEL_HOME to another folder";
+    return false;
 }
 
 ToolHome::~ToolHome() {

@@ -1,7 +1,7 @@
 #pragma once
 // Where a developer tool keeps its data: $CRATE_DUEL_HOME when set, else a fresh temporary
 // directory removed when the tool ends, so playing matches never touches a player's own coins
-// or progress.
+// or progress. One program at a time holds a home's settings open.
 #include <filesystem>
 #include <string>
 
@@ -14,6 +14,10 @@ class ToolHome {
     ~ToolHome();
     ToolHome(const ToolHome&) = delete;
     ToolHome& operator=(const ToolHome&) = delete;
+
+    // Opens the settings store in the home; false, with Error() saying so, while another
+    // program (the game, or a tool on the same $CRATE_DUEL_HOME) holds it.
+    bool OpenSettings();
 
     const std::filesystem::path& Path() const { return path_; }
     const std::string& Error() const { return error_; }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/folder_snapshot.h"
 
 namespace eng {
 namespace {
@@ -225,8 +226,11 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsAreUsed) {
 }
 
 TEST_F(SettingsTest, BadValuesAreDroppedOneByOneAndTheRestIsKept) {
-    const std::vector<std::string> badValues = {"\"text\"", "true",        "null",         "[1]",
-                                                "{}",       "99999999999", "-99999999999", "1e300"};
+    const std::vector<std::string> badValues = {
+        "\"text\"", "true", "null", "[1]", "{}", "99999999999", "-99999999999", "1e300",
+        // Past the double range, or too long for any integer type: still only this key.
+        "1e400", "-1e400", "4294967296", "123456789012345678901234567890",
+        "-123456789012345678901234567890"};
     for (const std::string& bad : badValues) {
         SCOPED_TRACE(bad);
         fs::remove_all(dir);
@@ -276,6 +280,155 @@ TEST_F(SettingsTest, SymbolicLinkStaysALinkAndItsTargetIsWritten) {
     EXPECT_THAT(Entries(dir, "settings.json.tmp"), SizeIs(0));
     EXPECT_THAT(Entries(elsewhere, "mine.json.tmp"), SizeIs(0));
     EXPECT_THAT(warnings, SizeIs(0));
+}
+
+TEST_F(SettingsTest, ALinkToAnythingButASettingsFileIsMovedAsideAndNothingOutsideIsWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& target)> make;  // what the link leads to
+    };
+    const std::vector<Case> cases = {
+        {"a file of another kind",
+         [](const fs::path& t) { WriteText(t, "root:x:0:0::/:/bin/sh\n"); }},
+        {"a FIFO", [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
+        {"nothing", [](const fs::path&) {}},
+        {"a directory", [](const fs::path& t) { fs::create_directories(t); }},
+        {"a link back to itself", [](const fs::path& t) { fs::create_symlink(t, t); }},
+    };
+    for (const char* linked : {"settings.json", "settings.json.journal"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(linked) + " to " + c.name);
+            const fs::path outside = root / "outside";
+            fs::remove_all(dir);
+            fs::remove_all(outside);
+            fs::create_directories(dir);
+            fs::create_directories(outside);
+            warnings.clear();
+            if (dir / linked != file()) WriteText(file(), "{\"coins\": 5}");
+            c.make(outside / "target");
+            fs::create_symlink(outside / "target", dir / linked);
+            const auto before = testing_support::FolderSnapshot(outside);
+
+            store().Open(dir);
+            store().SetInt("coins", 6);
+            store().SetInt("coins", 7);
+            store().Flush();
+
+            EXPECT_EQ(testing_support::FolderSnapshot(outside), before)
+                << "nothing outside the home is touched";
+            EXPECT_THAT(warnings, ::testing::Contains(HasSubstr("is a link to")));
+            const auto aside = Entries(dir, std::string(linked) + ".corrupt-");
+            ASSERT_THAT(aside, SizeIs(1));
+            EXPECT_EQ(fs::read_symlink(dir / aside[0]), outside / "target") << "still a link";
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+            store().Open(dir);
+            EXPECT_EQ(store().GetInt("coins"), 7);
+        }
+    }
+}
+
+// Deleted, replaced or cut short by anyone while the game runs: the next change notices, writes
+// the whole file and starts a new journal, so a kill after it loses nothing.
+TEST_F(SettingsTest, AJournalChangedUnderTheStoreLosesNoChange) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"deleted", [](const fs::path& j) { fs::remove(j); }},
+        {"replaced",
+         [](const fs::path& j) {
+             WriteText(j.string() + ".other", "");
+             fs::rename(j.string() + ".other", j);
+         }},
+        {"cut short", [](const fs::path& j) { fs::resize_file(j, 0); }},
+        {"a link in its place",
+         [this](const fs::path& j) {
+             WriteText(root / "elsewhere", "");
+             fs::remove(j);
+             fs::create_symlink(root / "elsewhere", j);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir);
+        warnings.clear();
+        store().Open(dir);
+        store().SetInt("coins", 1);       // writes the file
+        store().SetInt("story-flag", 1);  // the journal's first line
+        change(dir / "settings.json.journal");
+        store().SetInt("coins", 2);
+        store().SetInt("coins", 3);
+        store().Reset();  // a kill
+
+        store().Open(dir);
+        EXPECT_EQ(store().GetInt("story-flag"), 1);
+        EXPECT_EQ(store().GetInt("coins"), 3);
+        ASSERT_THAT(warnings, SizeIs(1));
+        EXPECT_THAT(warnings[0], HasSubstr("deleted, replaced or cut short"));
+        EXPECT_FALSE(fs::is_symlink(dir / "settings.json.journal"));
+    }
+    EXPECT_EQ(ReadText(root / "elsewhere"), "") << "the link's target is never written";
+}
+
+TEST_F(SettingsTest, AChangeThatWouldTakeTheFilePastItsCapIsRefused) {
+    // A file one byte under the cap that reads: long keys, and one to make up the length.
+    constexpr std::size_t kCap = 1 << 20;
+    settings_json::Values values;
+    for (int i = 0; i < 1000; ++i) values["key-" + std::to_string(i) + std::string(1000, 'k')] = i;
+    const std::size_t rest = kCap - 1 - settings_json::ObjectBytes(values);
+    const std::string pad(rest - settings_json::EntryBytes("", 0), 'p');
+    values[pad] = 0;
+    std::string text;
+    settings_json::AppendObject(values, text);
+    ASSERT_EQ(text.size(), kCap - 1);
+    fs::create_directories(dir);
+    WriteText(file(), text);
+
+    store().Open(dir);
+    store().SetInt("new-key", 1);
+    EXPECT_FALSE(store().HasKey("new-key"));
+    store().SetInt(pad, 10);  // one byte longer: exactly the cap
+    store().SetInt(pad, 100);
+    EXPECT_EQ(store().GetInt(pad), 10);
+    store().SetInt("key-0" + std::string(1000, 'k'), 5);  // as long as before
+    EXPECT_THAT(warnings, SizeIs(2));
+    EXPECT_THAT(warnings[0], HasSubstr("\"new-key\" was not set"));
+    store().Flush();
+    EXPECT_EQ(fs::file_size(file()), kCap);
+
+    warnings.clear();
+    store().Open(dir);
+    EXPECT_EQ(store().GetInt(pad), 10);
+    EXPECT_EQ(store().GetInt("key-0" + std::string(1000, 'k')), 5);
+    EXPECT_EQ(store().GetInt("key-999" + std::string(1000, 'k')), 999);
+    EXPECT_THAT(warnings, SizeIs(0));
+    EXPECT_THAT(Entries(dir, "settings.json.corrupt-"), SizeIs(0));
+}
+
+// One process at a time holds a home's store; the kernel drops a killed holder's lock.
+TEST_F(SettingsTest, AHeldHomeIsRefusedUntilItsHolderIsKilled) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        Settings::Instance().Open(dir);
+        Settings::Instance().SetInt("coins", 1);
+        char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    EXPECT_FALSE(store().Open(dir));
+    store().SetInt("coins", 9);  // in memory only: the holder's file is not overwritten
+    EXPECT_EQ(Stored("coins"), 1);
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(store().Open(dir));
+    EXPECT_EQ(store().GetInt("coins"), 1);
+    EXPECT_TRUE(store().Open(dir)) << "opening again in the same process";
 }
 
 TEST_F(SettingsTest, UnreadableFileIsKeptAsideToo) {

@@ -7,13 +7,15 @@
 // --every game seconds (0.5) for --for seconds (30) or until the match ends, so a boss's moves
 // can be looked at as they happen:
 //   crate-duel-shots --boss Wizzard --every 0.25 --for 60 --seed 3 --out SHOTS
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "content/match_assets.h"
@@ -29,6 +31,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "testing/autopilot_match.h"
+#include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
 #include "ui/menu_buttons.h"
@@ -106,15 +109,78 @@ const std::vector<Shot>& Shots() {
     return shots;
 }
 
-struct BossShots {
+struct ShotOptions {
+    eng::sdl::GameOptions size;
+    std::filesystem::path out = ".";
     std::string level;  // empty: the menu screens
     float every = 0.5f, seconds = 30;
     std::uint64_t seed = 1;
 };
 
-bool ParsePositive(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out > 0 && out <= 3600;
+void PrintHelp() {
+    std::puts(
+        "usage: crate-duel-shots [options]\n"
+        "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
+        "credits, pause, result) as DIR/NAME.png; with --boss, the autopilot's fight against a\n"
+        "story boss instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
+        "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
+        "  --out DIR      the folder for the pictures, made when missing (.)\n"
+        "  --boss LEVEL   a story level's number or its boss's name\n"
+        "  --every S      game seconds between two boss pictures, above 0, at most 3600 (0.5)\n"
+        "  --for S        game seconds of the boss fight, above 0, at most 3600 (30)\n"
+        "  --seed N       random seed of the boss fight (1)\n"
+        "  --help         this list\n"
+        "A picture is written only to a new or a regular file. The language is the one stored\n"
+        "in $CRATE_DUEL_HOME/settings.json when set; else the tool works in a temporary folder,\n"
+        "in the first run's language. One program at a time uses a home: while the game or\n"
+        "another tool holds it, the tool says so and exits 2.");
+}
+
+// Reads the command line; false when it is refused (the reason is on stderr).
+bool Parse(int argc, char** argv, ShotOptions& o) {
+    static constexpr float kMaxSeconds = 3600;
+    static constexpr cd::ToolFlag<ShotOptions> kFlags[] = {
+        {"--size", "WIDTHxHEIGHT, at most 8192 pixels a side, as in 1280x720",
+         [](std::string_view v, ShotOptions& to) {
+             std::string error;
+             return eng::sdl::ParseOptions({"--size", std::string(v)}, to.size, error);
+         }},
+        {"--out", "a folder",
+         [](std::string_view v, ShotOptions& to) {
+             to.out = v;
+             return true;  // made, or refused with exit 1, once the home is open
+         }},
+        {"--boss", "a story level's number or its boss's name",
+         [](std::string_view v, ShotOptions& to) { return !(to.level = v).empty(); }},
+        {"--every", "a number of game seconds above 0, at most 3600",
+         [](std::string_view v, ShotOptions& to) {
+             return cd::ParseNumber(v, 0.0f, kMaxSeconds, to.every) && to.every > 0;
+         }},
+        {"--for", "a number of game seconds above 0, at most 3600",
+         [](std::string_view v, ShotOptions& to) {
+             return cd::ParseNumber(v, 0.0f, kMaxSeconds, to.seconds) && to.seconds > 0;
+         }},
+        {"--seed", "a whole number from 0 to 18446744073709551615",
+         [](std::string_view v, ShotOptions& to) {
+             return cd::ParseNumber(v, std::uint64_t{0}, UINT64_MAX, to.seed);
+         }},
+    };
+    return cd::ReadToolFlags("crate-duel-shots", argc, argv, kFlags, o, PrintHelp);
+}
+
+// Makes the pictures' folder; false, with a message, when it cannot be made.
+bool MakeFolder(const std::filesystem::path& out) {
+    std::error_code ec;
+    if (out.empty()) {
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    } else if (!std::filesystem::create_directories(out, ec) && !ec &&
+               !std::filesystem::is_directory(out, ec)) {
+        ec = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (!ec) return true;
+    std::fprintf(stderr, "crate-duel-shots: cannot make the folder \"%s\" for the pictures: %s\n",
+                 out.c_str(), ec.message().c_str());
+    return false;
 }
 
 // Writes the frame last drawn; false, with an error line, when the file cannot be written.
@@ -127,7 +193,7 @@ bool Save(eng::sdl::Display& display, const std::filesystem::path& file) {
 
 // Frames of the autopilot's fight against a level's boss, named by game time in
 // hundredths of a second: boss_Wizzard_01250.png is 12.5 s in.
-int ShootBossFight(eng::sdl::Display& display, const BossShots& boss,
+int ShootBossFight(eng::sdl::Display& display, const ShotOptions& boss,
                    const std::filesystem::path& out) {
     std::string error;
     std::vector<const cd::BossLevelData*> plan = cd::PlanMatches(boss.level, 1, error);
@@ -171,54 +237,30 @@ int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    eng::sdl::GameOptions size;
-    std::vector<std::string> sizeArgs;
-    std::filesystem::path out = ".";
-    BossShots boss;
-    bool valid = args.size() % 2 == 0;
-    for (std::size_t i = 0; valid && i + 1 < args.size(); i += 2) {
-        const std::string& value = args[i + 1];
-        if (args[i] == "--out")
-            out = value;
-        else if (args[i] == "--boss")
-            boss.level = value;
-        else if (args[i] == "--every")
-            valid = ParsePositive(value, boss.every);
-        else if (args[i] == "--for")
-            valid = ParsePositive(value, boss.seconds);
-        else if (args[i] == "--seed") {
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), boss.seed);
-            valid = ec == std::errc() && end == value.data() + value.size();
-        } else
-            sizeArgs.insert(sizeArgs.end(), {args[i], value});
-    }
-    std::string error;
-    if (!valid || !eng::sdl::ParseOptions(sizeArgs, size, error)) {
-        std::fprintf(stderr,
-                     "usage: crate-duel-shots [--size WxH] [--out DIR] [--boss LEVEL [--every S] "
-                     "[--for S] [--seed N]] %s\n",
-                     error.c_str());
-        return 2;
-    }
+    ShotOptions options;
+    if (!Parse(argc, argv, options)) return 2;
     // The fights earn coins: never into the player's own store.
-    const cd::ToolHome home("crate-duel-shots");
+    cd::ToolHome home("crate-duel-shots");
     if (home.Path().empty()) {
         std::fprintf(stderr, "crate-duel-shots: %s\n", home.Error().c_str());
         return 1;
     }
-    eng::Settings::Instance().Open(home.Path());
+    if (!home.OpenSettings()) {
+        std::fprintf(stderr, "crate-duel-shots: %s\n", home.Error().c_str());
+        return 2;
+    }
+    if (!MakeFolder(options.out)) return 1;
     cd::RegisterContent();
     eng::sdl::DisplayOptions o;
-    o.width = size.width, o.height = size.height, o.sizeGiven = true, o.offscreen = true;
+    o.width = options.size.width, o.height = options.size.height;
+    o.sizeGiven = true, o.offscreen = true;
     eng::sdl::Display display(o);
     if (!display.ok()) {
         std::fprintf(stderr, "crate-duel-shots: %s\n", display.error().c_str());
         return 1;
     }
-    std::filesystem::create_directories(out);
-    const int code =
-        boss.level.empty() ? ShootMenus(display, out) : ShootBossFight(display, boss, out);
+    const int code = options.level.empty() ? ShootMenus(display, options.out)
+                                           : ShootBossFight(display, options, options.out);
     // Written out before the temporary home goes.
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();

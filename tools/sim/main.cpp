@@ -3,7 +3,6 @@
 // in chain order (the balance table), then a summary line. Soak runs, balance checks and speed
 // measurements use it.
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "testing/autopilot_match.h"
+#include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 
 namespace {
@@ -55,28 +55,15 @@ void PrintHelp() {
         "  --arena NAME     the vs arena by name (the first of the arena list)\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
-        "to a temporary directory that is removed at the end. Warnings and errors also go to\n"
-        "stderr.");
+        "to a temporary directory that is removed at the end. One program at a time uses a\n"
+        "home: while the game or another tool holds it, the simulator says so and exits 2.\n"
+        "Warnings and errors also go to stderr.");
 }
 
-// The whole text as a number within [low, high]; NaN, infinities, signs an unsigned type
-// cannot take and values past the type are all refused.
-template <typename T>
-bool ParseNumber(std::string_view text, T low, T high, T& out) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high))
-        return false;
-    out = value;
-    return true;
-}
-
+// Reads the command line; false when it is refused (the reason is on stderr).
 bool Parse(int argc, char** argv, Options& o) {
-    struct Flag {
-        std::string_view name, wants;
-        bool (*read)(std::string_view, Options&);
-    };
-    static constexpr Flag kFlags[] = {
+    using cd::ParseNumber;
+    static constexpr cd::ToolFlag<Options> kFlags[] = {
         {"--matches", "a whole number from 1 to 1000000",
          [](std::string_view v, Options& to) { return ParseNumber(v, 1, 1000000, to.matches); }},
         {"--seed", "a whole number from 0 to 18446744073709551615",
@@ -104,31 +91,7 @@ bool Parse(int argc, char** argv, Options& o) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
     };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view a = argv[i];
-        if (a == "--help" || a == "-h") {
-            PrintHelp();
-            std::exit(0);
-        }
-        const Flag* flag = nullptr;
-        for (const Flag& f : kFlags)
-            if (f.name == a) flag = &f;
-        if (!flag) {
-            std::fprintf(stderr, "crate-duel-sim: unknown option %s (see --help)\n", argv[i]);
-            return false;
-        }
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "crate-duel-sim: %s needs a value (see --help)\n", argv[i]);
-            return false;
-        }
-        ++i;
-        if (!flag->read(argv[i], o)) {
-            std::fprintf(stderr, "crate-duel-sim: %s wants %s, not \"%s\"\n", argv[i - 1],
-                         flag->wants.data(), argv[i]);
-            return false;
-        }
-    }
-    return true;
+    return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
 
 // One boss's matches: the balance table's row.
@@ -167,14 +130,17 @@ int main(int argc, char** argv) {
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
 
-    const cd::ToolHome toolHome("crate-duel-sim");
+    cd::ToolHome toolHome("crate-duel-sim");
     if (toolHome.Path().empty()) {
         std::fprintf(stderr, "crate-duel-sim: %s\n", toolHome.Error().c_str());
         return 1;
     }
     const std::filesystem::path& home = toolHome.Path();
     eng::Log::OpenFile(home / "crate-duel.log");
-    eng::Settings::Instance().Open(home);
+    if (!toolHome.OpenSettings()) {
+        std::fprintf(stderr, "crate-duel-sim: %s\n", toolHome.Error().c_str());
+        return 2;
+    }
     eng::Random::Seed(opt.seed);
 
     if (opt.leftFighter) {

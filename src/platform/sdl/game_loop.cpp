@@ -52,7 +52,8 @@ std::string UsageText() {
     return "usage: crate-duel [options]\n"
            "  --scene NAME          start at this scene\n"
            "  --frames N            draw N frames, then quit\n"
-           "  --screenshot FILE.png draw offscreen and write the last frame (needs --frames)\n"
+           "  --screenshot FILE.png draw offscreen and write the last frame (needs --frames) to\n"
+           "                        a new or a regular file; anything else is refused\n"
            "  --size WxH            window size in pixels (default 1280x720, at most 8192 a side)\n"
            "  --help                show this text\n";
 }
@@ -72,7 +73,8 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--scene") {
-            if (!value(out.scene)) return false;
+            if (!value(v)) return false;
+            out.scene = v;  // checked against the scenes at the start, an empty name too
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseInt(v, out.frames) || out.frames < 1) {
@@ -81,6 +83,10 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
             }
         } else if (a == "--screenshot") {
             if (!value(out.screenshot)) return false;
+            if (out.screenshot.empty()) {
+                error = "--screenshot wants a file name";
+                return false;
+            }
         } else if (a == "--size") {
             if (!value(v)) return false;
             if (!ParseSize(v, out.width, out.height)) {
@@ -103,7 +109,7 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
 }
 
 int RunGame(const GameOptions& options, const std::string& startScene) {
-    const std::string scene = options.scene.empty() ? startScene : options.scene;
+    const std::string scene = options.scene.value_or(startScene);
     if (!Runtime::HasScene(scene)) {
         std::fprintf(stderr, "crate-duel: no scene named \"%s\". Scenes:\n%s", scene.c_str(),
                      SceneList().c_str());

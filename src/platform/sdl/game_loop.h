@@ -4,14 +4,15 @@
 // With --screenshot the frames are drawn offscreen (software renderer, no display needed)
 // and the last one is written as PNG.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace eng::sdl {
 
 struct GameOptions {
-    std::string scene;  // empty: the start-up scene
-    int frames = -1;    // < 0: run until the window closes
+    std::optional<std::string> scene;  // none: the start-up scene
+    int frames = -1;                   // < 0: run until the window closes
     std::string screenshot;
     int width = 1280, height = 720;
     bool sizeGiven = false;

@@ -179,6 +179,10 @@ Image Display::ReadPixels() const {
 }
 
 std::string Display::SavePng(const std::string& path) const {
+    std::string error;
+    // Only ever a picture file: a device, a FIFO or a link to one is never replaced.
+    const std::filesystem::path target = RegularFileTarget(path, error);
+    if (target.empty()) return error;
     Image img = ReadPixels();
     if (img.rgba.empty()) return "cannot read the picture back";
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
@@ -186,10 +190,9 @@ std::string Display::SavePng(const std::string& path) const {
     if (!s) return SDL_GetError();
     std::string png;
     SDL_RWops* out = StringWriter(png);
-    std::string error;
     if (!out || IMG_SavePNG_RW(s, out, /*freedst=*/1) != 0) error = IMG_GetError();
     SDL_FreeSurface(s);
-    if (error.empty()) error = WriteFileAtomically(path, png);
+    if (error.empty()) error = WriteFileAtomically(target, png);
     return error;
 }
 

@@ -51,8 +51,8 @@ class Display {
     void DrawFrame(Runtime& rt);
     void Present();
     // The current picture as pixels (0xRRGGBBAA), and as a PNG file: encoded in memory, then
-    // written crash-safely, so a failed write leaves no truncated file. Empty on success, else
-    // why it failed.
+    // written crash-safely, so a failed write leaves no truncated file. Only a regular file (or
+    // a link to one) is replaced, or a new one made. Empty on success, else why it failed.
     Image ReadPixels() const;
     std::string SavePng(const std::string& path) const;
 
