@@ -49,12 +49,15 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& k) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: crate-duel [options]\n"
-           "  --scene NAME          start at this scene\n"
-           "  --frames N            draw N frames, then quit\n"
-           "  --screenshot FILE.png draw offscreen and write the last frame (needs --frames)\n"
-           "  --size WxH            window size in pixels (default 1280x720, at most 8192 a side)\n"
-           "  --help                show this text\n";
+    // Two spaces at least before each description: help2man turns this into the man page.
+    return "Usage: crate-duel [options]\n"
+           "  --scene NAME           start at this scene\n"
+           "  --frames N             draw N frames, then quit\n"
+           "  --screenshot FILE.png  draw offscreen and write the last frame (needs --frames)\n"
+           "  --size WxH             window size in pixels (default 1280x720, at most 8192 a "
+           "side)\n"
+           "  --help                 show this text\n"
+           "  --version              show the game's version\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
@@ -71,6 +74,8 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         std::string v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--scene") {
             if (!value(out.scene)) return false;
         } else if (a == "--frames") {
