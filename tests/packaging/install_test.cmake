@@ -44,8 +44,13 @@ foreach(size ${ICON_SIZES})
   endif()
 endforeach()
 
+# A sanitized game's leaks at exit are the system libraries' caches; leak checking would
+# only turn its exit code into the sanitizer's.
+set(game_env ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0:fast_unwind_on_malloc=1
+    LSAN_OPTIONS=fast_unwind_on_malloc=1)
+
 # The version the game prints is the newest release the metainfo announces.
-run(${game} --version)
+run(${game_env} ${game} --version)
 file(READ ${metainfo} xml)
 string(REGEX MATCH "<release version=\"([^\"]*)\"" _ "${xml}")
 if(NOT out STREQUAL "crate-duel ${CMAKE_MATCH_1}\n")
@@ -56,8 +61,7 @@ endif()
 
 # Started from the prefix, in a home of its own, with no screen.
 set(shot ${prefix}/main-menu.png)
-run(${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-    CRATE_DUEL_HOME=${prefix}/home
+run(${game_env} SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy CRATE_DUEL_HOME=${prefix}/home
     ${game} --scene MainMenu --frames 1 --screenshot ${shot})
 if(NOT EXISTS ${shot})
   message(FATAL_ERROR "the installed game wrote no screenshot")
