@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crate-duel: %s\n%s", error.c_str(), eng::sdl::UsageText().c_str());
         return 2;
     }
+    if (options.version) {
+        std::puts("crate-duel " CRATE_DUEL_VERSION);
+        return 0;
+    }
     if (options.help) {
         std::fputs(eng::sdl::UsageText().c_str(), stdout);
         return 0;

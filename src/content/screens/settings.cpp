@@ -131,7 +131,7 @@ const eng::Template& CreditsTemplate() {
         "Credits", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
-                Panel<CreditsWindowCloseButton>(content, {1000, 660}, "credits_title", "Credits");
+                Panel<CreditsWindowCloseButton>(content, {1000, 700}, "credits_title", "Credits");
             Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 215}, .size = {940, 44}}),
                                 {.size = 30, .color = Palette::kLightGrey}, "credits_libraries",
                                 "Made with these libraries");
@@ -175,6 +175,9 @@ const eng::Template& CreditsTemplate() {
             Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -180}, .size = {940, 34}}),
                                 {.size = 22, .color = Palette::kLightGrey}, "credits_text_shaping",
                                 "FreeType and HarfBuzz draw the text, inside SDL2_ttf");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Licences", {.at = {0, -216}, .size = {940, 30}}),
+                                {.size = 22, .color = Palette::kGold}, "credits_licences",
+                                "Crate Duel — code: MIT License; art, music and texts: CC BY 4.0");
             auto& window = root.AddComponent<CreditsWindow>();
             window.contentTr = &content;
             window.closeButton = &close;

@@ -49,13 +49,16 @@ bool IsFullscreenKey(const SDL_KeyboardEvent& k) {
 }  // namespace
 
 std::string UsageText() {
-    return "usage: crate-duel [options]\n"
-           "  --scene NAME          start at this scene\n"
-           "  --frames N            draw N frames, then quit\n"
-           "  --screenshot FILE.png draw offscreen and write the last frame (needs --frames) to\n"
-           "                        a new or a regular file; anything else is refused\n"
-           "  --size WxH            window size in pixels (default 1280x720, at most 8192 a side)\n"
-           "  --help                show this text\n";
+    // Two spaces at least before each description: help2man turns this into the man page.
+    return "Usage: crate-duel [options]\n"
+           "  --scene NAME           start at this scene\n"
+           "  --frames N             draw N frames, then quit\n"
+           "  --screenshot FILE.png  draw offscreen and write the last frame (needs --frames) to\n"
+           "                         a new or a regular file; anything else is refused\n"
+           "  --size WxH             window size in pixels (default 1280x720, at most 8192 a "
+           "side)\n"
+           "  --help                 show this text\n"
+           "  --version              show the game's version\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::string& error) {
@@ -72,6 +75,8 @@ bool ParseOptions(const std::vector<std::string>& args, GameOptions& out, std::s
         std::string v;
         if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--scene") {
             if (!value(v)) return false;
             out.scene = v;  // checked against the scenes at the start, an empty name too

@@ -1,6 +1,6 @@
 #pragma once
 // The game's main loop on SDL, and its command line:
-//   crate-duel [--scene NAME] [--frames N --screenshot FILE.png] [--size WxH] [--help]
+//   crate-duel [--scene NAME] [--frames N --screenshot FILE.png] [--size WxH] [--help] [--version]
 // With --screenshot the frames are drawn offscreen (software renderer, no display needed)
 // and the last one is written as PNG.
 #include <functional>
@@ -17,6 +17,7 @@ struct GameOptions {
     int width = 1280, height = 720;
     bool sizeGiven = false;
     bool help = false;
+    bool version = false;
 };
 
 // Returns false with a message for a malformed command line.

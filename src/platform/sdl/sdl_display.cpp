@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/window_icon.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 
@@ -62,7 +64,36 @@ SDL_RWops* StringWriter(std::string& out) {
     };
     return rw;
 }
+
+// SDL's view of the pixels, which must outlive it.
+SDL_Surface* SurfaceOf(Image& img) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
+                                              img.width * 4, SDL_PIXELFORMAT_RGBA8888);
+}
+
+void SetIcon(SDL_Window* window, Image icon) {
+    if (SDL_Surface* s = icon.rgba.empty() ? nullptr : SurfaceOf(icon)) {
+        SDL_SetWindowIcon(window, s);  // copied by SDL
+        SDL_FreeSurface(s);
+    }
+}
 }  // namespace
+
+std::string SavePng(Image img, const std::string& path) {
+    std::string error;
+    // Only ever a picture file: a device, a FIFO or a link to one is never replaced.
+    const std::filesystem::path target = RegularFileTarget(path, error);
+    if (target.empty()) return error;
+    if (img.rgba.empty()) return "no picture";
+    SDL_Surface* s = SurfaceOf(img);
+    if (!s) return SDL_GetError();
+    std::string png;
+    SDL_RWops* out = StringWriter(png);
+    if (!out || IMG_SavePNG_RW(s, out, /*freedst=*/1) != 0) error = IMG_GetError();
+    SDL_FreeSurface(s);
+    if (error.empty()) error = WriteFileAtomically(target, png);
+    return error;
+}
 
 Display::Display(const DisplayOptions& options) {
     if (options.offscreen) {
@@ -101,6 +132,7 @@ Display::Display(const DisplayOptions& options) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
+    SetIcon(window_, WindowIcon::Make());
     Uint32 rflags = options.offscreen ? SDL_RENDERER_SOFTWARE : 0;
     if (options.vsync && !options.offscreen) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
@@ -179,21 +211,9 @@ Image Display::ReadPixels() const {
 }
 
 std::string Display::SavePng(const std::string& path) const {
-    std::string error;
-    // Only ever a picture file: a device, a FIFO or a link to one is never replaced.
-    const std::filesystem::path target = RegularFileTarget(path, error);
-    if (target.empty()) return error;
     Image img = ReadPixels();
     if (img.rgba.empty()) return "cannot read the picture back";
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
-                                                        img.width * 4, SDL_PIXELFORMAT_RGBA8888);
-    if (!s) return SDL_GetError();
-    std::string png;
-    SDL_RWops* out = StringWriter(png);
-    if (!out || IMG_SavePNG_RW(s, out, /*freedst=*/1) != 0) error = IMG_GetError();
-    SDL_FreeSurface(s);
-    if (error.empty()) error = WriteFileAtomically(target, png);
-    return error;
+    return sdl::SavePng(std::move(img), path);
 }
 
 }  // namespace eng::sdl

@@ -28,6 +28,9 @@ struct DisplayOptions {
     std::string title = "Crate Duel";
 };
 
+// Writes pixels as a PNG file, crash-safely; empty on success, else why it failed.
+std::string SavePng(Image image, const std::string& path);
+
 class Display {
   public:
     // Initialises SDL video (and the offscreen driver when asked). Check ok() afterwards.
