@@ -1,6 +1,12 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -64,6 +70,31 @@ void Write(LogLevel level, std::string_view line) {
     }
 }
 
+// The log is appended to only where it is a regular file of its own: a link in its place
+// (perhaps to a file outside the game's home) or a device is never written through, since the
+// game may run as root. Null with the reason when it cannot be opened so.
+std::FILE* OpenForAppend(const std::filesystem::path& file, std::string& why) {
+    // Non-blocking, so that a FIFO in the log's place cannot hang the start.
+    const int fd = ::open(
+        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = errno == ELOOP ? "it is a link" : std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        why = "it is not a regular file";
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "a");
+    if (f == nullptr) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    return f;
+}
+
 }  // namespace
 
 namespace Log {
@@ -86,9 +117,11 @@ void OpenFile(const std::filesystem::path& file) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
-    state.file = std::fopen(file.c_str(), "a");
+    std::string why;
+    state.file = OpenForAppend(file, why);
     if (state.file == nullptr) {
-        Warning("cannot open the log file " + file.string() + "; logging to stderr only");
+        Warning("cannot open the log file " + file.string() + " (" + why +
+                "); logging to stderr only");
     }
 }
 

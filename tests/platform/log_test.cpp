@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -117,6 +119,37 @@ TEST_F(LogTest, UnopenableFileWarnsOnceAndLoggingGoesOn) {
     EXPECT_EQ(seen[0].first, LogLevel::Warning);
     EXPECT_THAT(seen[0].second, HasSubstr("crate-duel.log"));
     EXPECT_EQ(seen[1].second, "still here");
+}
+
+// The game may run as root: a link or a FIFO in the log's place is never written through.
+TEST_F(LogTest, ALinkOrAFifoInTheLogsPlaceIsNeverWrittenThrough) {
+    const fs::path outside = dir / "outside";
+    std::ofstream(outside) << "keep me\n";
+    const fs::path dangling = dir / "nowhere";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a file", [&](const fs::path& p) { fs::create_symlink(outside, p); }},
+        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(dangling, p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+    };
+    Log::SetQuiet(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = dir / (std::string(c.what) + ".log");
+        c.make(file);
+        seen.clear();
+        Log::OpenFile(file);
+        Log::Info("secret");
+        Log::CloseFile();
+        ASSERT_THAT(seen, SizeIs(2));
+        EXPECT_EQ(seen[0].first, LogLevel::Warning);
+        EXPECT_THAT(seen[0].second, HasSubstr("logging to stderr only"));
+    }
+    EXPECT_THAT(Lines(outside), ElementsAre("keep me"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dangling)));
 }
 
 }  // namespace
