@@ -24,6 +24,7 @@
 #include "core/loading_screen.h"
 #include "core/pause_handler.h"
 #include "core/player.h"
+#include "core/scene_names.h"
 #include "core/score_man.h"
 #include "input/person_controls.h"
 #include "localisation/localization_man.h"
@@ -153,7 +154,7 @@ void RegisterMatchScenes() {
         Add<LoadingScreen>(s, "LoadingScreen",
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });
-    eng::Runtime::RegisterScene("VsGame", [](eng::Scene& s) {
+    eng::Runtime::RegisterScene(scenes::kVsGame, [](eng::Scene& s) {
         AddMatchBasics(s, GameMode::vs, content::kVsMatchMusic);
         auto touch = content::AddTouchControls(s, true);
         AddPlayer(s, Side::left, touch[0]);
@@ -165,7 +166,7 @@ void RegisterMatchScenes() {
             m.matchSetup = &content::TheMatchSetup();
         });
     });
-    eng::Runtime::RegisterScene("StoryGame", [](eng::Scene& s) {
+    eng::Runtime::RegisterScene(scenes::kStoryGame, [](eng::Scene& s) {
         PlayTheCurrentLevelIfNoneIsChosen();
         AddMatchBasics(s, GameMode::story, StoryMusic(content::TheMatchSetup().levelData));
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
@@ -173,7 +174,7 @@ void RegisterMatchScenes() {
         s.Instantiate(content::StoryGameOverTemplate());
     });
     // After the intro: the first story level, with the first fighter of the roster.
-    eng::Runtime::RegisterScene("FirstFightSetup", [](eng::Scene& s) {
+    eng::Runtime::RegisterScene(scenes::kFirstFightSetup, [](eng::Scene& s) {
         Add<FirstFightSetup>(s, "FirstFightSetup", [](FirstFightSetup& f) {
             f.matchSetup = &content::TheMatchSetup();
             f.bossLevelData = content::FirstStoryLevel();

@@ -7,6 +7,7 @@
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
+#include "core/scene_names.h"
 #include "localisation/languages.h"
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
@@ -55,7 +56,7 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
 }  // namespace
 
 void RegisterMenuScene() {
-    eng::Runtime::RegisterScene("MainMenu", [](eng::Scene& s) {
+    eng::Runtime::RegisterScene(scenes::kMainMenu, [](eng::Scene& s) {
         s.Instantiate(content::MenuBackdropTemplate());
         // The screens are built as one, so none wakes up before the links between them are
         // wired: each listens to the buttons it is linked to as it is enabled.

@@ -6,12 +6,13 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
 class CoinsBank : public eng::Component {
   public:
-    static constexpr const char* amountKey = "coins-amount";
+    static constexpr const char* amountKey = stored::kCoinsAmount;
     // A new player starts with this many coins.
     static constexpr double kStartAmount = 12;
 

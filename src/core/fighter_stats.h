@@ -3,6 +3,8 @@
 // the flags are always read and written through the shared asset.
 #include <string>
 
+#include "platform/stored_keys.h"
+
 namespace cd {
 
 struct FighterStatData {
@@ -23,8 +25,8 @@ struct FighterStats {
     FighterStatData cratesAmountData;
 
     const std::string& Key() const { return name; }
-    std::string UnlockKey() const { return name + "_isUnlocked"; }
-    std::string DefeatKey() const { return name + "_isDefeated"; }
+    std::string UnlockKey() const { return name + stored::kUnlockedSuffix; }
+    std::string DefeatKey() const { return name + stored::kDefeatedSuffix; }
 
     bool IsUnlocked() const;
     bool IsDefeated() const;

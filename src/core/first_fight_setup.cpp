@@ -3,6 +3,7 @@
 #include "core/level_data.h"
 #include "core/match_setup.h"
 #include "core/perk_slots.h"
+#include "core/scene_names.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -20,7 +21,7 @@ void FirstFightSetup::OnStart() {
         matchSetup->leftCanFight = true;
         matchSetup->rightCanFight = true;
     }
-    eng::Runtime::Current().LoadScene("StoryGame");
+    eng::Runtime::Current().LoadScene(scenes::kStoryGame);
 }
 
 }  // namespace cd

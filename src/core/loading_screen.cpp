@@ -1,20 +1,19 @@
 #include "core/loading_screen.h"
 
 #include "core/match_setup.h"
+#include "core/scene_names.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
-namespace {
-// The intro narrative's own stored flag.
-constexpr const char* kIntroPassedKey = "isIntroNarrativePassed";
-}  // namespace
-
 const char* LoadingScreen::NextScene() {
-    const bool introPassed = eng::Settings::Instance().GetInt(kIntroPassedKey, 0) == 1;
-    if (!introPassed && eng::Runtime::HasScene("IntroNarrative")) return "IntroNarrative";
-    return "MainMenu";
+    const bool introPassed =
+        eng::Settings::Instance().GetInt(stored::kIntroNarrativePassed, 0) == 1;
+    if (!introPassed && eng::Runtime::HasScene(scenes::kIntroNarrative))
+        return scenes::kIntroNarrative;
+    return scenes::kMainMenu;
 }
 
 void LoadingScreen::OnStart() {

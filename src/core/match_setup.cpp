@@ -1,19 +1,20 @@
 #include "core/match_setup.h"
 
 #include "core/perk_slots.h"
+#include "core/scene_names.h"
 
 namespace cd {
 
 std::string MatchSetup::SceneName() const {
     switch (mode) {
         case GameMode::story:
-            return "StoryGame";
+            return scenes::kStoryGame;
         case GameMode::vs:
-            return "VsGame";
+            return scenes::kVsGame;
         case GameMode::coop:
-            return "CoopGame";
+            return scenes::kCoopGame;
     }
-    return "MainMenu";
+    return scenes::kMainMenu;
 }
 
 void MatchSetup::FinishVsMatch(Side whoWon) {

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "localisation/localization_system.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
-inline constexpr const char* kIsLanguageInitializedKey = "is-language-init";
+inline constexpr const char* kIsLanguageInitializedKey = stored::kLanguageInitialized;
 
 // The stored "is-language-init" flag: true when it is 1.
 bool IsLanguageInitialized();

@@ -8,6 +8,7 @@
 
 #include "localisation/csv_loader.h"
 #include "platform/event.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
@@ -38,7 +39,7 @@ class LocalizationSystem {
     static inline CSVLoader::Dictionary localisedGerman;
 
     static inline bool isInit = false;
-    static constexpr const char* currentLanguageKey = "current-language-index";
+    static constexpr const char* currentLanguageKey = stored::kCurrentLanguage;
 
     // Reads the packaged table once per language, in enumeration order.
     static void Init();

@@ -4,6 +4,7 @@
 
 #include "core/fighter_stats.h"
 #include "platform/graphics/image.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
@@ -18,7 +19,7 @@ struct PerkBase {
         : key(std::move(k)), perkName(std::move(n)), price(p) {}
     virtual ~PerkBase() = default;
 
-    std::string amountKey() const { return key + "_amount"; }
+    std::string amountKey() const { return key + stored::kPerkAmountSuffix; }
     int Amount() const;
     void SetAmount(int amount) const;
     bool HasAvailable() const { return Amount() > 0; }

@@ -5,7 +5,9 @@
 // a second (a press meant for the scene before must not skip it). Skipping counts as passing.
 #include <string_view>
 
+#include "core/scene_names.h"
 #include "platform/component.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
@@ -44,20 +46,20 @@ class NarrativeScene : public eng::Component {
 
 class IntroNarrative final : public NarrativeScene {
   public:
-    static constexpr const char* isPassedKey = "isIntroNarrativePassed";
+    static constexpr const char* isPassedKey = stored::kIntroNarrativePassed;
     static constexpr float kSeconds = 47;
     static bool IsPassed() { return IsFlagSet(isPassedKey); }
 
-    IntroNarrative() : NarrativeScene({isPassedKey, "intro", kSeconds, "FirstFightSetup"}) {}
+    IntroNarrative() : NarrativeScene({isPassedKey, "intro", kSeconds, scenes::kFirstFightSetup}) {}
 };
 
 class OutroNarrative final : public NarrativeScene {
   public:
-    static constexpr const char* isPassedKey = "isOutroNarrativePassed";
+    static constexpr const char* isPassedKey = stored::kOutroNarrativePassed;
     static constexpr float kSeconds = 12;
     static bool IsPassed() { return IsFlagSet(isPassedKey); }
 
-    OutroNarrative() : NarrativeScene({isPassedKey, "outro", kSeconds, "MainMenu"}) {}
+    OutroNarrative() : NarrativeScene({isPassedKey, "outro", kSeconds, scenes::kMainMenu}) {}
 };
 
 }  // namespace cd

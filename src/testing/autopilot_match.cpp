@@ -11,6 +11,7 @@
 #include "core/level_data.h"
 #include "core/player.h"
 #include "core/player_controls.h"
+#include "core/scene_names.h"
 #include "core/score_man.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -60,7 +61,7 @@ AutopilotMatchResult RunAutopilotMatch(const AutopilotMatchOptions& options) {
     setup.mode = GameMode::vs;
     const ScoreMan* scoreMan = nullptr;
     auto result = Run(
-        "VsGame", options,
+        scenes::kVsGame, options,
         [&] {
             if (!scoreMan) scoreMan = eng::Runtime::Current().scene().FindFirst<ScoreMan>();
             return !scoreMan || scoreMan->isFinished;
@@ -91,7 +92,7 @@ AutopilotMatchResult RunAutopilotStoryMatch(const BossLevelData& level,
         if (options.afterFrame) options.afterFrame();
     };
     return Run(
-        "StoryGame", watched, [&] { return finished; },
+        scenes::kStoryGame, watched, [&] { return finished; },
         [&](AutopilotMatchResult& r) {
             r.furthestStage = furthestStage;
             if (!finished) return;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/analytics.h"
+#include "core/scene_names.h"
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_button.h"
 
@@ -13,7 +14,7 @@ struct MatchSetup;
 
 class FightButton : public eng::Component {
   public:
-    std::string targetSceneName = "VsGame";
+    std::string targetSceneName = scenes::kVsGame;
     MatchSetup* matchSetup = nullptr;
     eng::UIButton* myButton = nullptr;  // found on its entity or its children
 

@@ -6,6 +6,7 @@
 #include "core/level_data.h"
 #include "core/match_report.h"
 #include "core/match_setup.h"
+#include "core/scene_names.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_image.h"
@@ -51,7 +52,7 @@ void GameOverScreen::ShowResult() {
     // Beating the last boss ends the story with the outro instead of a result screen.
     if (matchSetup && matchSetup->IsPlayerWon() && matchSetup->levelData &&
         matchSetup->levelData->bossName == "Wizzard") {
-        eng::Runtime::Current().LoadScene("OutroNarrative");
+        eng::Runtime::Current().LoadScene(scenes::kOutroNarrative);
         return;
     }
     Open();
@@ -69,7 +70,7 @@ void GameOverScreen::Open() {
 }
 
 void GameOverScreen::OnMainMenuButtonClick() {
-    if (IsShown()) eng::Runtime::Current().LoadScene("MainMenu");
+    if (IsShown()) eng::Runtime::Current().LoadScene(scenes::kMainMenu);
 }
 
 void GameOverScreen::OnReplayButtonClick() {

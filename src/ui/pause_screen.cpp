@@ -1,6 +1,7 @@
 #include "ui/pause_screen.h"
 
 #include "core/match_setup.h"
+#include "core/scene_names.h"
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/input/devices.h"
 #include "platform/links.h"
@@ -69,7 +70,7 @@ void PauseScreen::OnQuickReplayButtonClick() {
 }
 
 void PauseScreen::OnPauseQuitToMainMenuButtonClick() {
-    eng::Runtime::Current().LoadScene("MainMenu");
+    eng::Runtime::Current().LoadScene(scenes::kMainMenu);
 }
 
 void PauseScreen::makeOn() {

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/handle.h"
+#include "platform/stored_keys.h"
 
 namespace cd {
 
@@ -14,7 +15,7 @@ class TargetFrameRateMan : public eng::Component {
     static constexpr int targFps30 = 30;
     static constexpr int targFps60 = 60;
     static constexpr int targFps120 = 120;
-    static constexpr const char* targetFpsKey = "customTargetFps";
+    static constexpr const char* targetFpsKey = stored::kTargetFps;
 
     // The stored choice (0 = 30, 1 = 60, 2 = 120), stored as 1 when absent.
     static int getTargetFpsType();

@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "core/scene_names.h"
 #include "localisation/languages.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
@@ -158,7 +159,7 @@ void Build(eng::Scene& s) {
 }  // namespace
 
 void RegisterDemoScene() {
-    eng::Runtime::RegisterScene("Demo", &Build);
+    eng::Runtime::RegisterScene(scenes::kDemo, &Build);
 }
 
 }  // namespace cd

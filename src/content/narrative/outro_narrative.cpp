@@ -5,6 +5,7 @@
 #include "content/narrative/narrative_scenes.h"
 #include "content/narrative/narrative_stage.h"
 #include "content/narrative/ship.h"
+#include "core/scene_names.h"
 #include "platform/runtime.h"
 #include "story/narrative_scene.h"
 
@@ -50,7 +51,7 @@ void Build(eng::Scene& s) {
 }  // namespace
 
 void RegisterOutroNarrative() {
-    eng::Runtime::RegisterScene("OutroNarrative", Build);
+    eng::Runtime::RegisterScene(scenes::kOutroNarrative, Build);
 }
 
 }  // namespace cd

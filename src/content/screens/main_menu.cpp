@@ -12,6 +12,7 @@
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
 #include "content/screens/story_map.h"
+#include "core/scene_names.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "ui/animated_ui_screen.h"
 #include "ui/char_pick_button.h"
@@ -196,7 +197,7 @@ const eng::Template& VsSetupTemplate() {
                                eng::UIFocusable* leftPick = SidePick(content, Side::left);
                                eng::UIFocusable* rightPick = SidePick(content, Side::right);
                                ArenaPicker(content);
-                               eng::UIButton& fight = Fight(content, "VsGame");
+                               eng::UIButton& fight = Fight(content, scenes::kVsGame);
                                // Fight sits below the pickers' line: left and right reach each
                                // side's pick.
                                auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
@@ -220,7 +221,7 @@ const eng::Template& StorySetupTemplate() {
             const BossCard boss = StoryBossCard(content);
             Kit::Label(Kit::Rect(content, "Versus", {.at = {0, 40}, .size = {200, 90}}), kTitleText,
                        "VS");
-            auto* fight = Fight(content, "StoryGame").GetComponent<eng::UIFocusable>();
+            auto* fight = Fight(content, scenes::kStoryGame).GetComponent<eng::UIFocusable>();
             fight->isDefault = true;
             fight->left = pick;
             pick->down = fight;

@@ -16,13 +16,14 @@
 #include "platform/audio/audio_sink.h"
 #include "platform/audio/music.h"
 #include "platform/audio/synth_params.h"
+#include "platform/stored_keys.h"
 
 namespace eng {
 
 class SoundManager {
   public:
-    static constexpr const char* kMusicMutedKey = "isMusicMuted";
-    static constexpr const char* kSoundsMutedKey = "isSoundsMuted";
+    static constexpr const char* kMusicMutedKey = stored::kMusicMuted;
+    static constexpr const char* kSoundsMutedKey = stored::kSoundsMuted;
 
     static SoundManager& Instance();
 

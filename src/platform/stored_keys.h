@@ -1,0 +1,40 @@
+#pragma once
+// Every key the game keeps in the stored settings, spelt once. Players' settings files hold
+// these names, so a shipped key never changes. Each key has one owner, the only class that
+// writes it (others may read it); the owner keeps the name it is known by
+// (CoinsBank::amountKey) and takes the spelling from here. The list sits in the engine
+// because the engine's sound manager owns two of the keys, and every layer that stores a
+// value must see it. Flags are ints where only 1 counts as set.
+namespace stored {
+
+// Double, absent: 12 (a new player's coins). Owner: CoinsBank.
+inline constexpr const char* kCoinsAmount = "coins-amount";
+
+// A fighter kind's flags: its FighterStats asset's name followed by these. Ints, absent: the
+// asset's defaultUnlock, and not defeated. Owner: FighterStats.
+inline constexpr const char* kUnlockedSuffix = "_isUnlocked";
+inline constexpr const char* kDefeatedSuffix = "_isDefeated";
+
+// A perk's stock: its key followed by this. Int, absent: 0. Owner: PerkBase.
+inline constexpr const char* kPerkAmountSuffix = "_amount";
+
+// Int, the language's number, absent: 0 (English). Owner: LocalizationSystem.
+inline constexpr const char* kCurrentLanguage = "current-language-index";
+// Flag, set once the first run has chosen a language. Owner: LocalizationMan (its first-run
+// choice, language_choice.h).
+inline constexpr const char* kLanguageInitialized = "is-language-init";
+
+// Flags, absent: not muted. Owner: SoundManager.
+inline constexpr const char* kMusicMuted = "isMusicMuted";
+inline constexpr const char* kSoundsMuted = "isSoundsMuted";
+
+// Int, 0 = 30, 1 = 60, 2 = 120 frames per second; stored as 1 when read absent. Owner:
+// TargetFrameRateMan.
+inline constexpr const char* kTargetFps = "customTargetFps";
+
+// Flags, set once the scene has ended or been skipped. Owners: IntroNarrative and
+// OutroNarrative; the loading screen reads the intro's to choose the first scene.
+inline constexpr const char* kIntroNarrativePassed = "isIntroNarrativePassed";
+inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
+
+}  // namespace stored
