@@ -24,9 +24,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/LICENSES DESTINATION ${CMAKE_INSTALL_DOCDI
 # The icon, drawn from the game's art by the game's own code at every size.
 set(CRATE_DUEL_ICON_SIZES 16 32 48 64 128 256 512)
 add_executable(crate-duel-icons ${PACKAGING_DIR}/make_icons.cpp)
-crate_duel_view(crate-duel-icons content)
-target_link_libraries(crate-duel-icons PRIVATE crate_content crate_sdl)
-crate_duel_warnings(crate-duel-icons)
+crate_duel_sees(crate-duel-icons SEES content sdl)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(ICON_FILES "")
 foreach(size ${CRATE_DUEL_ICON_SIZES})
