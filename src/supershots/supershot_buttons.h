@@ -1,5 +1,5 @@
 #pragma once
-// The side's two on-screen supershot buttons. A press raises a global, side-tagged click that
+// The side's two on-screen supershot buttons. A press raises a match-wide, side-tagged click that
 // the side's input source passes on to its fighter; the use button also shows whether the
 // side holds a supershot and which one fires next.
 #include "core/side.h"
@@ -41,7 +41,7 @@ class SupershotButtonBase : public eng::Component,
 
 class SupershotUseButton : public SupershotButtonBase {
   public:
-    static inline eng::Event<Side>& clickEvent = SupershotCommands::useEvent;
+    static eng::Event<Side>& clickEvent() { return SupershotCommands::useEvent(); }
 
     eng::UIImage* bkgImg = nullptr;
     const eng::Sprite* bkgEmpty = nullptr;
@@ -50,7 +50,7 @@ class SupershotUseButton : public SupershotButtonBase {
     const SupershotVariable* current = nullptr;
     const eng::Sprite* iconEmpty = nullptr;
 
-    void ON_CLICK() override { clickEvent.Raise(side); }
+    void ON_CLICK() override { clickEvent().Raise(side); }
 
   protected:
     void OnFrame() override;
@@ -58,9 +58,9 @@ class SupershotUseButton : public SupershotButtonBase {
 
 class SupershotSwitchButton : public SupershotButtonBase {
   public:
-    static inline eng::Event<Side>& clickEvent = SupershotCommands::switchEvent;
+    static eng::Event<Side>& clickEvent() { return SupershotCommands::switchEvent(); }
 
-    void ON_CLICK() override { clickEvent.Raise(side); }
+    void ON_CLICK() override { clickEvent().Raise(side); }
 };
 
 }  // namespace cd

@@ -1,12 +1,13 @@
 // A component's declared links are checked once, before its first frame: a missing one logs
 // an error naming the entity, the component and the field; a wired one logs nothing.
+#include "platform/links.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/links.h"
 #include "platform/log.h"
 #include "support/harness.h"
 
