@@ -52,7 +52,7 @@ class Services {
         return id;
     }
 
-    std::vector<void*> slots_;  // by type id; null where not yet made
+    std::vector<void*> slots_;                    // by type id; null where not yet made
     std::vector<std::unique_ptr<BoxBase>> made_;  // in the order made
 };
 
