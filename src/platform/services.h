@@ -24,7 +24,7 @@ class Services {
     // The service of type T, default-constructed on first use.
     template <class T>
     T& Get() {
-        const std::size_t id = IdOf<T>();
+        const std::size_t id = kIdOf<T>;
         if (id >= slots_.size()) slots_.resize(id + 1, nullptr);
         if (!slots_[id]) {
             auto box = std::make_unique<Box<T>>();
@@ -46,11 +46,9 @@ class Services {
         static std::size_t next = 0;
         return next++;
     }
+    // Numbered before main, so a lookup (several per frame) costs no guard.
     template <class T>
-    static std::size_t IdOf() {
-        static const std::size_t id = NextId();
-        return id;
-    }
+    static inline const std::size_t kIdOf = NextId();
 
     std::vector<void*> slots_;                    // by type id; null where not yet made
     std::vector<std::unique_ptr<BoxBase>> made_;  // in the order made

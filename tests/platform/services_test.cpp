@@ -1,5 +1,7 @@
 // Services die with their owner: a scene's with the scene, after its entities, so a new scene
 // starts from fresh ones; the runtime's outlive scene loads.
+#include "platform/services.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/services.h"
 #include "support/harness.h"
 
 namespace {
