@@ -59,7 +59,8 @@ struct VsMatch {
             if (p->side != cd::Side::left || !p->currentFighter) continue;
             auto* input = p->currentFighter->GetComponent<cd::CodeDrivenFighterInput>();
             if (!input) continue;
-            cd::content::Slots(cd::Side::left).current.value = &cd::content::BalloonSupershot();
+            cd::content::Slots(cd::Side::left).current.value =
+                cd::content::SupershotNamed("BalloonSupershot");
             input->UseSupershot();
         }
     }

@@ -25,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return piece.size() * sizePx * 0.5f;
     };
     const float box = 200;
-    auto layout = eng::RichText::LayOut(runs, 20, box, true, measure);
-    for (const auto& line : layout.lines)
-        for (const auto& piece : line.pieces)
-            if (piece.x < 0 || piece.width < 0) std::abort();
+    for (auto breaking :
+         {eng::RichText::LineBreaking::Words, eng::RichText::LineBreaking::Phrases}) {
+        auto layout = eng::RichText::LayOut(runs, 20, box, true, measure, breaking);
+        for (const auto& line : layout.lines)
+            for (const auto& piece : line.pieces)
+                if (piece.x < 0 || piece.width < 0) std::abort();
+    }
     return 0;
 }

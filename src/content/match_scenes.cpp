@@ -30,6 +30,7 @@
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
 #include "ui/menu_buttons.h"
+#include "ui/pause_screen.h"
 
 namespace cd {
 
@@ -98,11 +99,12 @@ void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
         c.coinsCrateInst = &content::CoinsCrateTemplate();
         c.healthCrateInst = &content::HealthCrateTemplate();
     });
-    Add<PauseHandler>(s, "PauseHandler", [](PauseHandler& p) {
-        p.pauseEnterClickEvent = &PauseEnterButton::clickEvent;
-        p.pauseExitClickEvent = &PauseExitButton::clickEvent;
+    // Time stops and runs again on the pause window's own pause and resume buttons.
+    auto& pause = *s.Instantiate(content::PauseTemplate()).GetComponent<PauseScreen>();
+    Add<PauseHandler>(s, "PauseHandler", [&pause](PauseHandler& p) {
+        p.pauseEnterClickEvent = &pause.enterButton->clickEvent;
+        p.pauseExitClickEvent = &pause.exitButton->clickEvent;
     });
-    s.Instantiate(content::PauseTemplate());
     Add<content::MatchFinale>(s, "MatchFinale", [](content::MatchFinale& f) {
         f.matchSetup = &content::TheMatchSetup();
     });

@@ -1,13 +1,23 @@
 #include "content/menu_scene.h"
 
+#include <initializer_list>
+
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
+#include "localisation/languages.h"
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
+#include "ui/char_pick_button.h"
+#include "ui/character_pick_window.h"
+#include "ui/main_menu_screen.h"
+#include "ui/menu_buttons.h"
+#include "ui/mode_select_button.h"
+#include "ui/mode_setup_menu_screen.h"
+#include "ui/settings_window.h"
 
 namespace cd {
 namespace {
@@ -15,14 +25,31 @@ namespace {
 // The scene's language service, with the flags the settings' language button shows.
 void AddLanguageService(eng::Scene& s) {
     auto& man = s.CreateEntity("LocalizationMan").AddComponent<LocalizationMan>();
-    man.flagEnglish = Art::Sprite("flag_english");
-    man.flagRussian = Art::Sprite("flag_russian");
-    man.flagFrench = Art::Sprite("flag_french");
-    man.flagItalian = Art::Sprite("flag_italian");
-    man.flagSpanish = Art::Sprite("flag_spanish");
-    man.flagJapanese = Art::Sprite("flag_japanese");
-    man.flagKorean = Art::Sprite("flag_korean");
-    man.flagGerman = Art::Sprite("flag_german");
+    for (const LanguageRow& language : Languages())
+        man.*language.flag = Art::Sprite(language.flagArt);
+}
+
+// The buttons one screen of the menu presses on another: the title's mode buttons open the
+// set-up screens and the set-up screens' back buttons reopen the title; every side's pick
+// button opens the pick window; the title's buttons open the settings and the credits.
+void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups, eng::Entity& pick,
+                 eng::Entity& settings, eng::Entity& credits) {
+    auto& titleScreen = *title.GetComponent<MainMenuScreen>();
+    auto& pickWindow = *pick.GetComponent<CharacterPickWindow>();
+    const auto modeButtons = title.GetComponentsInChildren<ModeSelectButton>(true);
+    for (eng::Entity* setup : setups) {
+        auto& screen = *setup->GetComponent<ModeSetupMenuScreen>();
+        for (ModeSelectButton* mode : modeButtons)
+            if (mode->mode == screen.targetMode) screen.modeButton = mode;
+        screen.mainMenuScreen = &titleScreen;
+        titleScreen.backButtons.push_back(screen.backButton);
+        for (CharPickButton* side : setup->GetComponentsInChildren<CharPickButton>(true))
+            pickWindow.pickButtons.push_back(side);
+    }
+    settings.GetComponent<SettingsWindow>()->openButton =
+        title.GetComponentInChildren<SettingsWindowOpenButton>(true);
+    credits.GetComponent<CreditsWindow>()->openButton =
+        title.GetComponentInChildren<CreditsWindowOpenButton>(true);
 }
 
 }  // namespace
@@ -30,12 +57,19 @@ void AddLanguageService(eng::Scene& s) {
 void RegisterMenuScene() {
     eng::Runtime::RegisterScene("MainMenu", [](eng::Scene& s) {
         s.Instantiate(content::MenuBackdropTemplate());
-        s.Instantiate(content::TitleScreenTemplate());
-        s.Instantiate(content::VsSetupTemplate());
-        s.Instantiate(content::StorySetupTemplate());
-        s.Instantiate(content::CharacterPickTemplate());
-        s.Instantiate(content::SettingsTemplate());
-        s.Instantiate(content::CreditsTemplate());
+        // The screens are built as one, so none wakes up before the links between them are
+        // wired: each listens to the buttons it is linked to as it is enabled.
+        s.Instantiate(
+            [&s](eng::Entity&) {
+                eng::Entity& title = s.Instantiate(content::TitleScreenTemplate());
+                eng::Entity& vs = s.Instantiate(content::VsSetupTemplate());
+                eng::Entity& story = s.Instantiate(content::StorySetupTemplate());
+                eng::Entity& pick = s.Instantiate(content::CharacterPickTemplate());
+                eng::Entity& settings = s.Instantiate(content::SettingsTemplate());
+                eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
+                LinkScreens(title, {&vs, &story}, pick, settings, credits);
+            },
+            "Screens");
         AddLanguageService(s);
         s.Instantiate(
             [](eng::Entity& e) {

@@ -1,10 +1,10 @@
 #pragma once
-// The supershots' authored content: the supershot kinds with their templates and icons, the
-// pool a received supershot is drawn from, each side's two slot values, and the managers.
+// What a match needs of the supershots: the pool a received supershot is drawn from (every
+// kind registered by its own file in content/supershots/), each side's two slot values, and
+// the managers.
 #include <string_view>
 #include <vector>
 
-#include "content/art/art.h"
 #include "core/side.h"
 #include "platform/graphics/image.h"
 #include "platform/scene.h"
@@ -21,19 +21,13 @@ struct SupershotSlots {
 
 // The pool a received supershot is drawn from, uniformly.
 const SupershotStorage& SupershotPool();
-
-const SupershotTemplate& BalloonSupershot();
-const eng::Template& BalloonBombTemplate();  // the balloon, its rope and the bomb
-
-const SupershotTemplate& ShieldSupershot();
-const eng::Template& ShieldBarrierTemplate();  // the one-hit bubble it raises
+// A registered kind by its template's name ("ShieldSupershot"); nullptr for none.
+const SupershotTemplate* SupershotNamed(std::string_view name);
 
 // One SupershotMan per side, wired to its slots and the pool. Add it once to a match scene.
 const eng::Template& SupershotMen();
 
-// The supershots' icons and pictures.
-const eng::Sprite* BalloonIcon();
-const eng::Sprite* ShieldIcon();
+// What an empty slot shows.
 const eng::Sprite* EmptySupershotIcon();
 
 }  // namespace cd::content

@@ -8,7 +8,7 @@ namespace cd {
 
 class PauseHandler : public eng::Component {
   public:
-    // The pause window's enter and exit buttons' global click events, when the scene has them.
+    // The pause window's enter and exit buttons' click events, when the scene has them.
     eng::Event<>* pauseEnterClickEvent = nullptr;
     eng::Event<>* pauseExitClickEvent = nullptr;
 

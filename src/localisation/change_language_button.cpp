@@ -1,6 +1,7 @@
 #include "localisation/change_language_button.h"
 
 #include "localisation/label_text.h"
+#include "localisation/languages.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
 #include "platform/graphics/ui/ui_button.h"
@@ -17,7 +18,7 @@ void ChangeLanguageButton::UpdateInfo() {
     if (flagImg) flagImg->sprite = face.flag;
     if (langNameText) {
         langNameText->text = face.name;
-        langNameText->language = LocalizationSystem::CurrentLanguageIndex();
+        langNameText->style.script = CurrentScript();
     }
 }
 

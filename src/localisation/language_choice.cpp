@@ -1,5 +1,6 @@
 #include "localisation/language_choice.h"
 
+#include "localisation/languages.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -16,10 +17,8 @@ void SetLanguageInitialized(bool initialized) {
 }
 
 std::optional<Language> LanguageFromSystemName(std::string_view name) {
-    for (int i = 0; i < LocalizationSystem::kLanguageCount; ++i) {
-        const auto language = static_cast<Language>(i);
-        if (LocalizationSystem::MemberName(language) == name) return language;
-    }
+    for (const LanguageRow& row : Languages())
+        if (row.name == name) return row.language;
     return std::nullopt;
 }
 

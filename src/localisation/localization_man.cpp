@@ -1,5 +1,7 @@
 #include "localisation/localization_man.h"
 
+#include "localisation/languages.h"
+
 #if __has_include("platform/system.h")
 #include "platform/system.h"
 #define CRATE_DUEL_HAS_SYSTEM_LANGUAGE 1
@@ -8,24 +10,7 @@
 namespace cd {
 
 const eng::Sprite* LocalizationMan::GetCurrentLanguageFlag() const {
-    switch (LocalizationSystem::GetLanguage()) {
-        case LocalizationSystem::Language::Russian:
-            return flagRussian;
-        case LocalizationSystem::Language::French:
-            return flagFrench;
-        case LocalizationSystem::Language::Italian:
-            return flagItalian;
-        case LocalizationSystem::Language::Spanish:
-            return flagSpanish;
-        case LocalizationSystem::Language::Japanese:
-            return flagJapanese;
-        case LocalizationSystem::Language::Korean:
-            return flagKorean;
-        case LocalizationSystem::Language::German:
-            return flagGerman;
-        default:
-            return flagEnglish;
-    }
+    return this->*RowOf(LocalizationSystem::GetLanguage()).flag;
 }
 
 void LocalizationMan::OnStart() {

@@ -1,15 +1,11 @@
 #include "localisation/localization_system.h"
 
+#include "localisation/languages.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
 namespace cd {
 namespace {
-
-constexpr std::array<std::string_view, LocalizationSystem::kLanguageCount> kMemberNames = {
-    "English", "Russian", "French", "Italian", "Spanish", "Japanese", "Korean", "German"};
-constexpr std::array<std::string_view, LocalizationSystem::kLanguageCount> kIds = {
-    "english", "russian", "french", "italian", "spanish", "japanese", "korean", "german"};
 
 bool IsKnown(int index) {
     return index >= 0 && index < LocalizationSystem::kLanguageCount;
@@ -21,14 +17,14 @@ void LocalizationSystem::Init() {
     CSVLoader loader;
     loader.LoadCSV();
     const bool haveTable = !loader.csvFile.empty();
-    for (int i = 0; i < kLanguageCount; ++i) {
-        Map(static_cast<Language>(i)) = loader.GetDictionaryValues(kIds[i]);
-        hasColumn[i] = loader.FindColumn(kIds[i]).has_value();
+    for (const LanguageRow& row : Languages()) {
+        *row.texts = loader.GetDictionaryValues(row.id);
+        hasColumn[static_cast<int>(row.language)] = loader.FindColumn(row.id).has_value();
     }
     const bool haveEnglish = hasColumn[static_cast<int>(Language::English)];
-    for (int i = 0; haveTable && i < kLanguageCount; ++i) {
-        if (hasColumn[i]) continue;
-        eng::Log::Warning("Localization table has no \"" + std::string(kIds[i]) + "\" column; " +
+    for (const LanguageRow& row : Languages()) {
+        if (!haveTable || hasColumn[static_cast<int>(row.language)]) continue;
+        eng::Log::Warning("Localization table has no \"" + std::string(row.id) + "\" column; " +
                           (haveEnglish ? "English texts" : "keys") + " are shown instead");
     }
     isInit = true;
@@ -75,44 +71,22 @@ void LocalizationSystem::SetCurrentLanguageIndex(int index) {
 }
 
 std::string_view LocalizationSystem::MemberName(Language language) {
-    const int index = static_cast<int>(language);
-    return IsKnown(index) ? kMemberNames[index] : std::string_view();
+    return IsKnown(static_cast<int>(language)) ? RowOf(language).name : std::string_view();
 }
 
 std::string_view LocalizationSystem::LanguageId(Language language) {
-    const int index = static_cast<int>(language);
-    return IsKnown(index) ? kIds[index] : std::string_view();
+    return IsKnown(static_cast<int>(language)) ? RowOf(language).id : std::string_view();
 }
 
 void LocalizationSystem::Reset() {
-    for (int i = 0; i < kLanguageCount; ++i) {
-        Map(static_cast<Language>(i)).clear();
-    }
+    for (const LanguageRow& row : Languages()) row.texts->clear();
     hasColumn.fill(false);
     warnedIndex.reset();
     isInit = false;
 }
 
 CSVLoader::Dictionary& LocalizationSystem::Map(Language language) {
-    switch (language) {
-        case Language::English:
-            return localisedEnglish;
-        case Language::Russian:
-            return localisedRussian;
-        case Language::French:
-            return localisedFrench;
-        case Language::Italian:
-            return localisedItalian;
-        case Language::Spanish:
-            return localisedSpanish;
-        case Language::Japanese:
-            return localisedJapanese;
-        case Language::Korean:
-            return localisedKorean;
-        case Language::German:
-            return localisedGerman;
-    }
-    return localisedEnglish;
+    return *RowOf(language).texts;
 }
 
 }  // namespace cd

@@ -1,6 +1,7 @@
 #include "localisation/text_localiser_ui.h"
 
 #include "localisation/label_text.h"
+#include "localisation/languages.h"
 #include "localisation/localization_system.h"
 
 namespace cd {
@@ -16,8 +17,8 @@ void TextLocaliserUI::UpdateInfo() {
     textField = GetComponent<eng::UILabel>();
     if (!textField) return;
     textField->text = std::move(*text);
-    // Japanese and Korean text needs its own glyph forms: the label draws with that face.
-    textField->language = LocalizationSystem::CurrentLanguageIndex();
+    // Japanese and Korean text needs its own glyph forms and line breaks.
+    textField->style.script = CurrentScript();
 }
 
 }  // namespace cd

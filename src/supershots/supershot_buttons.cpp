@@ -1,9 +1,19 @@
 #include "supershots/supershot_buttons.h"
 
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/links.h"
 #include "supershots/supershot_variable.h"
 
 namespace cd {
+
+void SupershotButtonBase::ON_CLICK() {
+    clickEvent.Raise(side);
+    if (command) command->Raise(side);
+}
+
+void SupershotButtonBase::DeclareLinks(eng::Links& links) const {
+    links.Need("command", command);
+}
 
 void SupershotButtonBase::OnPointerDown(const eng::PointerEventData&) {
     entity().localScale = idleScale_ * pressedScale;

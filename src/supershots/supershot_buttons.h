@@ -1,9 +1,9 @@
 #pragma once
-// The side's two on-screen supershot buttons. A press raises a match-wide, side-tagged click that
-// the side's input source passes on to its fighter; the use button also shows whether the
-// side holds a supershot and which one fires next.
+// The side's two on-screen supershot buttons. A press raises the button's own side-tagged click
+// and issues the side command it is linked to, which the side's input source passes on to its
+// fighter; the use button also shows whether the side holds a supershot and which one fires
+// next.
 #include "core/side.h"
-#include "input/side_buttons.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
@@ -25,11 +25,14 @@ class SupershotButtonBase : public eng::Component,
   public:
     Side side = Side::left;
     float pressedScale = 0.88f;
+    eng::Event<Side> clickEvent;
+    eng::Event<Side>* command = nullptr;  // the side command a press issues (SupershotCommands)
 
-    virtual void ON_CLICK() = 0;
+    void ON_CLICK();
 
     void OnPointerDown(const eng::PointerEventData&) override;
     void OnPointerUp(const eng::PointerEventData&) override;
+    void DeclareLinks(eng::Links& links) const override;
 
   protected:
     void OnCreate() override { idleScale_ = entity().localScale; }
@@ -41,8 +44,6 @@ class SupershotButtonBase : public eng::Component,
 
 class SupershotUseButton : public SupershotButtonBase {
   public:
-    static eng::Event<Side>& clickEvent() { return SupershotCommands::useEvent(); }
-
     eng::UIImage* bkgImg = nullptr;
     const eng::Sprite* bkgEmpty = nullptr;
     const eng::Sprite* bkgOccupied = nullptr;
@@ -50,17 +51,10 @@ class SupershotUseButton : public SupershotButtonBase {
     const SupershotVariable* current = nullptr;
     const eng::Sprite* iconEmpty = nullptr;
 
-    void ON_CLICK() override { clickEvent().Raise(side); }
-
   protected:
     void OnFrame() override;
 };
 
-class SupershotSwitchButton : public SupershotButtonBase {
-  public:
-    static eng::Event<Side>& clickEvent() { return SupershotCommands::switchEvent(); }
-
-    void ON_CLICK() override { clickEvent().Raise(side); }
-};
+class SupershotSwitchButton : public SupershotButtonBase {};
 
 }  // namespace cd

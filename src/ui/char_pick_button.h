@@ -1,5 +1,6 @@
 #pragma once
-// A side's "change fighter" button: opens the pick window on that side's fighter reference.
+// A side's "change fighter" button: opens the pick window, which is linked to it, on that side's
+// fighter reference.
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -8,7 +9,7 @@ namespace cd {
 
 class CharPickButton : public eng::Component {
   public:
-    static inline eng::Event<FighterVariable*> clickEvent;
+    eng::Event<FighterVariable*> clickEvent;
     FighterVariable* fighterSpawnRef = nullptr;
 
     void ON_CLICK() { clickEvent.Raise(fighterSpawnRef); }

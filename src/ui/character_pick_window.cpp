@@ -3,6 +3,7 @@
 #include "platform/graphics/ui/ui_focus.h"
 #include "ui/char_pick_button.h"
 #include "ui/char_select_item.h"
+#include "ui/need_each.h"
 #include "ui/stat_info_ui.h"
 
 namespace cd {
@@ -18,7 +19,12 @@ void CharacterPickWindow::OnEnable() {
     AnimatedWindow::OnEnable();
     for (CharSelectItem* item : charItems)
         Listen(item->selectedEvent, [this](CharSelectItem& picked) { OnCharItemSelected(picked); });
-    Listen(CharPickButton::clickEvent, [this](FighterVariable* ref) { Init(ref); });
+    for (CharPickButton* pick : pickButtons)
+        if (pick) Listen(pick->clickEvent, [this](FighterVariable* ref) { Init(ref); });
+}
+
+void CharacterPickWindow::DeclareLinks(eng::Links& links) const {
+    NeedEach(links, "pickButtons", pickButtons);
 }
 
 void CharacterPickWindow::Init(FighterVariable* spawnRef) {

@@ -10,6 +10,7 @@
 
 namespace cd {
 
+class CharPickButton;
 class CharSelectItem;
 class StatInfoUI;
 
@@ -20,6 +21,9 @@ class CharacterPickWindow : public AnimatedWindow, public eng::ICancelHandler {
     std::vector<CharSelectItem*> charItems;  // found under the window on creation
     CharSelectItem* currentItem = nullptr;
     FighterVariable* fighterSpawnRef = nullptr;
+    std::vector<CharPickButton*> pickButtons;  // every side's: each opens the window on its side
+
+    void DeclareLinks(eng::Links& links) const override;
 
     void Init(FighterVariable* spawnRef);
     void ON_CLOSE_BTN();

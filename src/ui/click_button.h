@@ -1,26 +1,22 @@
 #pragma once
-// A button whose click becomes one global event of its class, so whichever screens care can
-// listen without a link to the button: a pointer's click or the focus's submit keys.
-//   class PauseEnterButton : public ClickButton<PauseEnterButton> {};
-//   Listen(PauseEnterButton::clickEvent, [this] { ... });
+// A button whose click is its own event: whoever acts on it is linked to this button where the
+// screen is built, so two buttons never share one and pressing the widget is the only way to
+// raise it. A pointer's click and the focus's submit keys both reach ON_CLICK.
+//   class PauseEnterButton : public ClickButton {};
+//   if (enterButton) Listen(enterButton->clickEvent, [this] { ... });
 #include "platform/component.h"
 #include "platform/event.h"
-#include "platform/graphics/ui/ui_button.h"
 
 namespace cd {
 
-template <class Self>
 class ClickButton : public eng::Component {
   public:
-    static inline eng::Event<> clickEvent;  // one list per button class
+    eng::Event<> clickEvent;
 
     void ON_CLICK() { clickEvent.Raise(); }
 
   protected:
-    void OnEnable() override {
-        if (auto* button = GetComponent<eng::UIButton>())
-            Listen(button->clickEvent, [this] { ON_CLICK(); });
-    }
+    void OnEnable() override;
 };
 
 }  // namespace cd

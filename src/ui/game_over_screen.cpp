@@ -10,6 +10,7 @@
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
+#include "platform/links.h"
 #include "platform/runtime.h"
 #include "ui/menu_buttons.h"
 #include "ui/plain_number.h"
@@ -24,8 +25,13 @@ void GameOverScreen::OnCreate() {
 void GameOverScreen::OnEnable() {
     AnimatedWindow::OnEnable();
     if (matchSetup) Listen(matchSetup->matchFinishedEvent, [this] { OnMatchFinished(); });
-    Listen(MainMenuButton::clickEvent, [this] { OnMainMenuButtonClick(); });
-    Listen(ReplayButton::clickEvent, [this] { OnReplayButtonClick(); });
+    if (mainMenuBtn) Listen(mainMenuBtn->clickEvent, [this] { OnMainMenuButtonClick(); });
+    if (replayBtn) Listen(replayBtn->clickEvent, [this] { OnReplayButtonClick(); });
+}
+
+void GameOverScreen::DeclareLinks(eng::Links& links) const {
+    links.Need("mainMenuBtn", mainMenuBtn);
+    links.Need("replayBtn", replayBtn);
 }
 
 void GameOverScreen::OnFrame() {

@@ -17,12 +17,14 @@ class UILabel;
 
 namespace cd {
 
+class MainMenuButton;
+class ReplayButton;
 class TextLocaliserUI;
 struct MatchSetup;
 
 class GameOverScreen : public AnimatedWindow {
   public:
-    static inline eng::Event<> openedEvent;
+    eng::Event<> openedEvent;  // each time the screen opens
 
     eng::UILabel* coinsIncText = nullptr;
     const FloatVariable* matchCoinsAmountRef = nullptr;
@@ -32,8 +34,12 @@ class GameOverScreen : public AnimatedWindow {
     // When set, a finished match waits for this event (the final kill's slow motion) before
     // the result shows; else it shows at once.
     eng::Event<>* showAfterEvent = nullptr;
+    // Its own two buttons: the main menu, and play again.
+    MainMenuButton* mainMenuBtn = nullptr;
+    ReplayButton* replayBtn = nullptr;
 
     virtual void Open();
+    void DeclareLinks(eng::Links& links) const override;
 
   protected:
     void OnCreate() override;

@@ -4,15 +4,24 @@
 #include "ui/animated_ui_screen.h"
 #include "ui/menu_buttons.h"
 #include "ui/mode_select_button.h"
+#include "ui/need_each.h"
 
 namespace cd {
 
+void MainMenuScreen::DeclareLinks(eng::Links& links) const {
+    NeedEach(links, "modeButtons", modeButtons);
+    NeedEach(links, "backButtons", backButtons);
+}
+
 void MainMenuScreen::OnEnable() {
     AnimatedWindow::OnEnable();
-    Listen(ModeSelectButton::modeChosenEvent, [this](GameMode) {
-        if (animationScreen) animationScreen->Close();
-    });
-    Listen(MainMenuButton::clickEvent, [this] { ShowContent(); });
+    for (ModeSelectButton* mode : modeButtons)
+        if (mode)
+            Listen(mode->modeChosenEvent, [this](GameMode) {
+                if (animationScreen) animationScreen->Close();
+            });
+    for (MainMenuButton* back : backButtons)
+        if (back) Listen(back->clickEvent, [this] { ShowContent(); });
 }
 
 void MainMenuScreen::OnStart() {

@@ -1,27 +1,27 @@
 #pragma once
-// The buttons of the road through the game, each with its global click event.
+// The buttons of the road through the game. Each screen listens to the ones it is linked to.
 #include "ui/click_button.h"
 
 namespace cd {
 
 // Back to the title from a set-up screen, or to "MainMenu" from a result screen.
-class MainMenuButton : public ClickButton<MainMenuButton> {};
+class MainMenuButton : public ClickButton {};
 // The result screen's play again.
-class ReplayButton : public ClickButton<ReplayButton> {};
+class ReplayButton : public ClickButton {};
 
 // The pause: enter (stop the game), exit (resume), replay the match at once, quit to the menu.
-class PauseEnterButton : public ClickButton<PauseEnterButton> {};
-class PauseExitButton : public ClickButton<PauseExitButton> {};
-class QuickReplayBtn : public ClickButton<QuickReplayBtn> {};
-class PauseQuitToMainMenuButton : public ClickButton<PauseQuitToMainMenuButton> {};
+class PauseEnterButton : public ClickButton {};
+class PauseExitButton : public ClickButton {};
+class QuickReplayBtn : public ClickButton {};
+class PauseQuitToMainMenuButton : public ClickButton {};
 
 // The settings and credits windows' open and close buttons.
-class SettingsWindowOpenButton : public ClickButton<SettingsWindowOpenButton> {};
-class SettingsWindowCloseButton : public ClickButton<SettingsWindowCloseButton> {
+class SettingsWindowOpenButton : public ClickButton {};
+class SettingsWindowCloseButton : public ClickButton {
   public:
     void ON_CLOSE() { ON_CLICK(); }
 };
-class CreditsWindowOpenButton : public ClickButton<CreditsWindowOpenButton> {};
-class CreditsWindowCloseButton : public ClickButton<CreditsWindowCloseButton> {};
+class CreditsWindowOpenButton : public ClickButton {};
+class CreditsWindowCloseButton : public ClickButton {};
 
 }  // namespace cd

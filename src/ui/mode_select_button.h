@@ -8,7 +8,7 @@ namespace cd {
 
 class ModeSelectButton : public eng::Component {
   public:
-    static inline eng::Event<GameMode> modeChosenEvent;
+    eng::Event<GameMode> modeChosenEvent;
     GameMode mode = GameMode::vs;
 
     void ON_CLICK() { modeChosenEvent.Raise(mode); }

@@ -1,6 +1,7 @@
 #include "ui/mode_setup_menu_screen.h"
 
 #include "core/match_setup.h"
+#include "platform/links.h"
 #include "ui/animated_ui_screen.h"
 #include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
@@ -15,18 +16,27 @@ void ModeSetupMenuScreen::OnCreate() {
     if (matchSetup) matchSetup->leftCanFight = matchSetup->rightCanFight = false;
 }
 
+void ModeSetupMenuScreen::DeclareLinks(eng::Links& links) const {
+    links.Need("modeButton", modeButton);
+    links.Need("mainMenuScreen", mainMenuScreen);
+    links.Need("backButton", backButton);
+}
+
 void ModeSetupMenuScreen::OnEnable() {
     AnimatedWindow::OnEnable();
-    Listen(ModeSelectButton::modeChosenEvent, [this](GameMode m) { onModeChosen(m); });
-    Listen(MainMenuScreen::forceModeChosenEvent, [this](GameMode m) { onModeChosen(m); });
-    Listen(MainMenuButton::clickEvent, [this] {
-        if (animationScreen) animationScreen->Close();
-    });
+    if (modeButton) Listen(modeButton->modeChosenEvent, [this](GameMode m) { onModeChosen(m); });
+    if (mainMenuScreen)
+        Listen(mainMenuScreen->forceModeChosenEvent, [this](GameMode m) { onModeChosen(m); });
+    if (backButton)
+        Listen(backButton->clickEvent, [this] {
+            if (animationScreen) animationScreen->Close();
+        });
 }
 
 void ModeSetupMenuScreen::OnCancel() {
-    // Back works only from the screen in view; a hidden one leaves Escape to the others.
-    if (IsShown()) MainMenuButton::clickEvent.Raise();
+    // Back works only from the screen in view; a hidden one leaves Escape to the others. It
+    // presses the back button, so the title hears it too.
+    if (IsShown() && backButton) backButton->ON_CLICK();
 }
 
 void ModeSetupMenuScreen::onModeChosen(GameMode mode) {

@@ -8,6 +8,9 @@
 
 namespace cd {
 
+class MainMenuButton;
+class MainMenuScreen;
+class ModeSelectButton;
 struct MatchSetup;
 
 class ModeSetupMenuScreen : public AnimatedWindow, public eng::ICancelHandler {
@@ -20,9 +23,15 @@ class ModeSetupMenuScreen : public AnimatedWindow, public eng::ICancelHandler {
     eng::Entity* switchPrevTr = nullptr;
     eng::Entity* switchNextTr = nullptr;
     eng::Entity* yourehereTr = nullptr;
+    // What opens the screen: the title's button of its mode, or the title's return from a
+    // match; and its own back button, which closes it.
+    ModeSelectButton* modeButton = nullptr;
+    MainMenuScreen* mainMenuScreen = nullptr;
+    MainMenuButton* backButton = nullptr;
 
     void OnCancel() override;
     bool WantsCancel() const override { return IsShown(); }
+    void DeclareLinks(eng::Links& links) const override;
 
   protected:
     void OnCreate() override;

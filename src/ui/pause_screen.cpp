@@ -3,6 +3,7 @@
 #include "core/match_setup.h"
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/input/devices.h"
+#include "platform/links.h"
 #include "platform/runtime.h"
 #include "ui/animated_ui_screen.h"
 #include "ui/menu_buttons.h"
@@ -13,19 +14,27 @@ void PauseScreen::OnStart() {
     HideContent();
 }
 
+void PauseScreen::DeclareLinks(eng::Links& links) const {
+    links.Need("enterButton", enterButton);
+    links.Need("exitButton", exitButton);
+    links.Need("quickReplayButton", quickReplayButton);
+    links.Need("quitButton", quitButton);
+}
+
 void PauseScreen::OnEnable() {
     AnimatedWindow::OnEnable();
-    Listen(PauseEnterButton::clickEvent, [this] { onEnterButtonClick(); });
-    Listen(PauseExitButton::clickEvent, [this] { onExitButtonClick(); });
-    Listen(QuickReplayBtn::clickEvent, [this] { OnQuickReplayButtonClick(); });
-    Listen(PauseQuitToMainMenuButton::clickEvent, [this] { OnPauseQuitToMainMenuButtonClick(); });
+    if (enterButton) Listen(enterButton->clickEvent, [this] { onEnterButtonClick(); });
+    if (exitButton) Listen(exitButton->clickEvent, [this] { onExitButtonClick(); });
+    if (quickReplayButton)
+        Listen(quickReplayButton->clickEvent, [this] { OnQuickReplayButtonClick(); });
+    if (quitButton) Listen(quitButton->clickEvent, [this] { OnPauseQuitToMainMenuButtonClick(); });
     Listen(eng::Devices::focusLostEvent, [this] {
-        if (!IsShown() && !matchOver_) PauseEnterButton::clickEvent.Raise();
+        if (!IsShown() && !matchOver_ && enterButton) enterButton->ON_CLICK();
     });
     if (matchSetup)
         Listen(matchSetup->matchFinishedEvent, [this] {
             matchOver_ = true;
-            if (pauseButtonTr) pauseButtonTr->SetActive(false);
+            if (enterButton) enterButton->entity().SetActive(false);
         });
 }
 
@@ -40,10 +49,11 @@ void PauseScreen::OnCancel() {
 
 void PauseScreen::Toggle() {
     if (matchOver_) return;  // the result screen has the match's end
-    if (IsShown())
-        PauseExitButton::clickEvent.Raise();
-    else
-        PauseEnterButton::clickEvent.Raise();
+    if (IsShown()) {
+        if (exitButton) exitButton->ON_CLICK();
+    } else if (enterButton) {
+        enterButton->ON_CLICK();
+    }
 }
 
 void PauseScreen::onEnterButtonClick() {

@@ -1,22 +1,31 @@
 #pragma once
 // The pause window: the pause button, Escape or the pad's start button stop the match and
 // open it; resume, restart at once, or quit to the menu. Losing the window's focus pauses too.
-// PauseHandler stops and restarts game time on the same buttons' events.
+// PauseHandler stops and restarts game time on the same buttons' events, so the keys and the
+// pad press the pause and resume buttons rather than open or close the window themselves.
 #include "platform/graphics/ui/ui_focusable.h"
 #include "ui/animated_window.h"
 
 namespace cd {
 
+class PauseEnterButton;
+class PauseExitButton;
+class PauseQuitToMainMenuButton;
+class QuickReplayBtn;
 struct MatchSetup;
 
 class PauseScreen : public AnimatedWindow, public eng::ICancelHandler {
   public:
     MatchSetup* matchSetup = nullptr;
-    eng::Entity* pauseButtonTr = nullptr;    // hidden once the match is over
-    eng::UIFocusable* firstFocus = nullptr;  // resume, focused as the window opens
+    eng::UIFocusable* firstFocus = nullptr;   // resume, focused as the window opens
+    PauseEnterButton* enterButton = nullptr;  // the pause button, hidden once the match is over
+    PauseExitButton* exitButton = nullptr;    // resume
+    QuickReplayBtn* quickReplayButton = nullptr;
+    PauseQuitToMainMenuButton* quitButton = nullptr;
 
     // Escape and the pad's east button: pause a running match, resume a paused one.
     void OnCancel() override;
+    void DeclareLinks(eng::Links& links) const override;
 
   protected:
     void OnStart() override;

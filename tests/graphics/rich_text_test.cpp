@@ -94,12 +94,14 @@ TEST(RichTextLayout, WrapsAtSpacesAndBreaksWhatCannotFit) {
 }
 
 // The breaks of the labels that read badly: a Japanese word split, a lone character, a mark
-// at a line's start, a short label's last word left dangling.
+// at a line's start, a short label's last word left dangling. The label's language gives the
+// rule: phrase breaks are for Japanese alone.
 TEST(RichTextLayout, BreaksLikeATypesetter) {
     struct Case {
         const char* text;
         float width;
         const char* lines;
+        LineBreaking breaking = LineBreaking::Phrases;
     } cases[] = {
         // Japanese breaks between phrases, and a short label is balanced.
         {"タップでボタンを表示", 90, "タップで|ボタンを表示"},
@@ -118,9 +120,13 @@ TEST(RichTextLayout, BreaksLikeATypesetter) {
         // A long text is filled line by line, not balanced.
         {"aa bb cc dd ee ff gg hh ii jj", 50, "aa bb|cc dd|ee ff|gg hh|ii jj"},
         {"aa bb cc dd ee ff gg hh ii jj k", 50, "aa bb|cc dd|ee ff|gg hh|ii jj|k"},
+        // Words alone: Korean and French as with phrases, Japanese one word broken where it must.
+        {"버튼을 표시하려면 탭하세요", 70, "버튼을|표시하려면|탭하세요", LineBreaking::Words},
+        {"Tout le monde est prêt ?", 230, "Tout le monde|est prêt ?", LineBreaking::Words},
+        {"タップでボタンを表示", 90, "タップでボタンを表|示", LineBreaking::Words},
     };
     for (const Case& c : cases) {
-        const Layout l = LayOut(Parse(c.text), 10, c.width, true, Fixed);
+        const Layout l = LayOut(Parse(c.text), 10, c.width, true, Fixed, c.breaking);
         EXPECT_EQ(Lines(l), c.lines) << c.text << " in " << c.width;
         EXPECT_LE(l.width, c.width) << c.text;
     }

@@ -14,7 +14,7 @@ class TextTest : public RenderTest {
     struct Label : eng::Component, eng::Drawable {
         std::string text = "Hello";
         eng::Color color = eng::Color::White();
-        int language = 0;
+        eng::TextScript script;
         void Collect(eng::DrawList& list) const override {
             eng::DrawCommand c;
             c.kind = eng::DrawCommand::Kind::Text;
@@ -24,7 +24,7 @@ class TextTest : public RenderTest {
             c.style.sizePx = 24;
             c.style.color = color;
             c.style.align = eng::TextStyle::Align::Left;
-            c.language = language;
+            c.style.script = script;
             list.Add(std::move(c));
         }
     };
@@ -35,15 +35,34 @@ class TextTest : public RenderTest {
 
 TEST_F(TextTest, DrawsInsideItsBoxInEveryScript) {
     ASSERT_TRUE(text().HasFont()) << "install fonts-noto-cjk";
-    for (auto [s, lang] :
-         {std::pair{"Hello", 0}, {"Привет", 1}, {"こんにちは", 5}, {"안녕하세요", 6}}) {
+    using eng::RichText::LineBreaking;
+    const eng::TextScript words{.lineBreaking = LineBreaking::Words};
+    const eng::TextScript japanese{"Noto Sans CJK JP", "ja", LineBreaking::Phrases};
+    const eng::TextScript korean{"Noto Sans CJK KR", "ko", LineBreaking::Words};
+    for (auto [s, script] : {std::pair{"Hello", words},
+                             {"Привет", words},
+                             {"こんにちは", japanese},
+                             {"안녕하세요", korean}}) {
         label_->text = s;
-        label_->language = lang;
+        label_->script = script;
         Draw();
         EXPECT_GT(CountNot(kBackground, {20, 20, 200, 60}), 40) << s;
         EXPECT_EQ(CountNot(kBackground, {230, 0, 90, 180}), 0) << s << ": nothing right of the box";
         EXPECT_EQ(CountNot(kBackground, {0, 90, 320, 90}), 0) << s << ": nothing below it";
     }
+}
+
+// Japanese and Korean draw some ideographs in different forms: the script picks the face.
+TEST_F(TextTest, TheScriptPicksTheRegionalFace) {
+    ASSERT_TRUE(text().HasFont()) << "install fonts-noto-cjk";
+    label_->text = "次半海化";
+    auto drawn = [&](const eng::TextScript& script) {
+        label_->script = script;
+        return Draw().rgba;
+    };
+    const auto main = drawn({});
+    EXPECT_EQ(drawn({"Noto Sans CJK JP", "ja"}), main) << "the main face is the Japanese one";
+    EXPECT_NE(drawn({"Noto Sans CJK KR", "ko"}), main) << "Korean has its own forms";
 }
 
 TEST_F(TextTest, AnUnchangedLabelIsRasterizedOnce) {
@@ -65,10 +84,10 @@ TEST_F(TextTest, AnUnchangedLabelIsRasterizedOnce) {
 TEST_F(TextTest, RealMetricsMeasureForLayout) {
     eng::TextStyle style;
     style.sizePx = 24;
-    eng::Vec2 narrow = eng::TextMetrics::Measure("iiii", style, 0, 0);
-    eng::Vec2 wide = eng::TextMetrics::Measure("WWWW", style, 0, 0);
+    eng::Vec2 narrow = eng::TextMetrics::Measure("iiii", style, 0);
+    eng::Vec2 wide = eng::TextMetrics::Measure("WWWW", style, 0);
     EXPECT_LT(narrow.x * 2, wide.x) << "glyph widths come from the font";
-    eng::Vec2 wrapped = eng::TextMetrics::Measure("WWWW WWWW WWWW", style, wide.x * 1.2f, 0);
+    eng::Vec2 wrapped = eng::TextMetrics::Measure("WWWW WWWW WWWW", style, wide.x * 1.2f);
     EXPECT_LE(wrapped.x, wide.x * 1.2f);
     EXPECT_NEAR(wrapped.y, 3 * 24 * eng::RichText::kLineSpacing, 0.5f);
 }
@@ -96,14 +115,13 @@ TEST_F(TextTest, AMissingFontSkipsTextWithOneClearError) {
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors += line;
     });
-    text().UseFaces({}, {});
+    text().UseFaces({});
     eng::Log::SetSink({});
     EXPECT_NE(errors.find("fonts-noto-cjk"), std::string::npos) << errors;
     Draw();
     EXPECT_EQ(CountNot(kBackground, {0, 0, 320, 180}), 0);
     eng::TextStyle style;
-    EXPECT_GT(eng::TextMetrics::Measure("abc", style, 0, 0).x, 0)
-        << "layout falls back to estimates";
+    EXPECT_GT(eng::TextMetrics::Measure("abc", style, 0).x, 0) << "layout falls back to estimates";
 }
 
 }  // namespace

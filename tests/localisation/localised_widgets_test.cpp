@@ -3,6 +3,7 @@
 
 #include "localisation/change_language_button.h"
 #include "localisation/language_choice.h"
+#include "localisation/languages.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
 #include "localisation/text_localiser_ui.h"
@@ -55,7 +56,7 @@ TEST_F(LocalisedWidgets, LabelFollowsTheLanguageAndPicksItsFace) {
     EXPECT_EQ(label.text, "Play");
     cd::LocalizationSystem::SetLanguage(Language::Korean);
     EXPECT_EQ(label.text, "플레이");
-    EXPECT_EQ(label.language, static_cast<int>(Language::Korean));
+    EXPECT_EQ(label.style.script, cd::RowOf(Language::Korean).script);
     // A disabled label stops listening, and catches up when enabled again.
     label.GetComponent<cd::TextLocaliserUI>()->SetEnabled(false);
     cd::LocalizationSystem::SetLanguage(Language::Japanese);

@@ -204,7 +204,7 @@ TEST_F(VsMatchPlay, AnEmptySlotShowsTheCratesThatFillIt) {
     EXPECT_FALSE(hint(reserve)->activeSelf());
     EXPECT_EQ(hint(use)->FindChild("Count")->GetComponent<eng::UILabel>()->text,
               "\u00d7" + std::to_string(needed));
-    content::Slots(Side::left).current.value = &content::BalloonSupershot();
+    content::Slots(Side::left).current.value = content::SupershotNamed("BalloonSupershot");
     Step();
     EXPECT_FALSE(hint(use)->activeSelf());
     EXPECT_TRUE(hint(reserve)->activeSelf()) << "the reserve is the next to fill";

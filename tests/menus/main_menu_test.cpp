@@ -1,5 +1,5 @@
-// The menu's screens: the title on the first visit, the mode's set-up screen on a return, the
-// Fight button, the pick window, the stat icons and the arena picker.
+// The menu's screens: the title on the first visit, the mode's set-up screen on a return, each
+// mode's own buttons, the Fight button, the pick window, the stat icons and the arena picker.
 #include <gtest/gtest.h>
 
 #include "content/arenas/arena_list.h"
@@ -8,7 +8,6 @@
 #include "menu_fixture.h"
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_image.h"
-#include "ui/char_pick_button.h"
 #include "ui/char_select_item.h"
 #include "ui/character_pick_window.h"
 #include "ui/fight_button.h"
@@ -41,6 +40,36 @@ TEST_F(MainMenuTest, FirstVisitShowsTheTitleAndAReturnReopensTheModePlayed) {
     Tap(eng::Key::Escape);
     EXPECT_TRUE(Shown("TitleScreen")) << "Escape on a set-up screen goes back";
     EXPECT_FALSE(Shown("VsSetup"));
+}
+
+TEST_F(MainMenuTest, EachModeOpensItsOwnSetUpWhosePickAndBackButtonsWork) {
+    struct Case {
+        const char* modeButton;
+        const char* setup;
+        const char* other;
+    };
+    for (const Case& c :
+         {Case{"Versus", "VsSetup", "StorySetup"}, Case{"Story", "StorySetup", "VsSetup"}}) {
+        SCOPED_TRACE(c.setup);
+        cd::content::TheMatch().Reset();
+        Load("MainMenu");
+        Click("TitleScreen", c.modeButton);
+        Step(20);
+        EXPECT_TRUE(Shown(c.setup));
+        EXPECT_FALSE(Shown(c.other)) << "another mode's button opens another screen";
+        EXPECT_FALSE(Shown("TitleScreen"));
+
+        Click(c.setup, "ChangeFighter");
+        Step(20);
+        EXPECT_TRUE(Shown("CharacterPick"));
+        Tap(eng::Key::Escape);
+        EXPECT_FALSE(Shown("CharacterPick"));
+
+        Click(c.setup, "Back");
+        Step(20);
+        EXPECT_TRUE(Shown("TitleScreen")) << "every set-up screen's back button reopens the title";
+        EXPECT_FALSE(Shown(c.setup));
+    }
 }
 
 TEST_F(MainMenuTest, FightStaysDisabledWhileASideHasALockedFighter) {
@@ -111,15 +140,16 @@ TEST_F(MainMenuTest, GameStartParametersFollowTheMode) {
 }
 
 TEST_F(MainMenuTest, ThePickWindowLeavesOneItemSelected) {
-    Load("MainMenu");
+    LoadVsSetup();
     const auto& fighters = cd::content::RosterCards();
     Values(Side::left).fighter.value = fighters[0].fighter;
     Values(Side::right).fighter.value = fighters[1].fighter;
     auto* window = scene().FindFirst<cd::CharacterPickWindow>(true);
-    cd::CharPickButton::clickEvent.Raise(&Values(Side::right).fighter);
-    Step(20);
-    cd::CharPickButton::clickEvent.Raise(&Values(Side::left).fighter);
-    Step(20);
+    Click("RightPick", "ChangeFighter");
+    Step(19);
+    Tap(eng::Key::Escape);  // the window covers the other side's button
+    Click("LeftPick", "ChangeFighter");
+    Step(19);
     int selected = 0;
     for (cd::CharSelectItem* item : window->charItems) selected += item->IsSelected();
     EXPECT_EQ(selected, 1);
@@ -138,10 +168,10 @@ TEST_F(MainMenuTest, ThePickWindowLeavesOneItemSelected) {
 TEST_F(MainMenuTest, ALockedItemChangesNothing) {
     cd::FighterStats lockedStats;
     lockedStats.name = "TestLocked";
-    Load("MainMenu");
+    LoadVsSetup();
     auto* window = scene().FindFirst<cd::CharacterPickWindow>(true);
-    cd::CharPickButton::clickEvent.Raise(&Values(Side::left).fighter);
-    Step(20);
+    Click("LeftPick", "ChangeFighter");
+    Step(19);
     const eng::Template* before = Values(Side::left).fighter.value;
     cd::CharSelectItem* item = window->charItems.back();
     const cd::FighterCard card = item->card;

@@ -1,5 +1,6 @@
 // What the menus do with broken content: no versus arena, a scene name nobody registered, a
-// fighter without a portrait. Each logs a clear error line and the game stays playable.
+// fighter without a portrait. Each logs a clear error line and the game stays playable. And
+// the scenes as built have no such line for a lost wire between a screen and its buttons.
 #include <gmock/gmock.h>
 
 #include <utility>
@@ -12,12 +13,12 @@
 #include "menu_fixture.h"
 #include "platform/log.h"
 #include "ui/fight_button.h"
-#include "ui/menu_buttons.h"
 
 namespace {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class MenuFaultsTest : public MenuTest {
   protected:
@@ -30,6 +31,15 @@ class MenuFaultsTest : public MenuTest {
 
     std::vector<std::string> errors;
 };
+
+TEST_F(MenuFaultsTest, EveryMenuAndMatchSceneLoadsWithNoMissingLink) {
+    for (const char* name : {"MainMenu", "VsGame", "StoryGame"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        Load(name);
+        EXPECT_THAT(errors, Not(Contains(HasSubstr("missing link"))));
+    }
+}
 
 TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
     struct EmptyArenas {
@@ -44,9 +54,9 @@ TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
     scene().FindFirst<cd::FightButton>(true)->ON_CLICK();
     Step(120);
     ASSERT_EQ(scene().name(), "VsGame");
-    cd::PauseEnterButton::clickEvent.Raise();
-    cd::PauseQuitToMainMenuButton::clickEvent.Raise();
-    Step(30);
+    Tap(eng::Key::Escape);
+    Click("PauseScreen", "Quit");
+    Step(29);
     EXPECT_EQ(scene().name(), "MainMenu");
     EXPECT_TRUE(Shown("VsSetup"));
 }

@@ -10,6 +10,7 @@
 #include "platform/time.h"
 #include "support/harness.h"
 #include "testing/analytics_recorder.h"
+#include "testing/tap_widget.h"
 
 class MenuTest : public testing_support::Harness {
   protected:
@@ -31,6 +32,15 @@ class MenuTest : public testing_support::Harness {
         Step();
         eng::Devices::KeyUp(key);
         Step(20);
+    }
+    // A tap on the widget named `name` under the entity `under`, in the frame that delivers it.
+    void Click(const char* under, const char* name) {
+        eng::Entity* root = scene().FindEntity(under);
+        ASSERT_NE(root, nullptr) << under;
+        eng::Entity* widget = root->FindChild(name);
+        ASSERT_NE(widget, nullptr) << name;
+        cd::TapWidget(*widget);
+        Step();
     }
     void Pad(eng::GamepadButton button) {
         eng::Devices::PadButton(1, button, true);

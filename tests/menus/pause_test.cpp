@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "menu_fixture.h"
-#include "ui/menu_buttons.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ TEST_F(PauseTest, EscapeOpensThePauseAndResumeRunsTheMatchAtOnce) {
     EXPECT_TRUE(Shown("PauseScreen")) << "opened although game time is stopped";
     EXPECT_EQ(Focused(), "Resume");
 
-    cd::PauseExitButton::clickEvent.Raise();
+    Click("PauseScreen", "Resume");
     EXPECT_FALSE(Paused()) << "time runs again on the click";
     Step();
     EXPECT_TRUE(Shown("PauseScreen")) << "hidden only after its close animation";
@@ -55,14 +54,14 @@ TEST_F(PauseTest, NoPauseOnceTheMatchIsOver) {
 TEST_F(PauseTest, RestartReloadsTheMatchAndQuitReturnsToItsSetUpScreen) {
     cd::content::TheMatchSetup().hadPreviousGame = true;  // started from the versus set-up
     Tap(eng::Key::Escape);
-    cd::QuickReplayBtn::clickEvent.Raise();
-    Step(2);
+    Click("PauseScreen", "Restart");
+    Step();
     EXPECT_EQ(scene().name(), "VsGame");
     EXPECT_FALSE(Paused()) << "the new match runs";
 
     Tap(eng::Key::Escape);
-    cd::PauseQuitToMainMenuButton::clickEvent.Raise();
-    Step(30);
+    Click("PauseScreen", "Quit");
+    Step(29);
     EXPECT_EQ(scene().name(), "MainMenu");
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(Shown("VsSetup"));

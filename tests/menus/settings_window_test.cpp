@@ -11,7 +11,6 @@
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/settings.h"
 #include "platform/system.h"
-#include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
 #include "ui/target_frame_rate_man.h"
 
@@ -26,8 +25,8 @@ class SettingsWindowTest : public MenuTest {
     // The menu with the settings window open.
     void LoadSettings() {
         Load("MainMenu");
-        cd::SettingsWindowOpenButton::clickEvent.Raise();
-        Step(20);
+        Click("TitleScreen", "SettingsButton");
+        Step(19);
     }
     int Stored(const char* key) const { return eng::Settings::Instance().GetInt(key, -1); }
     std::string Caption(const char* row) {

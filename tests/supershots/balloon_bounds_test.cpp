@@ -14,7 +14,7 @@ class BalloonBounds : public SupershotFixture {
 
     // A launched balloon with every body of it held still, so only the test moves things.
     BalloonBomb& HeldBalloon(Fighter* by) {
-        eng::Entity& copy = scene().Instantiate(content::BalloonSupershot());
+        eng::Entity& copy = scene().Instantiate(*content::SupershotNamed("BalloonSupershot"));
         copy.GetComponent<Supershot>()->Use(by);
         BalloonBomb& balloon = *copy.GetComponent<Balloon>()->balloonBomb;
         Step();

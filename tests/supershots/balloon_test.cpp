@@ -20,7 +20,7 @@ class BalloonTest : public SupershotFixture {
 
     // Fires a balloon supershot as `by`'s side would, and returns the balloon it launched.
     BalloonBomb& Launch(Fighter* by) {
-        eng::Entity& copy = scene().Instantiate(content::BalloonSupershot());
+        eng::Entity& copy = scene().Instantiate(*content::SupershotNamed("BalloonSupershot"));
         copy.GetComponent<Supershot>()->Use(by);
         auto* balloon = copy.GetComponent<Balloon>()->balloonBomb.Get();
         EXPECT_NE(balloon, nullptr);
@@ -166,7 +166,7 @@ TEST_F(BalloonTest, TheSupershotEndsAtTheBoomWhileTheBalloonDriftsOn) {
     SupershotVariable cur, st;
     SupershotMan& man = MakeMan(Side::left, cur, st);
     Fighter& user = StandingFighter(Side::left, {-6, -3}, 3);
-    SupershotStorage pool{{&content::BalloonSupershot()}};
+    SupershotStorage pool{{content::SupershotNamed("BalloonSupershot")}};
     Receive(man, pool);
     InputOf(user).UseSupershot();
     Step();
@@ -185,7 +185,7 @@ TEST_F(BalloonTest, TheSupershotEndsAtTheBoomWhileTheBalloonDriftsOn) {
 }
 
 TEST_F(BalloonTest, ABalloonLostOffScreenNeverExplodesAndItsCopyStays) {
-    eng::Entity& copy = scene().Instantiate(content::BalloonSupershot());
+    eng::Entity& copy = scene().Instantiate(*content::SupershotNamed("BalloonSupershot"));
     copy.GetComponent<Supershot>()->Use(nullptr);
     eng::Handle<BalloonBomb> balloon(copy.GetComponent<Balloon>()->balloonBomb.Get());
     bool boom = false;

@@ -38,7 +38,7 @@ TEST_P(FuseLook, TheRingBurnsDownAndRedsAtTheEnd) {
     ASSERT_TRUE(display->ok()) << display->error();
     ASSERT_TRUE(runtime().LoadSceneNow("VsGame"));
     Step(2);
-    eng::Entity& copy = scene().Instantiate(content::BalloonSupershot());
+    eng::Entity& copy = scene().Instantiate(*content::SupershotNamed("BalloonSupershot"));
     copy.GetComponent<Supershot>()->Use(nullptr);
     BalloonBomb& balloon = *copy.GetComponent<Balloon>()->balloonBomb.Get();
     const std::string size =

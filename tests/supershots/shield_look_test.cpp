@@ -39,7 +39,7 @@ TEST_F(ShieldLook, ABubbleAroundItsUserThatGoesWhenBurst) {
     const eng::Vec2 at = user->entity().Position();
     const int before = CyanAround(at, "shield_none.png");
 
-    eng::Entity& copy = scene().Instantiate(content::ShieldSupershot());
+    eng::Entity& copy = scene().Instantiate(*content::SupershotNamed("ShieldSupershot"));
     copy.GetComponent<Supershot>()->Use(user);
     ShieldItself& barrier = *copy.GetComponent<Shield>()->barrier.Get();
     StepSeconds(0.5f);  // its pop has settled

@@ -23,7 +23,7 @@ class ShieldTest : public SupershotFixture {
 
     // Fires a shield supershot as `by` would; returns the supershot copy.
     Shield& Raise(Fighter& by) {
-        eng::Entity& copy = scene().Instantiate(content::ShieldSupershot());
+        eng::Entity& copy = scene().Instantiate(*content::SupershotNamed("ShieldSupershot"));
         copy.GetComponent<Supershot>()->Use(&by);
         return *copy.GetComponent<Shield>();
     }

@@ -27,8 +27,8 @@ class SupershotControls : public MatchFixture {
         e.GetComponent<Fighter>()->Init(Side::left);
         Step();
         // Two balloons held: one fires next, one in reserve.
-        content::Slots(Side::left).current.value = &content::BalloonSupershot();
-        content::Slots(Side::left).stashed.value = &content::BalloonSupershot();
+        content::Slots(Side::left).current.value = content::SupershotNamed("BalloonSupershot");
+        content::Slots(Side::left).stashed.value = content::SupershotNamed("BalloonSupershot");
     }
     ~SupershotControls() override { content::TheMatch().Reset(); }
 

@@ -19,7 +19,7 @@
 #include "result_screen_fixture.h"
 #include "support/harness.h"
 #include "testing/analytics_recorder.h"
-#include "ui/menu_buttons.h"
+#include "testing/tap_widget.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_F(GameOverScreenTest, ReportsTheCoinsNamesTheWinnerAndGoesToTheMenu) {
                                        {"coins_amount", 7.0f}};
     EXPECT_EQ(reports[0].params, expected);
     EXPECT_EQ(screen->winnerText->key, "game_over_right_wins");
-    cd::MainMenuButton::clickEvent.Raise();
+    cd::TapWidget(*root->FindChild("MainMenu"));
     Step();
     EXPECT_EQ(scene().name(), "MainMenu");
 }

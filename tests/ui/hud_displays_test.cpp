@@ -2,6 +2,7 @@
 // HUD template wires them.
 #include <gmock/gmock.h>
 
+#include "content/art/art.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/screens/hud.h"
@@ -10,7 +11,7 @@
 #include "content/supershots.h"
 #include "core/damage_flash.h"
 #include "core/fighter.h"
-#include "localisation/localization_system.h"
+#include "localisation/languages.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/ui/ui_image.h"
@@ -155,12 +156,12 @@ TEST_F(HudDisplays, SupershotButtonsShowTheSlots) {
     EXPECT_EQ(icon->sprite, content::EmptySupershotIcon());
     EXPECT_EQ(stashed->sprite, content::EmptySupershotIcon());
 
-    content::Slots(Side::left).current.value = &content::BalloonSupershot();
-    content::Slots(Side::left).stashed.value = &content::BalloonSupershot();
+    content::Slots(Side::left).current.value = content::SupershotNamed("BalloonSupershot");
+    content::Slots(Side::left).stashed.value = content::SupershotNamed("BalloonSupershot");
     Step();
     EXPECT_NE(face->sprite, emptyFace);
-    EXPECT_EQ(icon->sprite, content::BalloonIcon());
-    EXPECT_EQ(stashed->sprite, content::BalloonIcon());
+    EXPECT_EQ(icon->sprite, Art::Sprite("icon_balloon"));
+    EXPECT_EQ(stashed->sprite, Art::Sprite("icon_balloon"));
     // The right side's buttons still show empty slots.
     EXPECT_EQ(Find("RightSupershotUse").FindChild("Icon")->GetComponent<eng::UIImage>()->sprite,
               content::EmptySupershotIcon());
@@ -186,7 +187,7 @@ TEST_F(HudDisplays, TheKillsToWinLineDrawsInThePlayersScript) {
     Step();
     const auto* line =
         Find("Scoreboard").FindChild("Target")->GetComponentInChildren<eng::UILabel>();
-    EXPECT_EQ(line->language, static_cast<int>(LocalizationSystem::Language::Japanese));
+    EXPECT_EQ(line->style.script, RowOf(LocalizationSystem::Language::Japanese).script);
     LocalizationSystem::Reset();
 }
 

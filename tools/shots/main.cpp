@@ -44,6 +44,12 @@ void Frames(eng::Runtime& rt, int n) {
     for (int i = 0; i < n; ++i) rt.Frame(1.0f / 60);
 }
 
+// Presses the button of type B under the entity `under`, as a click on it would.
+template <class B>
+void Press(eng::Runtime& rt, const char* under) {
+    rt.scene().FindEntity(under)->GetComponentInChildren<B>()->ON_CLICK();
+}
+
 void VsSetup(eng::Runtime& rt) {
     cd::content::TheMatchSetup().mode = cd::GameMode::vs;
     cd::content::TheMatchSetup().hadPreviousGame = true;
@@ -67,27 +73,27 @@ const std::vector<Shot>& Shots() {
         {"pick",
          [](eng::Runtime& rt) {
              VsSetup(rt);
-             cd::CharPickButton::clickEvent.Raise(&cd::content::Values(cd::Side::right).fighter);
+             Press<cd::CharPickButton>(rt, "RightPick");
              Frames(rt, 30);
          }},
         {"settings",
          [](eng::Runtime& rt) {
              rt.LoadSceneNow("MainMenu");
              Frames(rt, 5);
-             cd::SettingsWindowOpenButton::clickEvent.Raise();
+             Press<cd::SettingsWindowOpenButton>(rt, "TitleScreen");
              Frames(rt, 30);
          }},
         {"credits",
          [](eng::Runtime& rt) {
              rt.LoadSceneNow("MainMenu");
              Frames(rt, 5);
-             cd::CreditsWindowOpenButton::clickEvent.Raise();
+             Press<cd::CreditsWindowOpenButton>(rt, "TitleScreen");
              Frames(rt, 30);
          }},
         {"pause",
          [](eng::Runtime& rt) {
              VsMatch(rt);
-             cd::PauseEnterButton::clickEvent.Raise();
+             Press<cd::PauseEnterButton>(rt, "PauseScreen");
              Frames(rt, 30);
          }},
         {"result",

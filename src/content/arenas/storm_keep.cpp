@@ -9,7 +9,7 @@
 #include "bosses/level_wizzard.h"
 #include "bosses/level_wizzard_st5_platform.h"
 #include "content/arenas/arena_list.h"
-#include "content/effects.h"
+#include "content/bosses/wizzard_stage.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/particles/particle_system.h"

@@ -3,9 +3,13 @@
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
 #include "content/bosses/kid_pieces.h"
+#include "content/sounds/sound_library.h"
 
 namespace cd::content {
 namespace {
+
+// "bubble up" as it hides, "bubble pop" as the bubble bursts.
+const SoundGroupsRegistration kKidSounds{"KidSounds"};
 
 const BossRegistration kBossKid{{
     .fighter = {.rosterPlace = 10,

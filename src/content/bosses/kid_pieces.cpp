@@ -5,7 +5,7 @@
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
-#include "content/effects.h"
+#include "content/particle_bursts.h"
 #include "core/health.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
@@ -16,6 +16,20 @@
 namespace cd::content {
 
 namespace {
+
+// The bubble bursting: pink film shreds and white droplets flung all round.
+const eng::Template& BubblePop() {
+    static eng::Template t{"BubblePop", [](eng::Entity& e) {
+                               auto film = Burst(Palette::kPink, 24, 7, 180, 0.45f, 0.26f);
+                               film.emitRadius = 0.9f;
+                               film.gravity = {0, -6};
+                               auto drops = Burst(Palette::kWhite, 14, 4, 180, 0.35f, 0.14f);
+                               drops.emitRadius = 0.7f;
+                               e.AddComponent<eng::ParticleSystem>(film);
+                               e.AddChild("drops").AddComponent<eng::ParticleSystem>(drops);
+                           }};
+    return t;
+}
 
 // The kid's middle, above its root at the centre of its body.
 constexpr eng::Vec2 kBubbleCentre{0, 0.2f};

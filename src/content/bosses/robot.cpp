@@ -3,9 +3,13 @@
 // its armour is light.
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/robot_pieces.h"
+#include "content/sounds/sound_library.h"
 
 namespace cd::content {
 namespace {
+
+// "robot charge" and "robot blast", on its blast's timeline.
+const SoundGroupsRegistration kRobotSounds{"RobotSounds"};
 
 const BossRegistration kBossRobot{{
     .fighter = {.rosterPlace = 70,

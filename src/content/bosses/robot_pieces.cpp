@@ -5,7 +5,7 @@
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
-#include "content/effects.h"
+#include "content/particle_bursts.h"
 #include "core/sfx.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
@@ -17,6 +17,20 @@
 namespace cd::content {
 
 namespace {
+
+// Sparks crackling round the cannon while the blast charges (they play while their entity
+// is active), and sparks spraying off the beam while it fires.
+void BuildBlastChargeSparks(eng::Entity& at) {
+    auto s = Crackle(Palette::kCyan, Palette::kRight, 60, 2.5f, 180, 0.3f, 0.14f);
+    s.emitRadius = 0.55f;
+    at.AddComponent<eng::ParticleSystem>(s);
+}
+
+void BuildBeamSparks(eng::Entity& at) {
+    // Along the entity's right axis, the way the beam runs.
+    at.AddComponent<eng::ParticleSystem>(
+        Crackle(Palette::kWhite, Palette::kCyan, 120, 9, 12, 0.35f, 0.16f));
+}
 
 // The cannon in the robot's chest, in front of it (its view turns with its facing).
 constexpr eng::Vec2 kCannon{0.7f, 0.05f};

@@ -4,6 +4,7 @@
 #include "content/arenas/storm_keep.h"
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/boss_weapons.h"
+#include "content/sounds/sound_library.h"
 
 namespace cd::content {
 namespace {
@@ -14,6 +15,9 @@ BossFighter& WizzardBrain(eng::Entity& boss) {
     TakeUpStormKeepStage(wizzard);
     return wizzard;
 }
+
+// "thunder" as its lightning strikes.
+const SoundGroupsRegistration kWizzardSounds{"WizzardSounds"};
 
 const BossRegistration kBossWizzard{{
     .fighter = {.rosterPlace = 90,

@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "localisation/languages.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/line_renderer.h"
@@ -26,27 +27,27 @@ class DemoCaptions : public eng::Component, public eng::Drawable {
         // Sized for the shorter side, so a tall phone keeps the captions inside the screen.
         float k = std::min(w / 1280.0f, h / 720.0f);
         auto add = [&](std::string text, eng::Rect box, float size, eng::TextStyle::Align align,
-                       int language) {
+                       const eng::TextScript& script) {
             eng::DrawCommand c;
             c.kind = eng::DrawCommand::Kind::Text;
             c.space = eng::Space::Screen;
             c.layer = 100;
             c.text = std::move(text);
             c.box = box;
-            c.language = language;
             c.style.sizePx = size * k;
             c.style.align = align;
             c.style.color = Palette::kText;
             c.style.outline = Palette::kOutline;
             c.style.outlinePx = 3 * k;
             c.style.bold = true;
+            c.style.script = script;
             list.Add(std::move(c));
         };
-        add("CRATE DUEL", {0, 12 * k, w, 70 * k}, 56, eng::TextStyle::Align::Center, 0);
+        add("CRATE DUEL", {0, 12 * k, w, 70 * k}, 56, eng::TextStyle::Align::Center, {});
         add("<sprite=1> 12   <sprite=0><sprite=0><sprite=0>   <size=60%>x3</size> <sprite=7>",
-            {24 * k, 20 * k, 400 * k, 48 * k}, 36, eng::TextStyle::Align::Left, 0);
+            {24 * k, 20 * k, 400 * k, 48 * k}, 36, eng::TextStyle::Align::Left, {});
         add("Дуэль ящиков · 木箱の決闘 · 상자 결투", {0, h - 64 * k, w, 48 * k}, 30,
-            eng::TextStyle::Align::Center, 5);
+            eng::TextStyle::Align::Center, RowOf(LocalizationSystem::Language::Japanese).script);
     }
 };
 

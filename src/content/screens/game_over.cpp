@@ -42,11 +42,11 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
     eng::UIButton& replay =
         Kit::Button(content, "Replay", {.at = {130, -245}, .size = {240, 72}}, Palette::kGold,
                     {.size = 30, .color = Palette::kOutline}, "game_over_replay", "Play again");
-    replay.entity().AddComponent<ReplayButton>();
+    screen.replayBtn = &replay.entity().AddComponent<ReplayButton>();
     eng::UIButton& mainMenu = Kit::Button(
         content, "MainMenu", {.at = {-130, -245}, .size = {240, 72}}, Palette::kLightGrey,
         {.size = 30, .color = Palette::kOutline}, "common_main_menu", "Main menu");
-    mainMenu.entity().AddComponent<MainMenuButton>();
+    screen.mainMenuBtn = &mainMenu.entity().AddComponent<MainMenuButton>();
 
     screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
     screen.contentTr = &content;

@@ -13,8 +13,9 @@
 #include "content/screens/slot_fill_hint.h"
 #include "content/supershots.h"
 #include "input/key_caps.h"
+#include "input/side_buttons.h"
 #include "localisation/label_text.h"
-#include "localisation/localization_system.h"
+#include "localisation/languages.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
 #include "platform/animation/ui_bindings.h"
@@ -107,7 +108,7 @@ class KillsToWinPrint : public eng::Component {
             line.replace(at, 3, std::to_string(setup.killsToWin));
         text->text = std::move(line);
         // Japanese and Korean need their own glyph forms, as every localised label has.
-        text->language = LocalizationSystem::CurrentLanguageIndex();
+        text->style.script = CurrentScript();
     }
 };
 
@@ -258,6 +259,7 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     button.iconImg = &iconImg;
     button.current = &slots.current;
     button.iconEmpty = EmptySupershotIcon();
+    button.command = &SupershotCommands::useEvent();
     use.AddComponent<eng::Animator>(PunchController("show", 1.3f, 0.35f));
     use.AddComponent<ReceivedSupershotVfx>().side = side;
     Kit::KeyHint(use, keys.useSupershot, {104, 26}, 20);
@@ -271,7 +273,9 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     visual.emptyIcon = EmptySupershotIcon();
     Kit::Image(Kit::Rect(swap, "Arrows", {.anchor = {1, 0}, .at = {-6, 8}, .size = {26, 26}}),
                SwitchIcon());
-    swap.AddComponent<SupershotSwitchButton>().side = side;
+    auto& switchButton = swap.AddComponent<SupershotSwitchButton>();
+    switchButton.side = side;
+    switchButton.command = &SupershotCommands::switchEvent();
     Kit::KeyHint(swap, keys.switchSupershot, {90, 24}, 18);
 
     auto& hint = hud.AddComponent<SlotFillHint>();

@@ -38,12 +38,11 @@ const FighterStats* LastStoryBoss() {
     return story.Count() > 0 ? Bosses().StatsOf(story.Levels().back()->bossInst) : nullptr;
 }
 
-eng::UIButton& BackButton(eng::Entity& content) {
+MainMenuButton& BackButton(eng::Entity& content) {
     eng::UIButton& back = Kit::Button(
         content, "Back", {.anchor = {0, 0}, .pivot = {0, 0}, .at = {32, 32}, .size = {220, 72}},
         Palette::kLightGrey, kButtonText, "common_back", "Back");
-    back.entity().AddComponent<MainMenuButton>();
-    return back;
+    return back.entity().AddComponent<MainMenuButton>();
 }
 
 // The set-up screen's Fight button, loading the mode's match scene.
@@ -57,9 +56,13 @@ eng::UIButton& Fight(eng::Entity& content, const char* matchScene) {
     return fight;
 }
 
-ModeSetupMenuScreen& SetupScreen(eng::Entity& root, eng::Entity& content, GameMode mode) {
+// The title's mode button and its return from a match are linked where the menu scene puts the
+// screens together.
+ModeSetupMenuScreen& SetupScreen(eng::Entity& root, eng::Entity& content, GameMode mode,
+                                 MainMenuButton& back) {
     auto& screen = root.AddComponent<ModeSetupMenuScreen>();
     screen.targetMode = mode;
+    screen.backButton = &back;
     screen.contentTr = &content;
     screen.matchSetup = &TheMatchSetup();
     screen.animationScreen = root.GetComponent<AnimatedUIScreen>();
@@ -163,18 +166,23 @@ const eng::Template& TitleScreenTemplate() {
             eng::UIButton& vs =
                 Kit::Button(content, "Versus", {.at = {0, -60}, .size = {380, 88}}, Palette::kGold,
                             {.size = 40, .color = Palette::kOutline}, "main_menu_versus", "Versus");
-            vs.entity().AddComponent<ModeSelectButton>().mode = GameMode::vs;
+            auto& vsMode = vs.entity().AddComponent<ModeSelectButton>();
+            vsMode.mode = GameMode::vs;
             vs.GetComponent<eng::UIFocusable>()->isDefault = true;
             eng::UIButton& story =
                 Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 88}}, Palette::kGold,
                             {.size = 40, .color = Palette::kOutline}, "main_menu_story", "Story");
-            story.entity().AddComponent<ModeSelectButton>().mode = GameMode::story;
+            auto& storyMode = story.entity().AddComponent<ModeSelectButton>();
+            storyMode.mode = GameMode::story;
 
             WindowButtons(content);
 
+            // The set-up screens' back buttons are linked where the menu scene puts the
+            // screens together.
             auto& screen = root.AddComponent<MainMenuScreen>();
             screen.contentTr = &content;
             screen.matchSetup = &TheMatchSetup();
+            screen.modeButtons = {&vsMode, &storyMode};
         }};
     return t;
 }
@@ -196,8 +204,7 @@ const eng::Template& VsSetupTemplate() {
                                fightFocus->left = leftPick;
                                fightFocus->right = rightPick;
                                leftPick->down = rightPick->down = fightFocus;
-                               BackButton(content);
-                               SetupScreen(root, content, GameMode::vs);
+                               SetupScreen(root, content, GameMode::vs, BackButton(content));
                            }};
     return t;
 }
@@ -217,8 +224,7 @@ const eng::Template& StorySetupTemplate() {
             fight->isDefault = true;
             fight->left = pick;
             pick->down = fight;
-            BackButton(content);
-            auto& screen = SetupScreen(root, content, GameMode::story);
+            auto& screen = SetupScreen(root, content, GameMode::story, BackButton(content));
             screen.yourehereTr = &here;
             screen.switchPrevTr = boss.previous;
             screen.switchNextTr = boss.next;

@@ -17,16 +17,16 @@ const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
 
 // The button that pauses: a finger's, not the focus's, so the pad's south button keeps jumping.
 // It stands beside the HUD's scoreboard plate, clear of the coin balance and of the window.
-eng::Entity& PauseButton(eng::Entity& root) {
+PauseEnterButton& PauseButton(eng::Entity& root) {
     eng::Entity& e =
         Kit::Rect(root, "PauseButton",
                   {.anchor = {0.5f, 1}, .pivot = {0, 1}, .at = {173, -8}, .size = {60, 60}});
     Kit::Face(e, nullptr, Palette::kOutline.WithAlpha(0.7f));
     e.AddComponent<eng::UIButton>();
-    e.AddComponent<PauseEnterButton>();
+    auto& enter = e.AddComponent<PauseEnterButton>();
     for (float x : {-9.0f, 9.0f})
         Kit::Image(Kit::Rect(e, "Bar", {.at = {x, 0}, .size = {10, 30}}), nullptr, Palette::kWhite);
-    return e;
+    return enter;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ const eng::Template& PauseTemplate() {
     static eng::Template t{
         "PauseScreen", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
-            eng::Entity& button = PauseButton(root);
+            PauseEnterButton& enter = PauseButton(root);
             Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
             eng::Entity& panel = Kit::Rect(content, "Panel", {.size = {460, 460}});
             Kit::Face(panel, nullptr, Palette::kDarkBlue);
@@ -43,22 +43,25 @@ const eng::Template& PauseTemplate() {
                                 {.size = 48, .color = Palette::kGold}, "pause_title", "Paused");
             eng::UIButton& resume = Kit::Button(panel, "Resume", {.at = {0, 60}, .size = {340, 80}},
                                                 Palette::kGold, kCaption, "pause_resume", "Resume");
-            resume.entity().AddComponent<PauseExitButton>();
-            Kit::Button(panel, "Restart", {.at = {0, -40}, .size = {340, 80}}, Palette::kLightGrey,
-                        kCaption, "pause_restart", "Restart")
-                .entity()
-                .AddComponent<QuickReplayBtn>();
-            Kit::Button(panel, "Quit", {.at = {0, -140}, .size = {340, 80}}, Palette::kLightGrey,
-                        kCaption, "pause_quit", "Quit to menu")
-                .entity()
-                .AddComponent<PauseQuitToMainMenuButton>();
+            auto& exit = resume.entity().AddComponent<PauseExitButton>();
+            auto& replay = Kit::Button(panel, "Restart", {.at = {0, -40}, .size = {340, 80}},
+                                       Palette::kLightGrey, kCaption, "pause_restart", "Restart")
+                               .entity()
+                               .AddComponent<QuickReplayBtn>();
+            auto& quit = Kit::Button(panel, "Quit", {.at = {0, -140}, .size = {340, 80}},
+                                     Palette::kLightGrey, kCaption, "pause_quit", "Quit to menu")
+                             .entity()
+                             .AddComponent<PauseQuitToMainMenuButton>();
 
             auto& screen = root.AddComponent<PauseScreen>();
             screen.contentTr = &content;
             screen.matchSetup = &TheMatchSetup();
             screen.animationScreen = root.GetComponent<AnimatedUIScreen>();
-            screen.pauseButtonTr = &button;
             screen.firstFocus = resume.GetComponent<eng::UIFocusable>();
+            screen.enterButton = &enter;
+            screen.exitButton = &exit;
+            screen.quickReplayButton = &replay;
+            screen.quitButton = &quit;
         }};
     return t;
 }

@@ -22,10 +22,18 @@ const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
 const Kit::TextLook kRowName{.size = 32, .align = eng::TextStyle::Align::Left};
 constexpr float kRowGap = 92;
 
-// A dimmed screen with a panel in the middle, its title at the top and a close button at the
-// bottom; returns the panel.
+// A window's panel and the close button at its foot.
 template <class CloseButton>
-eng::Entity& Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey, const char* title) {
+struct Panelled {
+    eng::Entity& panel;
+    CloseButton& close;
+};
+
+// A dimmed screen with a panel in the middle, its title at the top and a close button at the
+// bottom.
+template <class CloseButton>
+Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey,
+                            const char* title) {
     Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
     eng::Entity& panel = Kit::Rect(content, "Panel", {.size = size});
     Kit::Face(panel, nullptr, Palette::kDarkBlue);
@@ -34,12 +42,13 @@ eng::Entity& Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey, c
             panel, "Title",
             {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -24}, .size = {size.x - 40, 60}}),
         {.size = 46, .color = Palette::kGold}, titleKey, title);
-    Kit::Button(panel, "Close",
-                {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 28}, .size = {260, 72}},
-                Palette::kGold, kCaption, "common_close", "Close")
-        .entity()
-        .AddComponent<CloseButton>();
-    return panel;
+    auto& close =
+        Kit::Button(panel, "Close",
+                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 28}, .size = {260, 72}},
+                    Palette::kGold, kCaption, "common_close", "Close")
+            .entity()
+            .AddComponent<CloseButton>();
+    return {panel, close};
 }
 
 // One line of the settings: its name on the left, its control (returned) on the right.
@@ -85,7 +94,7 @@ const eng::Template& SettingsTemplate() {
     static eng::Template t{
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
-            eng::Entity& panel =
+            auto [panel, close] =
                 Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
@@ -109,7 +118,10 @@ const eng::Template& SettingsTemplate() {
                                                                                          {8, 0});
 
             root.AddComponent<TargetFrameRateMan>();
-            root.AddComponent<SettingsWindow>().contentTr = &content;
+            // The title's open button is linked where the menu scene puts the screens together.
+            auto& window = root.AddComponent<SettingsWindow>();
+            window.contentTr = &content;
+            window.closeButton = &close;
         }};
     return t;
 }
@@ -118,7 +130,7 @@ const eng::Template& CreditsTemplate() {
     static eng::Template t{
         "Credits", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
-            eng::Entity& panel =
+            auto [panel, close] =
                 Panel<CreditsWindowCloseButton>(content, {1000, 660}, "credits_title", "Credits");
             Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 215}, .size = {940, 44}}),
                                 {.size = 30, .color = Palette::kLightGrey}, "credits_libraries",
@@ -163,7 +175,9 @@ const eng::Template& CreditsTemplate() {
             Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -180}, .size = {940, 34}}),
                                 {.size = 22, .color = Palette::kLightGrey}, "credits_text_shaping",
                                 "FreeType and HarfBuzz draw the text, inside SDL2_ttf");
-            root.AddComponent<CreditsWindow>().contentTr = &content;
+            auto& window = root.AddComponent<CreditsWindow>();
+            window.contentTr = &content;
+            window.closeButton = &close;
         }};
     return t;
 }

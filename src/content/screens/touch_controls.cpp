@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"

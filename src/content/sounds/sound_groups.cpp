@@ -1,5 +1,7 @@
 #include <array>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "content/sounds/sound_json.h"
 #include "content/sounds/sound_library.h"
@@ -62,15 +64,31 @@ SoundGroupDef ReadGroup(const json& g, std::string name, const std::string& wher
     return def;
 }
 
+// Filled before main runs, so only read once it has started.
+std::set<std::string>& OwnSoundFiles() {
+    static std::set<std::string> resources;
+    return resources;
+}
+
 }  // namespace
 
 std::optional<std::vector<SoundGroupDef>> ReadSoundGroups(std::string_view text) {
     return ReadNamedList(text, "sound groups", "groups", "group", ReadGroup);
 }
 
+SoundGroupsRegistration::SoundGroupsRegistration(const char* resource) {
+    OwnSoundFiles().insert(resource);
+}
+
 const std::vector<SoundGroupDef>& SoundGroups() {
-    static const std::vector<SoundGroupDef> groups =
-        ReadPackaged(kSoundGroupsResource, ReadSoundGroups);
+    static const std::vector<SoundGroupDef> groups = [] {
+        auto all = ReadPackaged(kSoundGroupsResource, ReadSoundGroups);
+        for (const std::string& resource : OwnSoundFiles()) {
+            auto own = ReadPackaged(resource.c_str(), ReadSoundGroups);
+            all.insert(all.end(), own.begin(), own.end());
+        }
+        return all;
+    }();
     return groups;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every sound group and music theme of the game. Their synthesis parameters and music text are
-// data, assets/sounds/SoundGroups.json and assets/sounds/MusicScores.json: the one place to
-// tune how the game sounds.
+// data under assets/sounds/: SoundGroups.json and MusicScores.json for the game's own, and a
+// file of groups beside each supershot's and boss's ("supershots/ShieldSounds.json") that its
+// definition registers, so adding one touches no shared file.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,15 @@ inline constexpr const char* kWizardMusic = "WizardTheme";
 inline constexpr const char* kSoundGroupsResource = "SoundGroups";
 inline constexpr const char* kMusicScoresResource = "MusicScores";
 
-// The packaged data, read once. Missing or malformed data logs an error and leaves the list
-// empty: the game plays on without those sounds.
+// Held at namespace scope in a supershot's or a boss's file: the groups of its own data file
+// (a resource of the same form as SoundGroups) join the game's.
+struct SoundGroupsRegistration {
+    explicit SoundGroupsRegistration(const char* resource);
+};
+
+// The packaged data, read once: the game's groups, then each registered file's in the order of
+// their names. Missing or malformed data logs an error and leaves that file's groups out: the
+// game plays on without those sounds.
 const std::vector<SoundGroupDef>& SoundGroups();
 const std::vector<eng::MusicScore>& MusicScores();
 // Reads one data file's text; a malformed text logs one error line naming the fault and

@@ -5,9 +5,9 @@
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
-#include "content/supershots.h"
+#include "content/sounds/sound_library.h"
 #include "content/supershots/one_shot_burst.h"
-#include "content/supershots/supershot_kind.h"
+#include "content/supershots/supershot_kinds.h"
 #include "core/health.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bindings.h"
@@ -78,22 +78,23 @@ void BuildBarrier(eng::Entity& root) {
     root.AddComponent<ShieldItself>().destroyEffect = &ShieldBreak();
 }
 
-}  // namespace
-
-const eng::Sprite* ShieldIcon() {
-    return Art::Sprite("icon_shield");
-}
-
 const eng::Template& ShieldBarrierTemplate() {
     static eng::Template t{"ShieldItself", BuildBarrier};
     return t;
 }
 
-const SupershotTemplate& ShieldSupershot() {
-    static SupershotTemplate t =
-        SupershotKind<Shield>("ShieldSupershot", ShieldIcon(),
-                              [](Shield& s) { s.shieldInst = &ShieldBarrierTemplate(); });
-    return t;
-}
+// "shield out" as the bubble breaks.
+const SoundGroupsRegistration kShieldSounds{"ShieldSounds"};
 
+const SupershotRegistration kShield{{
+    .poolPlace = 20,
+    .name = "ShieldSupershot",
+    .icon = "icon_shield",
+    .effect =
+        [](eng::Entity& copy) {
+            copy.AddComponent<Shield>().shieldInst = &ShieldBarrierTemplate();
+        },
+}};
+
+}  // namespace
 }  // namespace cd::content

@@ -23,7 +23,7 @@ void DrawList::Sort() {
 
 namespace TextMetrics {
 namespace {
-Vec2 Estimate(const std::string& text, const TextStyle& style, float maxWidth, int) {
+Vec2 Estimate(const std::string& text, const TextStyle& style, float maxWidth) {
     // Counts code points, not bytes, so CJK text is not measured three times too wide.
     int glyphs = 0;
     for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80;
@@ -38,8 +38,8 @@ Vec2 Estimate(const std::string& text, const TextStyle& style, float maxWidth, i
 Measurer installed = &Estimate;
 }  // namespace
 
-Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth, int language) {
-    return installed(text, style, maxWidth, language);
+Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth) {
+    return installed(text, style, maxWidth);
 }
 
 void Install(Measurer measurer) {

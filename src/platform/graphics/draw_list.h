@@ -4,9 +4,11 @@
 // would be drawn is testable without a window.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/image.h"
+#include "platform/graphics/rich_text.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -14,6 +16,19 @@ namespace eng {
 enum class Space : std::uint8_t {
     World,   // transformed by the camera
     Screen,  // UI: pixels from the top-left of the window
+};
+
+// What a language's text asks of the drawer, handed over as a value by the label that shows
+// it, so the engine knows no languages. CJK fonts draw the shared ideographs in each region's
+// own forms: the regional face is named by its family and its fontconfig language ("Noto Sans
+// CJK KR", "ko"); with none (or none installed) the drawer's main face draws it. The names are
+// views of text that outlives the label (the game's language table). A text with no script
+// breaks at spaces and between Japanese phrases alike.
+struct TextScript {
+    std::string_view fontFamily = {};
+    std::string_view fontLanguage = {};
+    RichText::LineBreaking lineBreaking = RichText::LineBreaking::Phrases;
+    bool operator==(const TextScript&) const = default;
 };
 
 struct TextStyle {
@@ -25,6 +40,7 @@ struct TextStyle {
     bool wrap = true;
     Color outline = Color::Clear();  // alpha 0 = no outline
     float outlinePx = 0;
+    TextScript script;
 };
 
 struct DrawCommand {
@@ -56,8 +72,7 @@ struct DrawCommand {
     // Text
     std::string text;
     TextStyle style;
-    Rect box;          // in the command's space; for Screen, y grows downwards
-    int language = 0;  // picks the font face (Japanese and Korean glyph forms)
+    Rect box;  // in the command's space; for Screen, y grows downwards
     // Fill
     enum class FillMethod : std::uint8_t {
         Horizontal,
@@ -91,8 +106,8 @@ class Drawable {
 // Text measurement for layout. The SDL backend installs real font metrics; headless runs use
 // an estimate so layout still works in tests.
 namespace TextMetrics {
-Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth, int language);
-using Measurer = Vec2 (*)(const std::string&, const TextStyle&, float, int);
+Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth);
+using Measurer = Vec2 (*)(const std::string&, const TextStyle&, float);
 void Install(Measurer measurer);
 }  // namespace TextMetrics
 

@@ -77,11 +77,18 @@ Kind KindOf(char32_t c) {
     return katakana || kanji ? Kind::Ideograph : Kind::Letter;
 }
 
+// Without phrase breaks, kana and kanji are letters of a word like any other.
+Kind KindOf(char32_t c, LineBreaking breaking) {
+    const Kind kind = KindOf(c);
+    const bool phrasal = kind == Kind::Ideograph || kind == Kind::Kana;
+    return phrasal && breaking == LineBreaking::Words ? Kind::Letter : kind;
+}
+
 // The end of the unit that starts at `i`: a unit is never broken inside unless it is wider
 // than a whole line. A word keeps its trailing spaces, and closing marks after them ("Prêt ?").
-std::size_t UnitEnd(std::string_view t, std::size_t i) {
+std::size_t UnitEnd(std::string_view t, std::size_t i, LineBreaking breaking) {
     std::size_t j = i, n = 0;
-    auto kind = [&] { return j < t.size() ? KindOf(Decode(t, j, n)) : Kind::Space; };
+    auto kind = [&] { return j < t.size() ? KindOf(Decode(t, j, n), breaking) : Kind::Space; };
     auto skip = [&](auto... kinds) {
         while (j < t.size() && ((kind() == kinds) || ...)) j += n;
     };
@@ -108,11 +115,11 @@ std::size_t UnitEnd(std::string_view t, std::size_t i) {
 }
 
 // A unit of one Japanese character (its marks aside), as a paragraph's last, would stand alone.
-bool IsLoneCharacter(std::string_view unit) {
+bool IsLoneCharacter(std::string_view unit, LineBreaking breaking) {
     std::size_t i = 0, n = 0, letters = 0;
     bool cjk = false;
     for (; i < unit.size(); i += n) {
-        const Kind k = KindOf(Decode(unit, i, n));
+        const Kind k = KindOf(Decode(unit, i, n), breaking);
         if (k == Kind::Ideograph || k == Kind::Kana)
             ++letters, cjk = true;
         else if (k != Kind::Close && k != Kind::Space)
@@ -131,7 +138,8 @@ struct Atom {
     bool blank() const { return icon < 0 && !lineBreak && inked == 0; }
 };
 
-std::vector<Atom> Atoms(const std::vector<Run>& runs, float sizePx, const MeasureFn& measure) {
+std::vector<Atom> Atoms(const std::vector<Run>& runs, float sizePx, const MeasureFn& measure,
+                        LineBreaking breaking) {
     std::vector<Atom> atoms;
     for (const Run& run : runs) {
         const float size = run.scale < 0 ? -run.scale : run.scale * sizePx;
@@ -143,12 +151,12 @@ std::vector<Atom> Atoms(const std::vector<Run>& runs, float sizePx, const Measur
         const std::size_t first = atoms.size();
         std::string_view t = run.text;
         for (std::size_t i = 0; i < t.size();) {
-            const std::size_t j = UnitEnd(t, i);
+            const std::size_t j = UnitEnd(t, i, breaking);
             atoms.push_back({std::string(t.substr(i, j - i)), -1, size});
             i = j;
         }
         // No lone character on a paragraph's last line: the last one goes with the one before.
-        if (atoms.size() - first >= 2 && IsLoneCharacter(atoms.back().text)) {
+        if (atoms.size() - first >= 2 && IsLoneCharacter(atoms.back().text, breaking)) {
             atoms[atoms.size() - 2].text += atoms.back().text;
             atoms.pop_back();
         }
@@ -254,8 +262,8 @@ std::vector<Run> Parse(std::string_view text) {
 }
 
 Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool wrap,
-              const MeasureFn& measure) {
-    const std::vector<Atom> atoms = Atoms(runs, sizePx, measure);
+              const MeasureFn& measure, LineBreaking breaking) {
+    const std::vector<Atom> atoms = Atoms(runs, sizePx, measure, breaking);
     const float width = wrap && maxWidth > 0 ? BalancedWidth(atoms, maxWidth) : 0;
     const std::vector<std::size_t> starts = LineStarts(atoms, width);
 
@@ -312,7 +320,8 @@ Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool w
                 if (b == word.size() || mayStartLine(word, b)) beforeLast = last, last = b;
             }
             if (last == a) last = b;  // no allowed break fits: break where it must
-            if (last < word.size() && beforeLast > a && IsLoneCharacter(word.substr(last)))
+            if (last < word.size() && beforeLast > a &&
+                IsLoneCharacter(word.substr(last), breaking))
                 last = beforeLast;
             const std::string_view part = word.substr(a, last - a);
             place({std::string(part), -1, size, 0, measure(part, size)});

@@ -3,6 +3,7 @@
 // "<size=NN%>" ... "</size>" (or "<size=NN>" in pixels), nestable. A tag that is unknown or
 // malformed stays in the text as written: a translator's typo shows, it never breaks a label.
 // Parsing and line breaking are free of fonts: the backend passes its measuring function.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,16 +35,21 @@ struct Layout {
     std::vector<Line> lines;
     float width = 0, height = 0;
 };
+// Where lines may break: at spaces (and inside a word wider than the box), or also between
+// Japanese phrases. The label passes its language's rule; the engine knows no languages.
+enum class LineBreaking : std::uint8_t { Words, Phrases };
+
 // Width in pixels of `text` drawn at `sizePx`.
 using MeasureFn = std::function<float(std::string_view text, float sizePx)>;
 constexpr float kLineSpacing = 1.25f;  // line height / font size
-// Breaks into lines to fit maxWidth when wrap is on and maxWidth > 0: at spaces, and in
-// Japanese between phrases (kanji and katakana with the kana after them), never before a
-// closing mark nor after an opening one, never leaving one character alone on the last line.
+// Breaks into lines to fit maxWidth when wrap is on and maxWidth > 0: at spaces, and with
+// `Phrases` between Japanese phrases (kanji and katakana with the kana after them) too, never
+// leaving one Japanese character alone on the last line; never before a closing mark nor
+// after an opening one.
 // A word wider than the box is broken between characters. A label of up to four lines is
 // balanced: laid out at the narrowest width that needs no more lines.
 Layout LayOut(const std::vector<Run>& runs, float sizePx, float maxWidth, bool wrap,
-              const MeasureFn& measure);
+              const MeasureFn& measure, LineBreaking breaking = LineBreaking::Phrases);
 
 }  // namespace eng::RichText
 

@@ -17,12 +17,11 @@ constexpr int kMaxSizePx = 400;   // larger text is drawn scaled up from this si
 // Characters the font must have: Latin, Cyrillic, kana, a kanji, hangul.
 constexpr FcChar32 kRequired[] = {'A', 'z', 0x0416, 0x044F, 0x3042, 0x30AB, 0x6F22, 0xD55C};
 
-Vec2 MeasureWithActive(const std::string& text, const TextStyle& style, float maxWidth,
-                       int language) {
+Vec2 MeasureWithActive(const std::string& text, const TextStyle& style, float maxWidth) {
     if (TextDrawer::active && TextDrawer::active->HasFont())
-        return TextDrawer::active->Measure(text, style, maxWidth, language);
+        return TextDrawer::active->Measure(text, style, maxWidth);
     TextMetrics::Install(nullptr);
-    return TextMetrics::Measure(text, style, maxWidth, language);
+    return TextMetrics::Measure(text, style, maxWidth);
 }
 }  // namespace
 
@@ -82,25 +81,21 @@ TextDrawer::~TextDrawer() {
 }
 
 void TextDrawer::UseFamily(const std::string& family) {
-    FontFile jp = FindFont(family, "ja");
-    std::string kr = family;
-    if (auto p = kr.rfind(" JP"); p != std::string::npos && p + 3 == kr.size())
-        kr.replace(p, 3, " KR");
-    FontFile ko = FindFont(kr, "ko");
-    if (!jp.path.empty() && jp.family != family)
-        Log::Warning("font \"" + family + "\" not found; using \"" + jp.family + "\"");
-    UseFaces(jp, ko.path.empty() ? jp : ko);
+    FontFile main = FindFont(family, "ja");
+    if (!main.path.empty() && main.family != family)
+        Log::Warning("font \"" + family + "\" not found; using \"" + main.family + "\"");
+    UseFaces(main);
 }
 
-void TextDrawer::UseFaces(const FontFile& main, const FontFile& korean) {
+void TextDrawer::UseFaces(const FontFile& main) {
     for (auto& [key, l] : labels_) Free(l);
     labels_.clear();
     for (auto& [face, f] : fonts_)
         if (f.font) TTF_CloseFont(f.font);
     fonts_.clear();
     widths_.clear();
-    faces_[0] = main;
-    faces_[1] = korean.path.empty() ? main : korean;
+    faces_.assign(1, main);
+    regionalFaces_.clear();
     if (main.path.empty())
         Log::Error(
             "no font covering Latin, Cyrillic, Japanese and Korean was found through "
@@ -132,9 +127,25 @@ TTF_Font* TextDrawer::Font(int face, int sizePx, bool bold, int outlinePx) {
     return f;
 }
 
+int TextDrawer::FaceFor(const TextScript& script) {
+    if (script.fontFamily.empty() || faces_[0].path.empty()) return 0;
+    for (const RegionalFace& r : regionalFaces_)
+        if (r.family == script.fontFamily && r.language == script.fontLanguage) return r.face;
+    // A font search costs milliseconds: once per face, when its first text is drawn.
+    RegionalFace r{std::string(script.fontFamily), std::string(script.fontLanguage), 0};
+    FontFile found = FindFont(r.family, r.language);
+    const bool same = found.path == faces_[0].path && found.index == faces_[0].index;
+    if (!found.path.empty() && !same) {
+        r.face = static_cast<int>(faces_.size());
+        faces_.push_back(std::move(found));
+    }
+    regionalFaces_.push_back(r);
+    return r.face;
+}
+
 RichText::Layout TextDrawer::LayOut(const std::string& text, float sizePx, bool bold,
-                                    float maxWidth, bool wrap, int language) {
-    int face = FaceFor(language);
+                                    float maxWidth, bool wrap, const TextScript& script) {
+    int face = FaceFor(script);
     auto measure = [&](std::string_view s, float px) -> float {
         int size = std::clamp(static_cast<int>(std::lround(px)), 1, kMaxSizePx);
         float k = px / size;
@@ -156,14 +167,28 @@ RichText::Layout TextDrawer::LayOut(const std::string& text, float sizePx, bool 
         widths_[key] = static_cast<float>(w);
         return w * k;
     };
-    return RichText::LayOut(RichText::Parse(text), sizePx, maxWidth, wrap, measure);
+    return RichText::LayOut(RichText::Parse(text), sizePx, maxWidth, wrap, measure,
+                            script.lineBreaking);
 }
 
-Vec2 TextDrawer::Measure(const std::string& text, const TextStyle& style, float maxWidth,
-                         int language) {
+Vec2 TextDrawer::Measure(const std::string& text, const TextStyle& style, float maxWidth) {
     if (text.empty() || style.sizePx <= 0) return {0, 0};
-    RichText::Layout l = LayOut(text, style.sizePx, style.bold, maxWidth, style.wrap, language);
+    RichText::Layout l = LayOut(text, style.sizePx, style.bold, maxWidth, style.wrap, style.script);
     return {l.width, l.height};
+}
+
+TextDrawer::LabelKey TextDrawer::KeyOf(const DrawCommand& c, int sizePx, int outlinePx,
+                                       int boxWidth) {
+    const TextStyle& st = c.style;
+    return {c.text,
+            sizePx,
+            outlinePx,
+            boxWidth,
+            st.wrap ? 1 : 0,
+            st.bold ? 1 : 0,
+            static_cast<int>(st.align),
+            FaceFor(st.script),
+            static_cast<int>(st.script.lineBreaking)};
 }
 
 void TextDrawer::Free(Label& l) {
@@ -174,9 +199,9 @@ void TextDrawer::Free(Label& l) {
 TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outlinePx,
                                      int boxWidth) {
     const TextStyle& st = c.style;
-    int face = FaceFor(c.language);
+    int face = FaceFor(st.script);
     RichText::Layout layout = LayOut(c.text, static_cast<float>(sizePx), st.bold,
-                                     static_cast<float>(boxWidth), st.wrap, c.language);
+                                     static_cast<float>(boxWidth), st.wrap, st.script);
     Label label;
     label.pad = outlinePx;
     label.width = std::max(1, static_cast<int>(std::ceil(layout.width)) + 2 * outlinePx);
@@ -239,15 +264,8 @@ TextDrawer::Label* TextDrawer::Build(const DrawCommand& c, int sizePx, int outli
     SDL_FreeSurface(sheet);
     if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
     ++rasterized_;
-    LabelKey key{c.text,
-                 sizePx,
-                 outlinePx,
-                 boxWidth,
-                 st.wrap ? 1 : 0,
-                 st.bold ? 1 : 0,
-                 static_cast<int>(st.align),
-                 face};
-    auto [it, inserted] = labels_.insert_or_assign(std::move(key), std::move(label));
+    auto [it, inserted] =
+        labels_.insert_or_assign(KeyOf(c, sizePx, outlinePx, boxWidth), std::move(label));
     return &it->second;
 }
 
@@ -269,15 +287,7 @@ void TextDrawer::Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, fl
     int outlinePx =
         c.style.outline.a > 0 ? static_cast<int>(std::lround(c.style.outlinePx * scale / up)) : 0;
     int boxWidth = c.style.wrap ? static_cast<int>(std::lround(box.w / up)) : 0;
-    LabelKey key{c.text,
-                 sizePx,
-                 outlinePx,
-                 boxWidth,
-                 c.style.wrap ? 1 : 0,
-                 c.style.bold ? 1 : 0,
-                 static_cast<int>(c.style.align),
-                 FaceFor(c.language)};
-    auto it = labels_.find(key);
+    auto it = labels_.find(KeyOf(c, sizePx, outlinePx, boxWidth));
     Label* label = it != labels_.end() ? &it->second : Build(c, sizePx, outlinePx, boxWidth);
     if (!label || !label->texture) return;
     label->lastUsed = frame_;

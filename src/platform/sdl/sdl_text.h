@@ -1,9 +1,10 @@
 #pragma once
 // Text commands drawn with SDL2_ttf, in a font found through fontconfig that covers Latin,
-// Cyrillic, Japanese and Korean (Noto Sans CJK: the JP face by default, the KR face for
-// Korean). A label is laid out and rasterized once, in white, and kept as a texture; colour
-// changes only tint it. Labels unused for a while are freed. With no usable font the game
-// runs on without text, after one error naming the package to install.
+// Cyrillic, Japanese and Korean (Noto Sans CJK: the JP face by default, and the regional face
+// a text's script names, looked up when first drawn). A label is laid out and rasterized once,
+// in white, and kept as a texture; colour changes only tint it. Labels unused for a while are
+// freed. With no usable font the game runs on without text, after one error naming the
+// package to install.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -41,17 +42,17 @@ class TextDrawer {
     bool HasFont() const { return !faces_[0].path.empty(); }
     // Any face that covers the four scripts will do; the family is a preference.
     void UseFamily(const std::string& family);
-    // Sets the faces directly (an empty path = no font; tests of the missing-font path).
-    void UseFaces(const FontFile& main, const FontFile& korean);
+    // Sets the main face directly (an empty path = no font; tests of the missing-font path).
+    void UseFaces(const FontFile& main);
 
     void Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, float pxPerUnit);
     // Frees labels not drawn for a while; call once per frame.
     void EndFrame();
 
     // Real measurement for UI layout (TextMetrics), with the same line breaking as drawing.
-    Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth, int language);
+    Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth);
     RichText::Layout LayOut(const std::string& text, float sizePx, bool bold, float maxWidth,
-                            bool wrap, int language);
+                            bool wrap, const TextScript& script);
 
     int rasterized() const { return rasterized_; }  // labels rasterized so far
     std::size_t cached() const { return labels_.size(); }
@@ -73,14 +74,22 @@ class TextDrawer {
         std::vector<Icon> icons;
         long lastUsed = 0;
     };
-    using LabelKey = std::tuple<std::string, int, int, int, int, int, int, int>;
+    using LabelKey = std::tuple<std::string, int, int, int, int, int, int, int, int>;
+    LabelKey KeyOf(const DrawCommand& c, int sizePx, int outlinePx, int boxWidth);
     TTF_Font* Font(int face, int sizePx, bool bold, int outlinePx);
-    int FaceFor(int language) const { return language == 6 ? 1 : 0; }
+    // The face a script's text is drawn with: its regional one, or the main face (0) when
+    // it names none or the font has no other.
+    int FaceFor(const TextScript& script);
     Label* Build(const DrawCommand& c, int sizePx, int outlinePx, int boxWidth);
     void Free(Label& l);
 
     SDL_Renderer* renderer_;
-    FontFile faces_[2];  // 0: JP (Latin, Cyrillic, Japanese), 1: KR
+    std::vector<FontFile> faces_{1};  // 0: the main face, then the regional ones drawn so far
+    struct RegionalFace {
+        std::string family, language;
+        int face;  // 0 when the main face draws it
+    };
+    std::vector<RegionalFace> regionalFaces_;  // a few: one per script drawn
     struct OpenFont {
         TTF_Font* font = nullptr;
         int sizePx = 0;

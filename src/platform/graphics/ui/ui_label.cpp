@@ -5,7 +5,7 @@
 namespace eng {
 
 Vec2 UILabel::PreferredSize(float maxWidth) const {
-    return TextMetrics::Measure(text, style, maxWidth, language);
+    return TextMetrics::Measure(text, style, maxWidth);
 }
 
 void UILabel::Emit(DrawList& list, const UINode& node, int layer, float alpha) const {
@@ -15,7 +15,6 @@ void UILabel::Emit(DrawList& list, const UINode& node, int layer, float alpha) c
     c.space = Space::Screen;
     c.layer = layer;
     c.text = text;
-    c.language = language;
     c.style = style;
     c.style.color = FinalColor(style.color, alpha);
     if (c.style.color.a <= 0) return;

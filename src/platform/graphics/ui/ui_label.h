@@ -13,8 +13,9 @@ class UILabel : public UIGraphic {
     UILabel() { raycastTarget = false; }
 
     std::string text;
-    TextStyle style;   // sizePx and outlinePx are canvas units here, scaled when drawn
-    int language = 0;  // the face for Japanese and Korean glyph forms
+    // sizePx and outlinePx are canvas units here, scaled when drawn; a localised label sets
+    // the script of its language.
+    TextStyle style;
 
     // The size the text wants in canvas units, wrapped at maxWidth (0 = no limit).
     Vec2 PreferredSize(float maxWidth = 0) const;
