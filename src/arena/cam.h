@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/runtime.h"
 
 namespace eng {
 class Camera;
@@ -43,8 +44,8 @@ class Cam : public eng::Component, public IArenaView {
     int shadowTextureWidth = 0;
     int shadowTextureHeight = 0;
 
-    // The camera most recently created.
-    static inline eng::Handle<Cam> inst;
+    // The camera most recently created in this scene, or null.
+    static Cam* inst() { return eng::SceneService<eng::Latest<Cam>>().handle.Get(); }
 
     float Height() const override { return orthographicSize; }
     void SetHeight(float h) { orthographicSize = h; }

@@ -2,6 +2,7 @@
 // The final kill lands with weight: a short freeze (hit-stop), then slow motion easing back to
 // full speed, all counted in real time so it plays the same whatever the time scale does.
 // It leaves the time scale at 1 however it ends, so a replay or a new scene starts at speed.
+#include "core/match_context.h"
 #include "core/match_setup.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -19,7 +20,7 @@ class MatchFinale : public eng::Component {
 
     bool IsPlaying() const { return playing_; }
     // Raised once the match runs at full speed again: the moment to show the result.
-    static inline eng::Event<> doneEvent;
+    static eng::Event<>& doneEvent() { return MatchContext::Current().finaleDoneEvent; }
 
   protected:
     void OnEnable() override;

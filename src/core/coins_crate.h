@@ -2,6 +2,7 @@
 // The coins payload of a crate: breaking it pays coins into the bank, whoever broke it, shows
 // the coins where they were earned, and counts towards the breaker's next supershot.
 #include "core/crate_payload.h"
+#include "core/match_context.h"
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
@@ -20,7 +21,9 @@ class ICoinsEarnedEffect {
 class CoinsCrate : public CratePayload {
   public:
     // Raised with the side of the fighter that broke a coins crate.
-    static inline eng::Event<Side> coinsCrateDestroyedEvent;
+    static eng::Event<Side>& coinsCrateDestroyedEvent() {
+        return MatchContext::Current().coinsCrateDestroyedEvent;
+    }
 
     const eng::Template* coinsEarnedEffectInst = nullptr;
     FloatVariable* coinsMultiplierRef = nullptr;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/fighter_stats.h"
+#include "core/match_context.h"
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
@@ -74,10 +75,15 @@ class Fighter : public eng::Component {
     // The picture menus and the result screen show for this kind of fighter; its template sets it.
     const eng::Sprite* portrait = nullptr;
 
-    static inline eng::Event<Side, Fighter*> fighterCreatedEvent;
-    static inline eng::Event<Side> fighterDiedEvent;
-    static inline eng::Event<Side> fighterDamagedEvent;
-    static inline eng::Event<Side> jumpUsedEvent;
+    // The running match's events (see match_context.h).
+    static eng::Event<Side, Fighter*>& fighterCreatedEvent() {
+        return MatchContext::Current().fighterCreatedEvent;
+    }
+    static eng::Event<Side>& fighterDiedEvent() { return MatchContext::Current().fighterDiedEvent; }
+    static eng::Event<Side>& fighterDamagedEvent() {
+        return MatchContext::Current().fighterDamagedEvent;
+    }
+    static eng::Event<Side>& jumpUsedEvent() { return MatchContext::Current().jumpUsedEvent; }
 
     ~Fighter() override;
 

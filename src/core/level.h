@@ -1,6 +1,7 @@
 #pragma once
 // The root of every arena template: its two spawn points. The arena announces itself on its
 // first frame, which lets the players spawn.
+#include "core/match_context.h"
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -14,16 +15,16 @@ class Level : public eng::Component {
     eng::Entity* leftSpawnPosTr = nullptr;
     eng::Entity* rightSpawnPosTr = nullptr;
 
-    // The arena most recently created.
-    static inline eng::Handle<Level> instance;
-    static inline eng::Event<> levelCreatedEvent;
+    // The arena most recently created in this scene, or null.
+    static Level* instance() { return MatchContext::Current().level.Get(); }
+    static eng::Event<>& levelCreatedEvent() { return MatchContext::Current().levelCreatedEvent; }
 
     // The origin for a side without a spawn point.
     eng::Vec2 GetSpawnPos(Side side) const;
 
   protected:
-    void OnCreate() override { instance = this; }
-    void OnStart() override { levelCreatedEvent.Raise(); }
+    void OnCreate() override { MatchContext::Current().level = this; }
+    void OnStart() override { levelCreatedEvent().Raise(); }
 };
 
 }  // namespace cd

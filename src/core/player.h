@@ -4,6 +4,7 @@
 // match ends the match (or offers save me) when the person's fighter dies.
 #include <functional>
 
+#include "core/match_context.h"
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
@@ -43,8 +44,10 @@ class Player : public eng::Component {
     bool isFinished = false;
     bool wasSaved = false;
 
-    static inline eng::Event<Side> playerTouchedWaitForTouchEvent;
-    static inline eng::Event<> offerSaveMeEvent;
+    static eng::Event<Side>& playerTouchedWaitForTouchEvent() {
+        return MatchContext::Current().playerTouchedWaitForTouchEvent;
+    }
+    static eng::Event<>& offerSaveMeEvent() { return MatchContext::Current().offerSaveMeEvent; }
 
     // The rewarded-advert side of save me, installed by the ads module. Until it is, no
     // advert is ready and a story match is lost at once.

@@ -5,6 +5,7 @@
 // Invariant: `stashed` is only full while `current` is.
 #include <vector>
 
+#include "core/match_context.h"
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -25,7 +26,9 @@ class SupershotMan : public eng::Component {
     eng::Handle<Fighter> fighter;
 
     // Raised after a supershot has been placed into a side's slots.
-    static inline eng::Event<Side> receivedSupershotEvent;
+    static eng::Event<Side>& receivedSupershotEvent() {
+        return MatchContext::Current().receivedSupershotEvent;
+    }
 
     void ClearSlots();
     void UseSupershot();

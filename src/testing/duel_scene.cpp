@@ -41,7 +41,7 @@ void RegisterDuelScene() {
         DuelFocus().value = {};
         s.Instantiate(content::ArenaCamera(&DuelFocus()));
         s.CreateEntity("Focus").AddComponent<content::ArenaFocus>().focusRef = &DuelFocus();
-        if (!ColorScreen::inst) s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
+        if (!ColorScreen::inst()) s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
         eng::Entity& arena = s.Instantiate(*content::Arenas().VsLevels().at(0).levelInst);
         for (Side side : {Side::left, Side::right}) {
             eng::Entity& flash = s.Instantiate(content::DamageFlashOverlay());

@@ -5,12 +5,16 @@
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/handle.h"
+#include "platform/runtime.h"
 
 namespace cd {
 
 class TargetFrameRateMan : public eng::Component {
   public:
-    static inline eng::Handle<TargetFrameRateMan> inst;  // the most recently created one
+    // The most recently created one in this scene, or null.
+    static TargetFrameRateMan* inst() {
+        return eng::SceneService<eng::Latest<TargetFrameRateMan>>().handle.Get();
+    }
     static constexpr int targFps30 = 30;
     static constexpr int targFps60 = 60;
     static constexpr int targFps120 = 120;

@@ -56,7 +56,7 @@ TEST_F(CamTest, ShadowLayerIsAThirdOfTheScreenRoundedDown) {
         Cam& cam = MakeCam();
         EXPECT_EQ(cam.shadowTextureWidth, 360);
         EXPECT_EQ(cam.shadowTextureHeight, 780);
-        EXPECT_EQ(Cam::inst.Get(), &cam);
+        EXPECT_EQ(Cam::inst(), &cam);
     }
 }
 
@@ -218,11 +218,11 @@ TEST_F(ColorScreenTest, OnePerGameAcrossSceneLoads) {
         s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
     });
     ASSERT_TRUE(runtime().LoadSceneNow("ColorScreenA"));
-    ColorScreen* first = ColorScreen::inst.Get();
+    ColorScreen* first = ColorScreen::inst();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(runtime().LoadSceneNow("ColorScreenA"));
     Step();
-    EXPECT_EQ(ColorScreen::inst.Get(), first);
+    EXPECT_EQ(ColorScreen::inst(), first);
     EXPECT_EQ(scene().FindAll<ColorScreen>().size(), 1u);
     first->MakeColor(eng::Color::Black(), 0.1f, false);
     EXPECT_EQ(first->CurrentColor(), eng::Color::Black());

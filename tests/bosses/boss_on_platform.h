@@ -23,7 +23,7 @@ class BossOnPlatform : public MatchFixture {
         dress(*brain);
         fighter = e.GetComponent<Fighter>();
         fighter->Init(Side::right);
-        Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);  // the person is in
+        Fighter::fighterCreatedEvent().Raise(Side::left, nullptr);  // the person is in
         subs.push_back(input->jumpButtonDownEvent.Subscribe([this] { ++jumps; }));
         subs.push_back(input->shootButtonDownEvent.Subscribe([this] { ++shots; }));
         subs.push_back(input->useSupershotEvent.Subscribe([this] { ++supershots; }));

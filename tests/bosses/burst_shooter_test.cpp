@@ -24,7 +24,7 @@ class BurstShooters : public testing_support::Harness {
         stats.reloadDurationData.Value = 5;
         stats.accuracyData.Value = 0;
         stats.bulletSpeedData.Value = 10;
-        shotSub = Sfx::playedEvent.Subscribe([this](const std::string& g) {
+        shotSub = Sfx::playedEvent().Subscribe([this](const std::string& g) {
             if (g == "shoot") shotTimes.push_back(eng::Time::time);
         });
     }

@@ -63,7 +63,7 @@ TEST_F(StoryDirector, SpawnsTheLevelsBossOnTheRightWithItsBrainBeforeThePersonJo
     EXPECT_EQ(boss->entity().name, "BossFox");
     EXPECT_EQ(boss->MySide(), Side::right);
     EXPECT_TRUE(boss->entity().IsMirrored()) << "it faces the person";
-    EXPECT_EQ(boss->entity().Position().x, cd::Level::instance->GetSpawnPos(Side::right).x);
+    EXPECT_EQ(boss->entity().Position().x, cd::Level::instance()->GetSpawnPos(Side::right).x);
     auto* input = boss->GetComponent<BossFighterInput>();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->isOn);

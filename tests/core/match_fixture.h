@@ -23,7 +23,9 @@ namespace cd::testing {
 class SoundLog {
   public:
     SoundLog()
-        : sub_(Sfx::playedEvent.Subscribe([this](const std::string& g) { played.push_back(g); })) {}
+        : sub_(
+              Sfx::playedEvent().Subscribe([this](const std::string& g) { played.push_back(g); })) {
+    }
     ~SoundLog() { sub_.Reset(); }
     int Count(const std::string& group) const {
         int n = 0;

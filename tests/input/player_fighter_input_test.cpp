@@ -100,22 +100,22 @@ TEST_F(PlayerInput, AfterTurnOffTouchStillReachesTheFighterButKeysAndPadDoNot) {
     eng::Devices::PadButton(1, GamepadButton::West, true);
     Step();
     EXPECT_TRUE(l.log.empty());
-    cd::JumpButton::downEvent.Raise(Side::left);
-    cd::ShootButton::downEvent.Raise(Side::left);
-    cd::JumpButton::upEvent.Raise(Side::left);
-    cd::ShootButton::downEvent.Raise(Side::right);  // the other side's button
+    cd::JumpButton::downEvent().Raise(Side::left);
+    cd::ShootButton::downEvent().Raise(Side::left);
+    cd::JumpButton::upEvent().Raise(Side::left);
+    cd::ShootButton::downEvent().Raise(Side::right);  // the other side's button
     EXPECT_THAT(l.log, testing::ElementsAre("jump", "shoot", "release"));
 }
 
 TEST_F(PlayerInput, UsedInputSystemEventComesBeforeTheCommand) {
     auto& left = MakeInput(Side::left);
     std::vector<std::string> order;
-    auto used = cd::PlayerFighterInput::usedInputSystemEvent.Subscribe(
+    auto used = cd::PlayerFighterInput::usedInputSystemEvent().Subscribe(
         [&](Side s) { order.push_back(s == Side::left ? "used-left" : "used-right"); });
     auto shot = left.shootButtonDownEvent.Subscribe([&] { order.push_back("shoot"); });
     Tap(Key::C);
     // Touch does not count as using the keyboard or pad.
-    cd::ShootButton::downEvent.Raise(Side::left);
+    cd::ShootButton::downEvent().Raise(Side::left);
     used.Reset();
     shot.Reset();
     EXPECT_THAT(order, testing::ElementsAre("used-left", "shoot", "shoot"));
@@ -128,7 +128,7 @@ TEST_F(PlayerInput, DestroyedInputHearsNothingMore) {
     left.entity().Destroy();
     Step();
     Tap(Key::X);
-    cd::JumpButton::downEvent.Raise(Side::left);
+    cd::JumpButton::downEvent().Raise(Side::left);
     sub.Reset();
     EXPECT_EQ(commands, 0);
 }

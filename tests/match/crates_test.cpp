@@ -130,7 +130,7 @@ TEST_F(CratesTest, BrokenCoinsCratePaysShowsThePopupAndCreditsTheBreakersSide) {
     content::CoinsMultiplier().value = 2;
     std::vector<Side> credited;
     auto sub =
-        CoinsCrate::coinsCrateDestroyedEvent.Subscribe([&](Side s) { credited.push_back(s); });
+        CoinsCrate::coinsCrateDestroyedEvent().Subscribe([&](Side s) { credited.push_back(s); });
     const float before = bank->Amount();
 
     Crate& crate = MakeCrate(content::CoinsCrateTemplate(), {1, 1});
@@ -162,7 +162,7 @@ TEST_F(CratesTest, BrokenCoinsCratePaysShowsThePopupAndCreditsTheBreakersSide) {
 
 TEST_F(CratesTest, CoinsCrateWithoutAFighterStillPaysButCreditsNobody) {
     int credited = 0;
-    auto sub = CoinsCrate::coinsCrateDestroyedEvent.Subscribe([&](Side) { ++credited; });
+    auto sub = CoinsCrate::coinsCrateDestroyedEvent().Subscribe([&](Side) { ++credited; });
     const float before = bank->Amount();
     Crate& byNobody = MakeCrate(content::CoinsCrateTemplate(), {0, 0});
     eng::Entity& rock = scene().CreateEntity("Rock");
@@ -203,7 +203,7 @@ TEST_F(CratesTest, DamageMayLaunchAHealthCrateAboutThreeTimesInTen) {
         "Creator");
     Step();
     constexpr int kHits = 400;
-    for (int i = 0; i < kHits; ++i) Health::someoneDamagedEvent.Raise();
+    for (int i = 0; i < kHits; ++i) Health::someoneDamagedEvent().Raise();
     const double share = static_cast<double>(Count("HealthCrate")) / kHits;
     EXPECT_GT(share, 0.22);
     EXPECT_LT(share, 0.38);
