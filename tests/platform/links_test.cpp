@@ -1,13 +1,15 @@
 // A component's declared links are checked once, before its first frame: a missing one logs
 // an error naming the entity, the component and the field; a wired one logs nothing.
+#include "platform/links.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/links.h"
 #include "platform/log.h"
+#include "support/expect_errors.h"
 #include "support/harness.h"
 
 namespace {
@@ -37,6 +39,7 @@ class LinksTest : public testing_support::Harness {
 };
 
 TEST_F(LinksTest, AMissingLinkIsNamedOnceBeforeTheFirstFrame) {
+    testing_support::ExpectErrors expect("missing link");
     auto& e = scene().CreateEntity("LeftPlayer");
     auto& c = e.AddComponent<NeedsTarget>();
     EXPECT_TRUE(errors.empty()) << "wiring may follow AddComponent, so creation is too early";

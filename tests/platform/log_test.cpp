@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/expect_errors.h"
+
 namespace eng {
 namespace {
 
@@ -51,6 +53,7 @@ class LogTest : public ::testing::Test {
 };
 
 TEST_F(LogTest, LinesGoToStderrWithTheirLevelAndToTheSink) {
+    testing_support::ExpectErrors expect("font missing");
     ::testing::internal::CaptureStderr();
     Log::Info("loaded 3 scenes");
     Log::Warning("no audio device");
@@ -63,6 +66,7 @@ TEST_F(LogTest, LinesGoToStderrWithTheirLevelAndToTheSink) {
 }
 
 TEST_F(LogTest, QuietKeepsOnlyInfoLinesOffStderr) {
+    testing_support::ExpectErrors expect("font missing");
     Log::OpenFile(dir / "game.log");
     Log::SetQuiet(true);
     ::testing::internal::CaptureStderr();
@@ -82,6 +86,7 @@ TEST_F(LogTest, QuietKeepsOnlyInfoLinesOffStderr) {
 }
 
 TEST_F(LogTest, FileIsAppendedToAcrossRuns) {
+    testing_support::ExpectErrors expect("second run");
     const fs::path file = dir / "sub" / "crate-duel.log";
     Log::SetQuiet(true);
     Log::OpenFile(file);
