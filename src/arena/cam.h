@@ -23,7 +23,7 @@ class Cam : public eng::Component, public IArenaView {
     float defSmoothTime = 0.1f;
     bool horzFollow = true;
     bool vertFollow = true;
-    Vector3Variable* camPos = nullptr;
+    Vector3Variable* camPos = nullptr;  // optional: what a movable camera follows
     bool isMovable = true;
     // The quad that shows the shadow layer; scaled to cover the view.
     eng::Entity* shadowRendQuad = nullptr;

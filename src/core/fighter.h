@@ -10,6 +10,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace eng {
@@ -73,6 +74,13 @@ class Fighter : public eng::Component {
     const IPerkSlots* perkSlots = nullptr;  // the side's slots, for a person's fighter
     // The picture menus and the result screen show for this kind of fighter; its template sets it.
     const eng::Sprite* portrait = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("view", view);
+        links.Need("rbody", rbody);
+        links.Need("stats", stats);
+        links.Need("health", health);
+        links.Need("myCollider", myCollider);
+    }
 
     static inline eng::Event<Side, Fighter*> fighterCreatedEvent;
     static inline eng::Event<Side> fighterDiedEvent;

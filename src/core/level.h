@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace cd {
@@ -13,6 +14,10 @@ class Level : public eng::Component {
   public:
     eng::Entity* leftSpawnPosTr = nullptr;
     eng::Entity* rightSpawnPosTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("leftSpawnPosTr", leftSpawnPosTr);
+        links.Need("rightSpawnPosTr", rightSpawnPosTr);
+    }
 
     // The arena most recently created.
     static inline eng::Handle<Level> instance;

@@ -3,6 +3,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -10,6 +11,9 @@ class CharPickButton : public eng::Component {
   public:
     static inline eng::Event<FighterVariable*> clickEvent;
     FighterVariable* fighterSpawnRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fighterSpawnRef", fighterSpawnRef);
+    }
 
     void ON_CLICK() { clickEvent.Raise(fighterSpawnRef); }
 

@@ -6,6 +6,7 @@
 
 #include "core/variables.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {
@@ -20,6 +21,11 @@ class CharacterPickWindow : public AnimatedWindow, public eng::ICancelHandler {
     std::vector<CharSelectItem*> charItems;  // found under the window on creation
     CharSelectItem* currentItem = nullptr;
     FighterVariable* fighterSpawnRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        AnimatedWindow::DeclareLinks(links);
+        links.Need("healthInfoUI", healthInfoUI);
+        links.Need("damageInfoUI", damageInfoUI);
+    }
 
     void Init(FighterVariable* spawnRef);
     void ON_CLOSE_BTN();

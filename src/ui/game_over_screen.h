@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace eng {
@@ -32,6 +33,14 @@ class GameOverScreen : public AnimatedWindow {
     // When set, a finished match waits for this event (the final kill's slow motion) before
     // the result shows; else it shows at once.
     eng::Event<>* showAfterEvent = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        AnimatedWindow::DeclareLinks(links);
+        links.Need("coinsIncText", coinsIncText);
+        links.Need("matchCoinsAmountRef", matchCoinsAmountRef);
+        links.Need("matchSetup", matchSetup);
+        links.Need("firstFocus", firstFocus);
+        links.Need("showAfterEvent", showAfterEvent);
+    }
 
     virtual void Open();
 
@@ -62,6 +71,18 @@ class GameOverScreenPvp : public GameOverScreen {
     eng::UILabel* leftScoreText = nullptr;
     eng::UILabel* rightScoreText = nullptr;
     TextLocaliserUI* winnerText = nullptr;  // "Player 1 wins!" or "Player 2 wins!"
+    void DeclareLinks(eng::Links& links) const override {
+        GameOverScreen::DeclareLinks(links);
+        links.Need("leftPortrait", leftPortrait);
+        links.Need("rightPortrait", rightPortrait);
+        links.Need("leftFighterRef", leftFighterRef);
+        links.Need("rightFighterRef", rightFighterRef);
+        links.Need("leftScoreRef", leftScoreRef);
+        links.Need("rightScoreRef", rightScoreRef);
+        links.Need("leftScoreText", leftScoreText);
+        links.Need("rightScoreText", rightScoreText);
+        links.Need("winnerText", winnerText);
+    }
 
     void Open() override;
 };

@@ -3,6 +3,7 @@
 // hidden and has the mode just played reopen its set-up screen.
 #include "core/side.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {
@@ -14,6 +15,10 @@ class MainMenuScreen : public AnimatedWindow {
     static inline eng::Event<GameMode> forceModeChosenEvent;
 
     MatchSetup* matchSetup = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        AnimatedWindow::DeclareLinks(links);
+        links.Need("matchSetup", matchSetup);
+    }
 
   protected:
     void OnEnable() override;

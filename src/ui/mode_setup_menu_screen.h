@@ -4,6 +4,7 @@
 #include "core/fighter_stats.h"
 #include "core/side.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {
@@ -15,11 +16,16 @@ class ModeSetupMenuScreen : public AnimatedWindow, public eng::ICancelHandler {
     GameMode targetMode = GameMode::vs;
     MatchSetup* matchSetup = nullptr;
     const FighterStats* wizzardBoss = nullptr;  // the last story boss
-    // Only on the story screen: the level switches, shown once the story is beaten, and the
-    // you-are-here marker shown until then.
+    // Optional, only on the story screen: the level switches, shown once the story is beaten, and
+    // the you-are-here marker shown until then.
     eng::Entity* switchPrevTr = nullptr;
     eng::Entity* switchNextTr = nullptr;
     eng::Entity* yourehereTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        AnimatedWindow::DeclareLinks(links);
+        links.Need("matchSetup", matchSetup);
+        links.Need("wizzardBoss", wizzardBoss);
+    }
 
     void OnCancel() override;
     bool WantsCancel() const override { return IsShown(); }

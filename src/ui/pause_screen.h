@@ -3,6 +3,7 @@
 // open it; resume, restart at once, or quit to the menu. Losing the window's focus pauses too.
 // PauseHandler stops and restarts game time on the same buttons' events.
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {
@@ -14,6 +15,12 @@ class PauseScreen : public AnimatedWindow, public eng::ICancelHandler {
     MatchSetup* matchSetup = nullptr;
     eng::Entity* pauseButtonTr = nullptr;    // hidden once the match is over
     eng::UIFocusable* firstFocus = nullptr;  // resume, focused as the window opens
+    void DeclareLinks(eng::Links& links) const override {
+        AnimatedWindow::DeclareLinks(links);
+        links.Need("matchSetup", matchSetup);
+        links.Need("pauseButtonTr", pauseButtonTr);
+        links.Need("firstFocus", firstFocus);
+    }
 
     // Escape and the pad's east button: pause a running match, resume a paused one.
     void OnCancel() override;

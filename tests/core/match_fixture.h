@@ -8,10 +8,14 @@
 #include "core/fighter.h"
 #include "core/fighter_stats.h"
 #include "core/health.h"
+#include "core/match_setup.h"
 #include "core/projectile.h"
 #include "core/reloading_indicator.h"
 #include "core/sfx.h"
 #include "core/shooter.h"
+#include "core/variables.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
@@ -55,7 +59,8 @@ class MatchFixture : public testing_support::Harness {
                                   auto& c = root.AddComponent<eng::CircleCollider>();
                                   c.radius = 0.15f;
                                   c.isTrigger = true;
-                                  root.AddComponent<Projectile>();
+                                  auto& p = root.AddComponent<Projectile>();
+                                  p.shootVfx = p.hitVfx = &EmptyEffect();
                               }};
         fighterTemplate = {"TestFighter", [this](eng::Entity& root) {
                                auto& rb = root.AddComponent<eng::Rigidbody>();
@@ -64,6 +69,7 @@ class MatchFixture : public testing_support::Harness {
                                box.size = {0.8f, 1.2f};
                                box.friction = 0;
                                root.AddComponent<Health>();
+                               root.AddComponent<eng::Animator>();
                                eng::Entity& view = root.AddChild("view");
                                eng::Entity& muzzle = view.AddChild("muzzle");
                                muzzle.localPosition = {0.7f, 0.1f};
@@ -79,6 +85,9 @@ class MatchFixture : public testing_support::Harness {
                                f.view = &view;
                                f.rbody = &rb;
                                f.stats = &stats;
+                               f.portrait = &portrait;
+                               f.jumpVfx = f.landVfx = f.damageVfx = f.heartDmgInst =
+                                   &EmptyEffect();
                            }};
     }
 
@@ -86,6 +95,9 @@ class MatchFixture : public testing_support::Harness {
         eng::Entity& e = scene().CreateEntity("Camera");
         e.SetPosition(at);
         auto& cam = e.AddComponent<Cam>();
+        cam.cam = &e.AddComponent<eng::Camera>();
+        cam.shadowCamera = &e.AddChild("ShadowCamera").AddComponent<eng::Camera>();
+        cam.shadowRendQuad = &e.AddChild("ShadowQuad");
         cam.orthographicSize = halfHeight;
         return cam;
     }
@@ -102,8 +114,21 @@ class MatchFixture : public testing_support::Harness {
         eng::Entity& e = scene().Instantiate(fighterTemplate, at);
         e.AddComponent<CodeDrivenFighterInput>();
         auto& f = *e.GetComponent<Fighter>();
+        // Wired as a Player wires its fighter: the match, and the side's HUD values.
+        HudValues& hud = hud_[static_cast<int>(side)];
+        f.matchSetup = &matchSetup;
         f.Init(side);
+        f.SetHealthVariableRefs(&hud.health01, &hud.healthAmount);
+        f.SetJumpsRemainingRef(&hud.jumpsRemaining);
+        f.SetCratesDestroyedAmountRef(&hud.cratesDestroyed);
+        f.SetPositionRef(&hud.position);
         return f;
+    }
+
+    // Stands in for the effects the fighters and shots leave behind.
+    static const eng::Template& EmptyEffect() {
+        static const eng::Template effect{"TestEffect", [](eng::Entity&) {}};
+        return effect;
     }
 
     static CodeDrivenFighterInput& InputOf(Fighter& f) {
@@ -115,8 +140,17 @@ class MatchFixture : public testing_support::Harness {
     std::vector<Projectile*> Projectiles() { return scene().FindAll<Projectile>(); }
 
     FighterStats stats;
+    MatchSetup matchSetup;
+    eng::Sprite portrait;
     eng::Template projectileTemplate;
     eng::Template fighterTemplate;
+
+  private:
+    struct HudValues {
+        FloatVariable health01, healthAmount, jumpsRemaining, cratesDestroyed;
+        Vector3Variable position;
+    };
+    HudValues hud_[2];
 };
 
 }  // namespace cd::testing
