@@ -23,6 +23,7 @@ class CoinsBank : public eng::Component {
     FloatVariable* coinsMultiplierRef = nullptr;
     FloatVariable* matchCoinsAmountRef = nullptr;
     void DeclareLinks(eng::Links& links) const override {
+        links.Need("coinsAmountRef", coinsAmountRef);
         links.Need("coinsMultiplierRef", coinsMultiplierRef);
         links.Need("matchCoinsAmountRef", matchCoinsAmountRef);
     }

@@ -8,6 +8,7 @@
 #include "core/fighter_stats.h"
 #include "core/side.h"
 #include "core/variables.h"
+#include "platform/assert.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/links.h"
@@ -96,7 +97,10 @@ class Fighter : public eng::Component {
     void SetPositionRef(Vector3Variable* pr) { positionRef = pr; }
     void SetPerkSlots(const IPerkSlots* slots);
 
-    const FighterStats& Stats() const { return *stats; }
+    const FighterStats& Stats() const {
+        ENG_ASSERT(stats);  // a fighter template without its stats
+        return *stats;
+    }
     const eng::Sprite* Portrait() const { return portrait; }
     bool CanJump() const { return jumpsRemaining > 0; }
     Side MySide() const { return side; }

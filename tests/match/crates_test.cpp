@@ -31,6 +31,7 @@ class CratesTest : public MatchTest {
         scene().Instantiate(
             [](eng::Entity& e) {
                 auto& made = e.AddComponent<CoinsBank>();
+                made.coinsAmountRef = &content::CoinsAmount();
                 made.coinsMultiplierRef = &content::CoinsMultiplier();
                 made.matchCoinsAmountRef = &content::MatchCoinsAmount();
             },
