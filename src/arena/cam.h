@@ -5,6 +5,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -29,6 +30,11 @@ class Cam : public eng::Component, public IArenaView {
     eng::Entity* shadowRendQuad = nullptr;
     // The camera that renders the shadow layer into its low-resolution target.
     eng::Camera* shadowCamera = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("cam", cam);
+        links.Need("shadowRendQuad", shadowRendQuad);
+        links.Need("shadowCamera", shadowCamera);
+    }
 
     float smoothTime = 0.1f;
     bool shaking = false;

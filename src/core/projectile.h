@@ -23,7 +23,11 @@ class Projectile : public eng::Component {
     const eng::Template* shootVfx = nullptr;  // muzzle flash
     const eng::Template* hitVfx = nullptr;    // impact
     eng::Rigidbody* rb = nullptr;
-    void DeclareLinks(eng::Links& links) const override { links.Need("rb", rb); }
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("shootVfx", shootVfx);
+        links.Need("hitVfx", hitVfx);
+        links.Need("rb", rb);
+    }
     eng::EntityHandle owner;
     std::vector<eng::Collider*> myColliders;
 

@@ -21,6 +21,7 @@ class ReloadingWeapon : public eng::Component, public IShooter {
     void DeclareLinks(eng::Links& links) const override {
         links.Need("shootPosTr", shootPosTr);
         links.Need("projectileInst", projectileInst);
+        links.Need("reloadingIndicator", reloadingIndicator);
         links.Need("stats", stats);
     }
 

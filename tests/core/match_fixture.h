@@ -15,11 +15,12 @@
 #include "core/shooter.h"
 #include "core/variables.h"
 #include "platform/animation/animator.h"
-#include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
 #include "testing/code_driven_fighter_input.h"
+#include "testing/empty_effect.h"
+#include "testing/wired_cam.h"
 
 namespace cd::testing {
 
@@ -94,10 +95,7 @@ class MatchFixture : public testing_support::Harness {
     Cam& MakeCam(eng::Vec2 at = {}, float halfHeight = 5) {
         eng::Entity& e = scene().CreateEntity("Camera");
         e.SetPosition(at);
-        auto& cam = e.AddComponent<Cam>();
-        cam.cam = &e.AddComponent<eng::Camera>();
-        cam.shadowCamera = &e.AddChild("ShadowCamera").AddComponent<eng::Camera>();
-        cam.shadowRendQuad = &e.AddChild("ShadowQuad");
+        Cam& cam = AddWiredCam(e);
         cam.orthographicSize = halfHeight;
         return cam;
     }
@@ -123,12 +121,6 @@ class MatchFixture : public testing_support::Harness {
         f.SetCratesDestroyedAmountRef(&hud.cratesDestroyed);
         f.SetPositionRef(&hud.position);
         return f;
-    }
-
-    // Stands in for the effects the fighters and shots leave behind.
-    static const eng::Template& EmptyEffect() {
-        static const eng::Template effect{"TestEffect", [](eng::Entity&) {}};
-        return effect;
     }
 
     static CodeDrivenFighterInput& InputOf(Fighter& f) {

@@ -16,6 +16,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
+#include "testing/wired_cam.h"
 #include "ui/coins_earned_effect.h"
 
 namespace cd::testing {
@@ -25,7 +26,7 @@ class CratesTest : public MatchTest {
   protected:
     CratesTest() {
         eng::Entity& camEntity = scene().CreateEntity("Camera");
-        cam = &camEntity.AddComponent<Cam>();
+        cam = &AddWiredCam(camEntity);
         cam->orthographicSize = 5;
         cam->isMovable = false;
         scene().Instantiate(
