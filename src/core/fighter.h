@@ -77,6 +77,12 @@ class Fighter : public eng::Component {
     const eng::Sprite* portrait = nullptr;
     void DeclareLinks(eng::Links& links) const override {
         links.Need("view", view);
+        links.Need("matchSetup", matchSetup);
+        links.Need("health01Ref", health01Ref);
+        links.Need("healthAmountRef", healthAmountRef);
+        links.Need("jumpsRemainingRef", jumpsRemainingRef);
+        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
+        links.Need("positionRef", positionRef);
         links.Need("rbody", rbody);
         links.Need("stats", stats);
         links.Need("health", health);

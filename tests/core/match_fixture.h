@@ -8,18 +8,17 @@
 #include "core/fighter.h"
 #include "core/fighter_stats.h"
 #include "core/health.h"
-#include "core/match_setup.h"
 #include "core/projectile.h"
 #include "core/reloading_indicator.h"
 #include "core/sfx.h"
 #include "core/shooter.h"
-#include "core/variables.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
 #include "testing/code_driven_fighter_input.h"
 #include "testing/empty_effect.h"
+#include "testing/fighter_wiring.h"
 #include "testing/wired_cam.h"
 
 namespace cd::testing {
@@ -112,14 +111,7 @@ class MatchFixture : public testing_support::Harness {
         eng::Entity& e = scene().Instantiate(fighterTemplate, at);
         e.AddComponent<CodeDrivenFighterInput>();
         auto& f = *e.GetComponent<Fighter>();
-        // Wired as a Player wires its fighter: the match, and the side's HUD values.
-        HudValues& hud = hud_[static_cast<int>(side)];
-        f.matchSetup = &matchSetup;
-        f.Init(side);
-        f.SetHealthVariableRefs(&hud.health01, &hud.healthAmount);
-        f.SetJumpsRemainingRef(&hud.jumpsRemaining);
-        f.SetCratesDestroyedAmountRef(&hud.cratesDestroyed);
-        f.SetPositionRef(&hud.position);
+        wiring.Init(f, side);
         return f;
     }
 
@@ -132,17 +124,10 @@ class MatchFixture : public testing_support::Harness {
     std::vector<Projectile*> Projectiles() { return scene().FindAll<Projectile>(); }
 
     FighterStats stats;
-    MatchSetup matchSetup;
+    FighterWiring wiring;
     eng::Sprite portrait;
     eng::Template projectileTemplate;
     eng::Template fighterTemplate;
-
-  private:
-    struct HudValues {
-        FloatVariable health01, healthAmount, jumpsRemaining, cratesDestroyed;
-        Vector3Variable position;
-    };
-    HudValues hud_[2];
 };
 
 }  // namespace cd::testing

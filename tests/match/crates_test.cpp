@@ -52,7 +52,7 @@ class CratesTest : public MatchTest {
         eng::Entity& e = scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"),
                                              {side == Side::left ? -3.0f : 3.0f, 0});
         Fighter& f = *e.GetComponent<Fighter>();
-        f.Init(side);
+        wiring.Init(f, side);
         return f;
     }
 
