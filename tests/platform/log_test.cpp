@@ -124,5 +124,17 @@ TEST_F(LogTest, UnopenableFileWarnsOnceAndLoggingGoesOn) {
     EXPECT_EQ(seen[1].second, "still here");
 }
 
+// What the test harness judges: every error counted, the first texts kept, each taken once.
+TEST_F(LogTest, ErrorsAreCountedAndTakenOnce) {
+    Log::Warning("not an error");
+    const std::size_t logged = Log::kKeptErrors + 2;
+    for (std::size_t i = 0; i < logged; ++i) Log::Error("error " + std::to_string(i));
+    const Log::Errors errors = Log::TakeErrors();
+    EXPECT_EQ(errors.count, logged);
+    ASSERT_EQ(errors.lines.size(), Log::kKeptErrors);
+    EXPECT_EQ(errors.lines.front(), "error 0");
+    EXPECT_EQ(Log::TakeErrors().count, 0u);
+}
+
 }  // namespace
 }  // namespace eng
