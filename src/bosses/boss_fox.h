@@ -6,6 +6,7 @@
 #include "bosses/boss_fighter.h"
 #include "core/variables.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 

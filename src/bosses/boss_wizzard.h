@@ -10,6 +10,7 @@
 #include "bosses/staged_boss.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 #include "platform/runtime.h"
 
@@ -67,6 +68,10 @@ class BossWizzard : public BossFighter, public IStagedBoss {
     float stage4Duration = 10;
     float stage4Magnitude = 1;
     eng::ParticleSystem* stage4WindParticles = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("health", health);
+        links.Need("rbody", rbody);
+    }
     // The wind's area, world units, in front of the wizard on the person's side.
     float stage4RectXLength = 10;
     float stage4RectYLength = 9;

@@ -6,6 +6,7 @@
 #include "core/match_setup.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/routine.h"
 
 namespace cd::content {
@@ -13,6 +14,7 @@ namespace cd::content {
 class MatchFinale : public eng::Component {
   public:
     MatchSetup* matchSetup = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("matchSetup", matchSetup); }
     float freezeSeconds = 0.12f;  // real seconds at a standstill
     float slowSeconds = 0.5f;     // real seconds held at `slowScale`
     float slowScale = 0.25f;

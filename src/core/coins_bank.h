@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -22,6 +23,11 @@ class CoinsBank : public eng::Component {
     FloatVariable* coinsAmountRef = nullptr;
     FloatVariable* coinsMultiplierRef = nullptr;
     FloatVariable* matchCoinsAmountRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("coinsAmountRef", coinsAmountRef);
+        links.Need("coinsMultiplierRef", coinsMultiplierRef);
+        links.Need("matchCoinsAmountRef", matchCoinsAmountRef);
+    }
     double matchCoinsAmount = 0;
 
     // The stored balance; readable without a bank in the scene.

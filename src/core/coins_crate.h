@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -27,6 +28,11 @@ class CoinsCrate : public CratePayload {
 
     const eng::Template* coinsEarnedEffectInst = nullptr;
     FloatVariable* coinsMultiplierRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        CratePayload::DeclareLinks(links);
+        links.Need("coinsEarnedEffectInst", coinsEarnedEffectInst);
+        links.Need("coinsMultiplierRef", coinsMultiplierRef);
+    }
 
   protected:
     void onDestoyed(eng::Entity* damager) override;

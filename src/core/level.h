@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace cd {
@@ -14,6 +15,10 @@ class Level : public eng::Component {
   public:
     eng::Entity* leftSpawnPosTr = nullptr;
     eng::Entity* rightSpawnPosTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("leftSpawnPosTr", leftSpawnPosTr);
+        links.Need("rightSpawnPosTr", rightSpawnPosTr);
+    }
 
     // The arena most recently created in this scene, or null.
     static Level* instance() { return MatchContext::Current().level.Get(); }

@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -37,6 +38,17 @@ class Player : public eng::Component {
     FloatVariable* cratesDestroyedAmountRef = nullptr;
     Vector3Variable* positionRef = nullptr;
     FloatVariable* enemyHealth01Ref = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fighterInst", fighterInst);
+        links.Need("matchSetup", matchSetup);
+        links.Need("spawnVfx", spawnVfx);
+        links.Need("health01", health01);
+        links.Need("healthAmount", healthAmount);
+        links.Need("jumpsRemainingRef", jumpsRemainingRef);
+        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
+        links.Need("positionRef", positionRef);
+        links.Need("enemyHealth01Ref", enemyHealth01Ref);
+    }
     IPerkSlots* perkSlots = nullptr;
 
     eng::Handle<Fighter> currentFighter;

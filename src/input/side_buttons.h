@@ -9,6 +9,7 @@
 #include "input/input_button.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -17,6 +18,7 @@ class SideButton : public eng::Component {
   public:
     Side side = Side::left;
     InputButton* inputButton = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("inputButton", inputButton); }
 
   protected:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "supershots/supershot_storage.h"
 #include "supershots/supershot_variable.h"
 
@@ -24,6 +25,11 @@ class SupershotMan : public eng::Component {
     SupershotVariable* stashed = nullptr;
     const SupershotStorage* supershotStorage = nullptr;
     eng::Handle<Fighter> fighter;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("current", current);
+        links.Need("stashed", stashed);
+        links.Need("supershotStorage", supershotStorage);
+    }
 
     // Raised after a supershot has been placed into a side's slots.
     static eng::Event<Side>& receivedSupershotEvent() {

@@ -6,6 +6,7 @@
 #include "core/analytics.h"
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_button.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -16,6 +17,10 @@ class FightButton : public eng::Component {
     std::string targetSceneName = "VsGame";
     MatchSetup* matchSetup = nullptr;
     eng::UIButton* myButton = nullptr;  // found on its entity or its children
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("matchSetup", matchSetup);
+        links.Need("myButton", myButton);
+    }
 
     void ON_CLICK();
     // The game-start report's parameters for the match as set up.

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/runtime.h"
 
 namespace cd {
@@ -37,6 +38,9 @@ class TargetFrameRateMan : public eng::Component {
 class TargetFPSBtn : public eng::Component {
   public:
     eng::UILabel* fpsValueText = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fpsValueText", fpsValueText);
+    }
 
     void ON_CLICK();
 

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "support/harness.h"
+#include "testing/wired_cam.h"
 
 namespace cd {
 namespace {
@@ -19,7 +20,7 @@ class CamTest : public testing_support::Harness {
     Cam& MakeCam(eng::Vec2 at = {}) {
         eng::Entity& e = scene().CreateEntity("Camera");
         e.SetPosition(at);
-        auto& cam = e.AddComponent<Cam>();
+        Cam& cam = testing::AddWiredCam(e);
         cam.camPos = &follow;
         return cam;
     }
@@ -65,12 +66,12 @@ TEST_F(CamTest, ShadowQuadCoversTheView) {
     eng::Screen::height = 1080;
     eng::Entity& quad = scene().CreateEntity("quad");
     eng::Entity& e = scene().CreateEntity("Camera");
-    auto& cam = e.AddComponent<Cam>();
+    Cam& cam = testing::AddWiredCam(e);
     cam.shadowRendQuad = &quad;
     // Authored fields arrive before creation in templates; mimic that by waking it again.
     scene().Instantiate(
         [&](eng::Entity& root) {
-            auto& c = root.AddComponent<Cam>();
+            Cam& c = testing::AddWiredCam(root);
             c.shadowRendQuad = &quad;
         },
         "Camera2");

@@ -22,7 +22,7 @@ class BossOnPlatform : public MatchFixture {
         brain = &e.AddComponent<Brain>();
         dress(*brain);
         fighter = e.GetComponent<Fighter>();
-        fighter->Init(Side::right);
+        wiring.Init(*fighter, Side::right);
         Fighter::fighterCreatedEvent().Raise(Side::left, nullptr);  // the person is in
         subs.push_back(input->jumpButtonDownEvent.Subscribe([this] { ++jumps; }));
         subs.push_back(input->shootButtonDownEvent.Subscribe([this] { ++shots; }));

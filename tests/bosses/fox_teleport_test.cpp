@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "support/expect_errors.h"
 #include "support/harness.h"
 
 namespace cd {
@@ -166,6 +167,7 @@ TEST_F(FoxTeleport, LeavesAPuffAndASoundAtBothEnds) {
 }
 
 TEST_F(FoxTeleport, WithNoOtherBushToGoToItStaysPutAndSaysSoOnce) {
+    testing_support::ExpectErrors expect("no other bush");
     std::vector<std::string> errors;
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors.emplace_back(line);

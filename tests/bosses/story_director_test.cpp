@@ -10,6 +10,7 @@
 #include "core/level.h"
 #include "match/match_test_fixture.h"
 #include "platform/log.h"
+#include "support/expect_errors.h"
 #include "testing/analytics_recorder.h"
 
 namespace cd::testing {
@@ -141,6 +142,7 @@ TEST_F(StoryDirector, TheLastLevelUnlocksNoBossAndALevelWithoutARewardNoFighter)
 }
 
 TEST_F(StoryDirector, ALevelWithoutABossIsLoggedAndThePersonStillPlays) {
+    testing_support::ExpectErrors expect("has no boss");
     std::vector<std::string> errors;
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors.emplace_back(line);

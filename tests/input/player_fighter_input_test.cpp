@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
+#include "testing/fighter_wiring.h"
 
 namespace {
 
@@ -163,7 +164,7 @@ class PersonFighter : public testing_support::Harness {
         eng::Entity& e =
             scene().Instantiate(fighterTemplate, {side == Side::left ? -3.f : 3.f, 0.6f});
         auto& f = *e.GetComponent<cd::Fighter>();
-        f.Init(side);
+        wiring.Init(f, side);
         StepSeconds(0.5f);  // settle on the ground
         return f;
     }
@@ -184,6 +185,7 @@ class PersonFighter : public testing_support::Harness {
 
     cd::FighterStats stats;
     eng::Template fighterTemplate;
+    cd::testing::FighterWiring wiring;
 };
 
 TEST_F(PersonFighter, KeyReleaseCutsTheJumpShortButThePadReleaseDoesNot) {

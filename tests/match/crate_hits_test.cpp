@@ -79,7 +79,7 @@ TEST_F(CrateHits, BossShotPaysThePersonsBalance) {
         scene().Instantiate(*content::Roster().TemplateNamed("Brick"), {3, 0});
     auto& input = bossEntity.AddComponent<CodeDrivenFighterInput>();
     Fighter& boss = *bossEntity.GetComponent<Fighter>();
-    boss.Init(Side::right);
+    wiring.Init(boss, Side::right);
     eng::Handle<Crate> crate = CrateInFrontOf(boss);
     const float balance = CoinsBank::Instance()->Amount();
     input.PressShoot();

@@ -16,6 +16,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
+#include "testing/wired_cam.h"
 #include "ui/coins_earned_effect.h"
 
 namespace cd::testing {
@@ -25,12 +26,13 @@ class CratesTest : public MatchTest {
   protected:
     CratesTest() {
         eng::Entity& camEntity = scene().CreateEntity("Camera");
-        cam = &camEntity.AddComponent<Cam>();
+        cam = &AddWiredCam(camEntity);
         cam->orthographicSize = 5;
         cam->isMovable = false;
         scene().Instantiate(
             [](eng::Entity& e) {
                 auto& made = e.AddComponent<CoinsBank>();
+                made.coinsAmountRef = &content::CoinsAmount();
                 made.coinsMultiplierRef = &content::CoinsMultiplier();
                 made.matchCoinsAmountRef = &content::MatchCoinsAmount();
             },
@@ -50,7 +52,7 @@ class CratesTest : public MatchTest {
         eng::Entity& e = scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"),
                                              {side == Side::left ? -3.0f : 3.0f, 0});
         Fighter& f = *e.GetComponent<Fighter>();
-        f.Init(side);
+        wiring.Init(f, side);
         return f;
     }
 

@@ -16,6 +16,7 @@
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "support/harness.h"
+#include "testing/fighter_wiring.h"
 
 namespace cd::testing {
 
@@ -84,6 +85,8 @@ class MatchTest : public testing_support::Harness {
     }
 
     std::vector<std::string> played;
+    // For the fighters a test spawns itself, without a Player.
+    FighterWiring wiring;
 
   private:
     eng::Subscription sounds_;
