@@ -27,7 +27,8 @@ TEST(ExpectErrorsTest, AnExpectationNoErrorMetFails) {
 
 TEST(ExpectErrorsTest, AnExpectedErrorPasses) {
     ExpectErrors expect("missing link");
-    eng::Log::Error("missing link: entity 'HUD', component cd::CoinsAmountPrint, field 'amountRef'");
+    eng::Log::Error(
+        "missing link: entity 'HUD', component cd::CoinsAmountPrint, field 'amountRef'");
 }
 
 }  // namespace
