@@ -40,7 +40,7 @@ bool Cam::IsBeyondView(eng::Vec2 p, float margin) const {
 }
 
 void Cam::OnCreate() {
-    inst = this;
+    eng::SceneService<eng::Latest<Cam>>().handle = this;
     MakeCurrent(this);
     shadowTextureWidth = ShadowSize(eng::Screen::width);
     shadowTextureHeight = ShadowSize(eng::Screen::height);
@@ -57,7 +57,8 @@ void Cam::SyncView() {
 }
 
 void Cam::OnDestroy() {
-    if (inst == this) inst.Reset();
+    if (eng::Handle<Cam>& latest = eng::SceneService<eng::Latest<Cam>>().handle; latest == this)
+        latest.Reset();
     ReleaseCurrent(this);
 }
 

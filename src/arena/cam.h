@@ -5,7 +5,9 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
+#include "platform/runtime.h"
 
 namespace eng {
 class Camera;
@@ -23,12 +25,17 @@ class Cam : public eng::Component, public IArenaView {
     float defSmoothTime = 0.1f;
     bool horzFollow = true;
     bool vertFollow = true;
-    Vector3Variable* camPos = nullptr;
+    Vector3Variable* camPos = nullptr;  // optional: what a movable camera follows
     bool isMovable = true;
     // The quad that shows the shadow layer; scaled to cover the view.
     eng::Entity* shadowRendQuad = nullptr;
     // The camera that renders the shadow layer into its low-resolution target.
     eng::Camera* shadowCamera = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("cam", cam);
+        links.Need("shadowRendQuad", shadowRendQuad);
+        links.Need("shadowCamera", shadowCamera);
+    }
 
     float smoothTime = 0.1f;
     bool shaking = false;
@@ -43,8 +50,8 @@ class Cam : public eng::Component, public IArenaView {
     int shadowTextureWidth = 0;
     int shadowTextureHeight = 0;
 
-    // The camera most recently created.
-    static inline eng::Handle<Cam> inst;
+    // The camera most recently created in this scene, or null.
+    static Cam* inst() { return eng::SceneService<eng::Latest<Cam>>().handle.Get(); }
 
     float Height() const override { return orthographicSize; }
     void SetHeight(float h) { orthographicSize = h; }

@@ -17,16 +17,16 @@ std::uint32_t ToRgba(eng::Color c) {
 }  // namespace
 
 void ColorScreen::OnCreate() {
-    if (inst && inst.Get() != this) {
+    if (inst() && inst() != this) {
         entity().Destroy();
         return;
     }
-    inst = this;
+    Latest() = this;
     entity().KeepAcrossLoads();
 }
 
 void ColorScreen::OnStart() {
-    if (inst.Get() != this) return;
+    if (inst() != this) return;
     // One pixel texture for the whole process: later instances reuse it.
     screenTexture = eng::Textures::FindByName("ColorScreen");
     eng::Image pixel{1, 1, {ToRgba(eng::Color::Clear())}};
@@ -37,7 +37,7 @@ void ColorScreen::OnStart() {
 }
 
 void ColorScreen::OnDestroy() {
-    if (inst == this) inst.Reset();
+    if (Latest() == this) Latest().Reset();
 }
 
 void ColorScreen::Upload(eng::Color c) {

@@ -7,6 +7,7 @@
 #include "platform/graphics/image.h"
 #include "platform/handle.h"
 #include "platform/math.h"
+#include "platform/runtime.h"
 
 namespace cd {
 
@@ -19,7 +20,8 @@ class ColorScreen : public eng::Component, public eng::Drawable {
     // Alpha factor over normalised time 0..1 for smooth colourings.
     std::function<float(float)> smoothColorCurve = [](float t) { return 1 - t; };
 
-    static inline eng::Handle<ColorScreen> inst;
+    // The game's one overlay, or null. Kept across loads, so held by the runtime, not a scene.
+    static ColorScreen* inst() { return Latest().Get(); }
 
     void MakeColor(eng::Color c, float duration, bool smooth);
     // Blinks screenColor on and off every frame for `duration` real seconds (runs while paused).
@@ -38,6 +40,9 @@ class ColorScreen : public eng::Component, public eng::Drawable {
     void OnDestroy() override;
 
   private:
+    static eng::Handle<ColorScreen>& Latest() {
+        return eng::Runtime::Current().Service<eng::Latest<ColorScreen>>().handle;
+    }
     void Upload(eng::Color c);
     eng::Routine Colouring(bool smooth);
     eng::Routine Flash(float duration);

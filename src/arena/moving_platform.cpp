@@ -9,7 +9,7 @@ void MovingPlatform::OnCreate() {
 }
 
 void MovingPlatform::OnEnable() {
-    Listen(Fighter::fighterCreatedEvent,
+    Listen(Fighter::fighterCreatedEvent(),
            [this](Side side, Fighter* fighter) { OnFighterCreated(side, fighter); });
 }
 

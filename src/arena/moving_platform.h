@@ -5,6 +5,7 @@
 #include "core/fighter.h"
 #include "core/side.h"
 #include "platform/component.h"
+#include "platform/links.h"
 #include "platform/physics/rigidbody.h"
 
 namespace cd {
@@ -13,6 +14,7 @@ class MovingPlatform : public eng::Component {
   public:
     float moveSpeed = 1;  // world units per second
     eng::Rigidbody* rbody = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("rbody", rbody); }
     bool isLeftReady = false;
     bool isRightReady = false;
     bool isRunning = false;

@@ -3,6 +3,7 @@
 // each way: sideways every 2 pi seconds, up and down every 6 pi. It flies: ledges never stop
 // it, and it never lands on one.
 #include "bosses/boss_fighter.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -32,6 +33,10 @@ class BossBlimp final : public BossFighter {
     void FlyThroughLedges() const;
 
     Health* health_ = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("rbody", rbody);
+        links.Need("health_", health_);
+    }
 };
 
 }  // namespace cd

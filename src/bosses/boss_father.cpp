@@ -28,7 +28,7 @@ void BossFather::OnCreate() {
 }
 
 void BossFather::OnEnable() {
-    Listen(Level::levelCreatedEvent, [this] { onLevelCreated(); });
+    Listen(Level::levelCreatedEvent(), [this] { onLevelCreated(); });
     if (matchSetup) Listen(matchSetup->matchFinishedEvent, [this] { OnMatchFinished(); });
 }
 
@@ -47,7 +47,8 @@ void BossFather::onLevelCreated() {
 }
 
 void BossFather::Spawn(const eng::Template& boss) {
-    const eng::Vec2 at = Level::instance ? Level::instance->GetSpawnPos(Side::right) : eng::Vec2{};
+    const eng::Vec2 at =
+        Level::instance() ? Level::instance()->GetSpawnPos(Side::right) : eng::Vec2{};
     eng::Entity& e = scene().Instantiate(boss, at);
     Fighter* fighter = e.GetComponent<Fighter>();
     if (!fighter) {

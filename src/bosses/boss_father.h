@@ -6,6 +6,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -24,6 +25,17 @@ class BossFather : public eng::Component {
     FloatVariable* jumpsRemainingRef = nullptr;
     FloatVariable* cratesDestroyedAmountRef = nullptr;
     Vector3Variable* positionRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("bossInst", bossInst);
+        links.Need("matchSetup", matchSetup);
+        links.Need("cast", cast);
+        links.Need("spawnVfx", spawnVfx);
+        links.Need("health01", health01);
+        links.Need("healthAmount", healthAmount);
+        links.Need("jumpsRemainingRef", jumpsRemainingRef);
+        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
+        links.Need("positionRef", positionRef);
+    }
 
     bool isLevelCreated = false;
     bool isFinished = false;

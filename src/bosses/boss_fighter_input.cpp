@@ -7,8 +7,8 @@ namespace cd {
 // Not ready until the person's fighter appears. This is already so when the component is
 // made: clearing it later, on the first frame, would forget a fighter spawned in between.
 void BossFighterInput::OnEnable() {
-    Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter* f) { onFighterCreated(s, f); });
-    Listen(Fighter::fighterDiedEvent, [this](Side s) { onFighterDied(s); });
+    Listen(Fighter::fighterCreatedEvent(), [this](Side s, Fighter* f) { onFighterCreated(s, f); });
+    Listen(Fighter::fighterDiedEvent(), [this](Side s) { onFighterDied(s); });
 }
 
 void BossFighterInput::onFighterCreated(Side side, Fighter*) {

@@ -54,13 +54,13 @@ void BossFox::Teleport() {
         toldNoBush_ = true;
         return;
     }
-    teleportOutEvent.Raise();
+    teleportOutEvent().Raise();
     Sfx::Play("teleport out");
     if (teleportInVfx) scene().Instantiate(*teleportInVfx, entity().Position());
     entity().SetPosition(bush->value.xy());
     currPosRef = bush;
     if (teleportOutVfx) scene().Instantiate(*teleportOutVfx, entity().Position());
-    teleportInEvent.Raise();
+    teleportInEvent().Raise();
     Sfx::Play("teleport in");
 }
 

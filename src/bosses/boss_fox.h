@@ -6,14 +6,22 @@
 #include "bosses/boss_fighter.h"
 #include "core/variables.h"
 #include "platform/event.h"
+#include "platform/links.h"
+#include "platform/runtime.h"
 #include "platform/scene.h"
 
 namespace cd {
 
 class BossFox : public BossFighter {
   public:
-    static inline eng::Event<> teleportOutEvent;  // as the fox leaves a spot
-    static inline eng::Event<> teleportInEvent;   // as it arrives at the next
+    // Raised by the fox, heard by its arena's bushes: a service of the scene, so a new scene
+    // starts with no bush listening.
+    struct Teleports {
+        eng::Event<> out;  // as the fox leaves a spot
+        eng::Event<> in;   // as it arrives at the next
+    };
+    static eng::Event<>& teleportOutEvent() { return eng::SceneService<Teleports>().out; }
+    static eng::Event<>& teleportInEvent() { return eng::SceneService<Teleports>().in; }
 
     static constexpr float minWaitTeleportTime = 4;
     static constexpr float maxWaitTeleportTime = 8;

@@ -6,6 +6,7 @@
 
 #include "bosses/boss_fighter.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -23,6 +24,11 @@ class BossKid final : public BossFighter {
     const eng::Template* bossKidBubbleInst = nullptr;
     Health* health = nullptr;
     eng::Rigidbody* rbody = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("bossKidBubbleInst", bossKidBubbleInst);
+        links.Need("health", health);
+        links.Need("rbody", rbody);
+    }
     bool isShieldedNow = false;
     bool isShieldUsed = false;
 

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace eng {
@@ -26,6 +27,11 @@ class BossKidBubble final : public eng::Component, public IShield {
     Health* health = nullptr;
     eng::Handle<BossKid> owner;
     eng::Animator* animator = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("destroyEffect", destroyEffect);
+        links.Need("health", health);
+        links.Need("owner", owner);
+    }
 
     void Init(BossKid* bossKid) { owner = bossKid; }
     eng::Collider* GetCollider() override { return collider_; }

@@ -2,6 +2,7 @@
 // The ninja: the base boss's jumps, quicker shots, and every 3 to 7 seconds its own gravity
 // turned over, so it stands on platforms and hangs under them by turns.
 #include "bosses/boss_fighter.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -16,6 +17,7 @@ class BossNinja : public BossFighter {
     float nextSwitchTime = 0;
     Fighter* fighter = nullptr;
     const eng::Template* switchVfx = nullptr;  // shows the turn where it happens
+    void DeclareLinks(eng::Links& links) const override { links.Need("fighter", fighter); }
 
   protected:
     void OnCreate() override;

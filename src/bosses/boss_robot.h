@@ -4,6 +4,7 @@
 // meanwhile happens on the first frame after.
 #include "bosses/boss_fighter.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -20,6 +21,11 @@ class BossRobot final : public BossFighter {
     eng::Entity* shootPos = nullptr;  // where the blast comes out
     const eng::Template* bigShotInst = nullptr;
     Fighter* fighter = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("shootPos", shootPos);
+        links.Need("bigShotInst", bigShotInst);
+        links.Need("fighter", fighter);
+    }
 
   protected:
     void OnCreate() override;

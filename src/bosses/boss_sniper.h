@@ -4,6 +4,7 @@
 // one who stands still is. It practically never jumps.
 #include "bosses/boss_fighter.h"
 #include "core/variables.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace cd {
@@ -13,6 +14,11 @@ class BossSniper final : public BossFighter {
     eng::Entity* gunTr = nullptr;       // turned toward the aim point; its right axis aims
     eng::Entity* shootPosTr = nullptr;  // the shoot point, a child of the gun on its barrel
     Vector3Variable* playerPositionRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("gunTr", gunTr);
+        links.Need("shootPosTr", shootPosTr);
+        links.Need("playerPositionRef", playerPositionRef);
+    }
     // How fast the aim closes on the fighter: the share of the gap left after t seconds is
     // exp(-aimSpeed t).
     float aimSpeed = 1;

@@ -35,21 +35,18 @@ void Trigger(eng::Animator* animator, std::string_view trigger) {
 }  // namespace
 
 eng::Event<>& BossWizzard::StartEvent(int stage) {
-    static const std::array<eng::Event<>*, kStages> events = {&stage1StartEvent, &stage2StartEvent,
-                                                              &stage3StartEvent, &stage4StartEvent,
-                                                              &stage5StartEvent, &stage6StartEvent};
-    return *events[static_cast<std::size_t>(std::clamp(stage, 1, kStages) - 1)];
+    return eng::SceneService<Stages>()
+        .start[static_cast<std::size_t>(std::clamp(stage, 1, kStages) - 1)];
 }
 
 eng::Event<>& BossWizzard::FinishEvent(int stage) {
-    static const std::array<eng::Event<>*, kStages> events = {
-        &stage1FinishEvent, &stage2FinishEvent, &stage3FinishEvent,
-        &stage4FinishEvent, &stage5FinishEvent, &stage6FinishEvent};
-    return *events[static_cast<std::size_t>(std::clamp(stage, 1, kStages) - 1)];
+    return eng::SceneService<Stages>()
+        .finish[static_cast<std::size_t>(std::clamp(stage, 1, kStages) - 1)];
 }
 
 bool BossWizzard::IsStage5On() {
-    return instance && instance->currentStage == 5;
+    const BossWizzard* wizzard = instance();
+    return wizzard && wizzard->currentStage == 5;
 }
 
 BossWizzard::StageShares BossWizzard::Shares(int stage) const {
@@ -84,7 +81,7 @@ void BossWizzard::HealTo(float share) {
 
 void BossWizzard::OnCreate() {
     BossFighter::OnCreate();
-    instance = this;
+    eng::SceneService<Stages>().wizzard = this;
     health = GetComponent<Health>();
     if (health)
         damagedSub_ = health->damagedEvent.Subscribe([this](eng::Vec3, float) { OnDamaged(); });
@@ -94,7 +91,7 @@ void BossWizzard::OnCreate() {
 void BossWizzard::OnEnable() {
     // Every fighter of the match turns with the stages, whenever it was made: those already
     // here (this one among them) and those still to come.
-    Listen(Fighter::fighterCreatedEvent, [](Side, Fighter* fighter) {
+    Listen(Fighter::fighterCreatedEvent(), [](Side, Fighter* fighter) {
         if (fighter) BossWizzardGravityListener::GiveTo(*fighter);
     });
     for (Fighter* fighter : scene().FindAll<Fighter>())
@@ -106,7 +103,7 @@ void BossWizzard::OnStart() {
     spawnPosition = entity().Position();
     currentStage = 1;
     HealTo(stage1StartHealthPercentage);
-    stage1StartEvent.Raise();
+    StartEvent(1).Raise();
 }
 
 void BossWizzard::OnDestroy() {
@@ -138,7 +135,7 @@ void BossWizzard::EnterNextStage(bool heal) {
 
 void BossWizzard::Strike() {
     Trigger(lightningAnim, "strike");
-    if (ColorScreen* screen = ColorScreen::inst.Get())
+    if (ColorScreen* screen = ColorScreen::inst())
         screen->MakeColor(eng::Color::White(), kFlashSeconds, false);
     Sfx::Play("thunder");
 }

@@ -2,13 +2,17 @@
 // The wizard, the last boss: its fight runs through six stages driven by its health share.
 // Each stage's end heals it partly, strikes lightning and flashes the screen white. In stage 2
 // it hovers out of reach for a while; in stage 4 it hovers at its spawn point while a wind
-// bends the person's shots away from it. The arena follows the stages through the global
+// bends the person's shots away from it. The arena follows the stages through the match's
 // stage events (circling platforms in stage 3, gravity upside down in stage 5).
+#include <array>
+
 #include "bosses/boss_fighter.h"
 #include "bosses/staged_boss.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
+#include "platform/runtime.h"
 
 namespace eng {
 class Animator;
@@ -24,18 +28,21 @@ class BossWizzard : public BossFighter, public IStagedBoss {
   public:
     static constexpr int kStages = 6;
 
-    static inline eng::Event<> stage1StartEvent, stage1FinishEvent;
-    static inline eng::Event<> stage2StartEvent, stage2FinishEvent;
-    static inline eng::Event<> stage3StartEvent, stage3FinishEvent;
-    static inline eng::Event<> stage4StartEvent, stage4FinishEvent;
-    static inline eng::Event<> stage5StartEvent, stage5FinishEvent;
-    static inline eng::Event<> stage6StartEvent, stage6FinishEvent;
-    // The stage events by number, 1 to 6.
+    // What the wizard shares with its arena in one match: a service of the scene, so a new
+    // scene starts with no stage listeners and no wizard.
+    struct Stages {
+        // Raised by the wizard as it enters and leaves each stage; heard by the arena's
+        // circling platforms, its upside-down platform and the gravity listeners.
+        std::array<eng::Event<>, kStages> start, finish;
+        // The wizard most recently created; empty once it is gone.
+        eng::Handle<BossWizzard> wizzard;
+    };
+    // The running match's stage events by number, 1 to 6.
     static eng::Event<>& StartEvent(int stage);
     static eng::Event<>& FinishEvent(int stage);
 
-    // The wizard most recently created; empty once it is gone.
-    static inline eng::Handle<BossWizzard> instance;
+    // The wizard most recently created in this scene; null once it is gone.
+    static BossWizzard* instance() { return eng::SceneService<Stages>().wizzard.Get(); }
     // Whether a live wizard is in its upside-down stage.
     static bool IsStage5On();
 
@@ -61,6 +68,10 @@ class BossWizzard : public BossFighter, public IStagedBoss {
     float stage4Duration = 10;
     float stage4Magnitude = 1;
     eng::ParticleSystem* stage4WindParticles = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("health", health);
+        links.Need("rbody", rbody);
+    }
     // The wind's area, world units, in front of the wizard on the person's side.
     float stage4RectXLength = 10;
     float stage4RectYLength = 9;

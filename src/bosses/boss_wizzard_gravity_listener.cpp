@@ -19,8 +19,8 @@ void BossWizzardGravityListener::OnCreate() {
 // Set from whether stage 5 is on, never flipped: a fighter made during stage 5 starts upside
 // down like the others, and every fighter stands upright after it.
 void BossWizzardGravityListener::OnEnable() {
-    Listen(BossWizzard::stage5StartEvent, [this] { Apply(true); });
-    Listen(BossWizzard::stage5FinishEvent, [this] { Apply(false); });
+    Listen(BossWizzard::StartEvent(5), [this] { Apply(true); });
+    Listen(BossWizzard::FinishEvent(5), [this] { Apply(false); });
     Apply(BossWizzard::IsStage5On());
 }
 

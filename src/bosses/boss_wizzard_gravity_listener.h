@@ -2,6 +2,7 @@
 // Turns its fighter upside down while the wizard's stage 5 is on and upright otherwise,
 // whenever the fighter was made. The wizard gives one to every fighter of its match.
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace eng {
 class Rigidbody;
@@ -15,6 +16,10 @@ class BossWizzardGravityListener : public eng::Component {
   public:
     eng::Rigidbody* rbody = nullptr;
     Fighter* fighter = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("rbody", rbody);
+        links.Need("fighter", fighter);
+    }
 
     // Gives a listener to a fighter that has none.
     static void GiveTo(Fighter& fighter);

@@ -9,6 +9,7 @@
 
 #include "core/reloading_weapon.h"
 #include "core/variables.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace cd {

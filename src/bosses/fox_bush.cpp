@@ -9,8 +9,8 @@ void FoxBush::OnStart() {
 }
 
 void FoxBush::OnEnable() {
-    Listen(BossFox::teleportOutEvent, [this] { onTeleportOut(); });
-    Listen(BossFox::teleportInEvent, [this] { onTeleportIn(); });
+    Listen(BossFox::teleportOutEvent(), [this] { onTeleportOut(); });
+    Listen(BossFox::teleportInEvent(), [this] { onTeleportIn(); });
 }
 
 }  // namespace cd

@@ -3,6 +3,7 @@
 // fox's teleports so a look can make it react.
 #include "core/variables.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -10,6 +11,10 @@ class FoxBush : public eng::Component {
   public:
     Vector3Variable* spawnPosRef = nullptr;
     eng::Entity* spawnPosTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("spawnPosRef", spawnPosRef);
+        links.Need("spawnPosTr", spawnPosTr);
+    }
 
   protected:
     void OnStart() override;

@@ -12,9 +12,8 @@ void LevelWizzard::OnCreate() {
 }
 
 void LevelWizzard::OnEnable() {
-    Listen(BossWizzard::stage3StartEvent,
-           [this] { ForEachMover(&CirclePlatformMover::BeginMoving); });
-    Listen(BossWizzard::stage3FinishEvent,
+    Listen(BossWizzard::StartEvent(3), [this] { ForEachMover(&CirclePlatformMover::BeginMoving); });
+    Listen(BossWizzard::FinishEvent(3),
            [this] { ForEachMover(&CirclePlatformMover::CancelMoving); });
 }
 

@@ -7,11 +7,11 @@
 namespace cd {
 
 void LevelWizzardSt5Platform::OnEnable() {
-    Listen(BossWizzard::stage5StartEvent, [this] {
+    Listen(BossWizzard::StartEvent(5), [this] {
         ShowPlatforms(true);
         DetachFighters();
     });
-    Listen(BossWizzard::stage5FinishEvent, [this] {
+    Listen(BossWizzard::FinishEvent(5), [this] {
         DetachFighters();
         ShowPlatforms(false);
     });

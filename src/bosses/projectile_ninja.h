@@ -4,6 +4,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace eng {
 class Rigidbody;
@@ -18,6 +19,10 @@ class ProjectileNinja : public eng::Component {
     float amplitude = 1;  // the wobble's top sideways speed, units per second
     eng::Rigidbody* rbody = nullptr;
     Projectile* projectile = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("rbody", rbody);
+        links.Need("projectile", projectile);
+    }
     bool isInitialized = false;
     // Taken at launch.
     float startFlyingTime = 0;

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -33,6 +34,7 @@ class RobotBigShot final : public eng::Component {
 
   private:
     eng::Rigidbody* rbody_ = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("rbody_", rbody_); }
 };
 
 }  // namespace cd

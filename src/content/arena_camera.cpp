@@ -20,7 +20,7 @@ class SkyCover : public eng::Component {
   protected:
     void OnLateFrame() override {
         auto* sky = GetComponent<eng::SpriteRenderer>();
-        Cam* cam = Cam::inst.Get();
+        Cam* cam = Cam::inst();
         if (!sky || !sky->sprite || !cam) return;
         eng::Vec2 size = sky->sprite->Size();
         float cover = 1.1f * std::max(2 * cam->Width() / size.x, 2 * cam->Height() / size.y);

@@ -3,6 +3,7 @@
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 namespace cd::content {
 
@@ -44,6 +45,11 @@ void MatchState::Reset() {
 
 MatchState& TheMatch() {
     static MatchState state;
+    static const bool kept = [] {
+        eng::ProcessState::Keep("match assets", [] { state.Reset(); });
+        return true;
+    }();
+    (void)kept;
     return state;
 }
 

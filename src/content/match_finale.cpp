@@ -30,7 +30,7 @@ eng::Routine MatchFinale::Play() {
     }
     eng::Time::timeScale = 1;
     playing_ = false;
-    doneEvent.Raise();
+    doneEvent().Raise();
 }
 
 }  // namespace cd::content

@@ -86,7 +86,7 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
     s.Instantiate(content::ArenaCamera());
     // One colour screen for the whole game; it survives scene loads.
-    if (!ColorScreen::inst) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
+    if (!ColorScreen::inst()) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
     for (Side side : {Side::left, Side::right})
         s.Instantiate(content::DamageFlashOverlay()).GetComponent<DamageFlash>()->side = side;
     Add<LevelLoader>(s, "LevelLoader",

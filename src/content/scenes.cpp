@@ -4,6 +4,7 @@
 #include "content/match_scenes.h"
 #include "content/menu_scene.h"
 #include "content/narrative/narrative_scenes.h"
+#include "content/process_state_items.h"
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
 #include "services/silent_analytics.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     static bool done = false;
     if (done) return;
     done = true;
+    content::KeepProcessState();
     InstallGameAnalytics();
     content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();

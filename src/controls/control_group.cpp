@@ -8,16 +8,16 @@ namespace cd {
 
 void ControlGroup::OnEnable() {
     // Every event is global: only this side's switch the group.
-    Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter*) {
+    Listen(Fighter::fighterCreatedEvent(), [this](Side s, Fighter*) {
         if (s == side) enableControls();
     });
-    Listen(Fighter::fighterDiedEvent, [this](Side s) {
+    Listen(Fighter::fighterDiedEvent(), [this](Side s) {
         if (s == side) enableRespawn();
     });
-    Listen(PlayerFighterInput::usedInputSystemEvent, [this](Side s) {
+    Listen(PlayerFighterInput::usedInputSystemEvent(), [this](Side s) {
         if (s == side) enableWaitForTouch();
     });
-    Listen(Player::playerTouchedWaitForTouchEvent, [this](Side s) {
+    Listen(Player::playerTouchedWaitForTouchEvent(), [this](Side s) {
         if (s == side) enableControls();
     });
 }

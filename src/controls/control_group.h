@@ -3,6 +3,7 @@
 // wait-for-touch area, exactly one of them shown at a time.
 #include "core/side.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -12,6 +13,11 @@ class ControlGroup : public eng::Component {
     eng::Entity* controlsTr = nullptr;
     eng::Entity* respawnTr = nullptr;
     eng::Entity* waitForTouchTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("controlsTr", controlsTr);
+        links.Need("respawnTr", respawnTr);
+        links.Need("waitForTouchTr", waitForTouchTr);
+    }
 
     void enableControls() { Show(controlsTr); }
     void enableRespawn() { Show(respawnTr); }

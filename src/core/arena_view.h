@@ -2,6 +2,7 @@
 // The arena's view as the match core sees it: its extents, beyond which projectiles, crates,
 // debris and fighters leave the game by their own margins, and its shake. The arena camera
 // provides it; a scene without one has none, and nothing is removed or shaken there.
+#include "core/match_context.h"
 #include "platform/math.h"
 
 namespace cd {
@@ -19,16 +20,14 @@ class IArenaView {
     virtual void Shake(float force, float duration, eng::Vec3 dir) = 0;
 
     // The view of the running match: the most recently created arena camera, or none.
-    static IArenaView* Current() { return current_; }
+    static IArenaView* Current() { return MatchContext::Current().arenaView.Get(); }
 
   protected:
-    static void MakeCurrent(IArenaView* view) { current_ = view; }
+    static void MakeCurrent(IArenaView* view) { MatchContext::Current().arenaView = view; }
     static void ReleaseCurrent(IArenaView* view) {
-        if (current_ == view) current_ = nullptr;
+        if (eng::Handle<IArenaView>& current = MatchContext::Current().arenaView; current == view)
+            current.Reset();
     }
-
-  private:
-    static inline IArenaView* current_ = nullptr;
 };
 
 }  // namespace cd

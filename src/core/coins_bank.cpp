@@ -42,7 +42,7 @@ void CoinsBank::Gift(double howmuch) {
 }
 
 void CoinsBank::OnCreate() {
-    Instance = this;
+    MatchContext::Current().coinsBank = this;
     // Only an edited or damaged file holds a negative balance (every purchase checks first);
     // counting on from it would leave the player in debt for good.
     if (const double stored = StoredAmount(); stored < 0) {
@@ -57,7 +57,8 @@ void CoinsBank::OnCreate() {
 }
 
 void CoinsBank::OnDestroy() {
-    if (Instance == this) Instance.Reset();
+    if (eng::Handle<CoinsBank>& bank = MatchContext::Current().coinsBank; bank == this)
+        bank.Reset();
 }
 
 void CoinsBank::OnFrame() {

@@ -3,9 +3,11 @@
 // to stored settings at once, so coins survive a crash or a kill of the process. The balance
 // is a double: a float stops counting single coins at 2^24. The shared values the screens
 // read stay floats; they only show the balance.
+#include "core/match_context.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/stored_keys.h"
 
 namespace cd {
@@ -16,12 +18,17 @@ class CoinsBank : public eng::Component {
     // A new player starts with this many coins.
     static constexpr double kStartAmount = 12;
 
-    // The bank most recently created.
-    static inline eng::Handle<CoinsBank> Instance;
+    // The bank most recently created in this scene, or null.
+    static CoinsBank* Instance() { return MatchContext::Current().coinsBank.Get(); }
 
     FloatVariable* coinsAmountRef = nullptr;
     FloatVariable* coinsMultiplierRef = nullptr;
     FloatVariable* matchCoinsAmountRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("coinsAmountRef", coinsAmountRef);
+        links.Need("coinsMultiplierRef", coinsMultiplierRef);
+        links.Need("matchCoinsAmountRef", matchCoinsAmountRef);
+    }
     double matchCoinsAmount = 0;
 
     // The stored balance; readable without a bank in the scene.

@@ -9,7 +9,7 @@ namespace cd {
 
 void CoinsCrate::onDestoyed(eng::Entity* damager) {
     const float amount = coinsMultiplierRef ? coinsMultiplierRef->value : 1.0f;
-    if (CoinsBank* bank = CoinsBank::Instance.Get()) {
+    if (CoinsBank* bank = CoinsBank::Instance()) {
         bank->Earn(amount);
     } else {
         // A scene without a bank is an authoring slip; the coins still reach the balance.
@@ -22,7 +22,7 @@ void CoinsCrate::onDestoyed(eng::Entity* damager) {
     }
     if (damager)
         if (const Fighter* fighter = damager->GetComponent<Fighter>())
-            coinsCrateDestroyedEvent.Raise(fighter->MySide());
+            coinsCrateDestroyedEvent().Raise(fighter->MySide());
 }
 
 }  // namespace cd

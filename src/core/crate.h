@@ -3,6 +3,7 @@
 // debris. The payload (coins or health) listens to destroyedEvent beside it.
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace eng {
@@ -29,6 +30,12 @@ class Crate : public eng::Component {
 
     eng::Rigidbody* rb = nullptr;
     Health* health = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("crateDebri", crateDebri);
+        links.Need("crateDestroyVfx", crateDestroyVfx);
+        links.Need("rb", rb);
+        links.Need("health", health);
+    }
 
     static constexpr int kDebrisPieces = 4;
 

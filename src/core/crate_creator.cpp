@@ -8,7 +8,7 @@
 namespace cd {
 
 void CrateCreator::OnEnable() {
-    Listen(Health::someoneDamagedEvent, [this] {
+    Listen(Health::someoneDamagedEvent(), [this] {
         if (eng::Random::Value() > kHealthCrateAbove) CreateHealthCrate();
     });
 }

@@ -2,6 +2,7 @@
 // Throws crates up into the arena from below the view: a coins crate every second of game
 // time, and now and then a health crate when somebody is hurt.
 #include "platform/component.h"
+#include "platform/links.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -11,6 +12,9 @@ class CrateCreator : public eng::Component {
   public:
     const eng::Template* coinsCrateInst = nullptr;
     const eng::Template* healthCrateInst = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("coinsCrateInst", coinsCrateInst);
+    }
 
     static constexpr float kCoinsCrateEvery = 1;
     // A damage launches a health crate when a uniform draw exceeds this.

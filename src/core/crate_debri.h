@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -25,6 +26,10 @@ class CrateDebri : public eng::Component {
 
     eng::Rigidbody* rb = nullptr;
     eng::SpriteRenderer* spriteRenderer = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("rb", rb);
+        links.Need("spriteRenderer", spriteRenderer);
+    }
 
     void Init(eng::Vec3 dir);
 

@@ -2,6 +2,7 @@
 // What a crate holds: a component beside the Crate that acts when the crate is broken.
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -10,6 +11,7 @@ class Crate;
 class CratePayload : public eng::Component {
   public:
     Crate* crate = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("crate", crate); }
 
   protected:
     void OnCreate() override;

@@ -7,7 +7,7 @@
 namespace cd {
 
 void DamageFlash::OnEnable() {
-    Listen(Fighter::fighterDamagedEvent, [this](Side s) {
+    Listen(Fighter::fighterDamagedEvent(), [this](Side s) {
         if (s == side) StartRoutine(FlashRoutine());
     });
     if (flashDamageTr) flashDamageTr->SetActive(false);

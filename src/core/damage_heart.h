@@ -8,6 +8,7 @@ class Animator;
 
 #include "platform/component.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -20,6 +21,11 @@ class DamageHeart : public eng::Component {
     // The picture it shows now (its sprite renderer draws what this holds).
     const eng::Sprite* spr = nullptr;
     eng::Animator* anim = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("sprFull", sprFull);
+        links.Need("sprHalf", sprHalf);
+        links.Need("anim", anim);
+    }
     bool triggered = false;  // the "do" trigger has been fired
 
     void Init(float damageAmount);

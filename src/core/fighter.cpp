@@ -60,7 +60,7 @@ void Fighter::OnDestroy() {
 }
 
 void Fighter::OnEnable() {
-    Listen(CoinsCrate::coinsCrateDestroyedEvent, [this](Side s) { OnCoinsCrateDestroyed(s); });
+    Listen(CoinsCrate::coinsCrateDestroyedEvent(), [this](Side s) { OnCoinsCrateDestroyed(s); });
 }
 
 void Fighter::Init(Side s) {
@@ -85,7 +85,7 @@ void Fighter::Init(Side s) {
             fighterInput->shootButtonDownEvent.Subscribe([this] { onShootButtonDown(); }));
         fighterInput->TurnOn();
     }
-    fighterCreatedEvent.Raise(side, this);
+    fighterCreatedEvent().Raise(side, this);
 }
 
 void Fighter::SetHealthVariableRefs(FloatVariable* h01, FloatVariable* ha) {
@@ -168,7 +168,7 @@ void Fighter::OnFrame() {
         jumpInputBuffer = 0;
         if (rbody) rbody->SetVelocity(entity().Up() * maxJumpVelocity);
         --jumpsRemaining;
-        jumpUsedEvent.Raise(side);
+        jumpUsedEvent().Raise(side);
         Spawn(jumpVfx, view ? view->Position() : entity().Position());
         SetAnimTrigger(FighterAnim::kJump);
         Sfx::Play("SFX_Jump");
@@ -257,7 +257,7 @@ void Fighter::onDamage(eng::Vec3, float amount) {
         eng::Entity& heart = scene().Instantiate(*heartDmgInst, at);
         if (auto* dh = heart.GetComponent<DamageHeart>()) dh->Init(amount);
     }
-    fighterDamagedEvent.Raise(side);
+    fighterDamagedEvent().Raise(side);
     Sfx::Play("hit fighter");
 }
 
@@ -273,7 +273,7 @@ void Fighter::onDie() {
         rbody->SetFreezeRotation(true);
         rbody->SetVelocity(eng::Vec2{-6 * FaceDirection(), 0} + entity().Up() * 12);
     }
-    fighterDiedEvent.Raise(side);
+    fighterDiedEvent().Raise(side);
     if (IArenaView* cam = IArenaView::Current()) cam->Shake(0.2f, 0.1f, {-FaceDirection(), 0, 0});
 }
 

@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "core/fighter_stats.h"
+#include "core/match_context.h"
 #include "core/side.h"
 #include "core/variables.h"
+#include "platform/assert.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace eng {
@@ -73,11 +76,29 @@ class Fighter : public eng::Component {
     const IPerkSlots* perkSlots = nullptr;  // the side's slots, for a person's fighter
     // The picture menus and the result screen show for this kind of fighter; its template sets it.
     const eng::Sprite* portrait = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("view", view);
+        links.Need("matchSetup", matchSetup);
+        links.Need("health01Ref", health01Ref);
+        links.Need("healthAmountRef", healthAmountRef);
+        links.Need("jumpsRemainingRef", jumpsRemainingRef);
+        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
+        links.Need("positionRef", positionRef);
+        links.Need("rbody", rbody);
+        links.Need("stats", stats);
+        links.Need("health", health);
+        links.Need("myCollider", myCollider);
+    }
 
-    static inline eng::Event<Side, Fighter*> fighterCreatedEvent;
-    static inline eng::Event<Side> fighterDiedEvent;
-    static inline eng::Event<Side> fighterDamagedEvent;
-    static inline eng::Event<Side> jumpUsedEvent;
+    // The running match's events (see match_context.h).
+    static eng::Event<Side, Fighter*>& fighterCreatedEvent() {
+        return MatchContext::Current().fighterCreatedEvent;
+    }
+    static eng::Event<Side>& fighterDiedEvent() { return MatchContext::Current().fighterDiedEvent; }
+    static eng::Event<Side>& fighterDamagedEvent() {
+        return MatchContext::Current().fighterDamagedEvent;
+    }
+    static eng::Event<Side>& jumpUsedEvent() { return MatchContext::Current().jumpUsedEvent; }
 
     ~Fighter() override;
 
@@ -88,7 +109,10 @@ class Fighter : public eng::Component {
     void SetPositionRef(Vector3Variable* pr) { positionRef = pr; }
     void SetPerkSlots(const IPerkSlots* slots);
 
-    const FighterStats& Stats() const { return *stats; }
+    const FighterStats& Stats() const {
+        ENG_ASSERT(stats);  // a fighter template without its stats
+        return *stats;
+    }
     const eng::Sprite* Portrait() const { return portrait; }
     bool CanJump() const { return jumpsRemaining > 0; }
     Side MySide() const { return side; }

@@ -5,6 +5,7 @@
 
 #include "core/variables.h"
 #include "platform/component.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -20,6 +21,13 @@ class FirstFightSetup : public eng::Component {
     FighterVariable* playerFighterRef = nullptr;
     const eng::Template* playerFighterInst = nullptr;
     FighterVariable* bossFighterRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("matchSetup", matchSetup);
+        links.Need("bossLevelData", bossLevelData);
+        links.Need("playerFighterRef", playerFighterRef);
+        links.Need("playerFighterInst", playerFighterInst);
+        links.Need("bossFighterRef", bossFighterRef);
+    }
     std::array<IPerkSlots*, 2> perkSlots{};  // both sides', by Side
 
   protected:

@@ -24,7 +24,7 @@ bool Health::damage(eng::Entity* damager, float amount, eng::Vec3 dir) {
     if (health <= 0) return false;
     health = eng::Mathf::Clamp(health - amount, 0, initialHealth);
     damagedEvent.Raise(Normalized(dir), amount);
-    someoneDamagedEvent.Raise();
+    someoneDamagedEvent().Raise();
     // Death is reported once, by the hit that empties the health, after its damage events.
     if (health <= 0) diedEvent.Raise(damager);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Hit points of everything that can be hurt: fighters, crates, shields, boss parts.
+#include "core/match_context.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/math.h"
@@ -17,8 +18,10 @@ class Health : public eng::Component {
     float initialHealth = 0;
     bool isImmune = false;
 
-    // Somebody somewhere was hurt (the crate spawner answers it).
-    static inline eng::Event<> someoneDamagedEvent;
+    // Somebody somewhere in the match was hurt (the crate spawner answers it).
+    static eng::Event<>& someoneDamagedEvent() {
+        return MatchContext::Current().someoneDamagedEvent;
+    }
 
     void Init(float maxValue);
     // True when applied; false when blocked by immunity or the owner is already dead.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -12,6 +13,9 @@ class IntroCrate : public eng::Component {
     eng::Entity* view = nullptr;
     // A child pop-up (an ICoinsEarnedEffect) and inactive child pieces with bodies.
     eng::Entity* _coinsEarnedEffect = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("_coinsEarnedEffect", _coinsEarnedEffect);
+    }
     std::vector<eng::Entity*> debris;
 
     // Landings at or below this height break silently.

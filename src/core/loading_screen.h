@@ -1,6 +1,7 @@
 #pragma once
 // The start-up scene's one job: pick the first real scene of this run.
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -9,6 +10,7 @@ struct MatchSetup;
 class LoadingScreen : public eng::Component {
   public:
     MatchSetup* matchSetup = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("matchSetup", matchSetup); }
 
     // "IntroNarrative" on the first run, once that scene exists; "MainMenu" otherwise.
     static const char* NextScene();

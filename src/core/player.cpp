@@ -31,7 +31,7 @@ void Player::OnEnable() {
         if (auto* mine = GetComponent<IPlayerControls>()) UseControls(*mine);
     // No spawning while this side's fighter lives, nor once the match is over.
     SetSpawnEnabled(!currentFighter && !isFinished);
-    Listen(Level::levelCreatedEvent, [this] { isLevelCreated = true; });
+    Listen(Level::levelCreatedEvent(), [this] { isLevelCreated = true; });
     if (matchSetup)
         Listen(matchSetup->matchFinishedEvent, [this] {
             SetSpawnEnabled(false);
@@ -57,8 +57,8 @@ void Player::CreateFighter() {
     // A respawn button is pressed whether spawning is switched on or not, so the state is
     // checked here too.
     if (!isLevelCreated || currentFighter || isFinished) return;
-    if (!fighterInst || !fighterInst->value || !Level::instance || !controls_) return;
-    const eng::Vec2 at = Level::instance->GetSpawnPos(side);
+    if (!fighterInst || !fighterInst->value || !Level::instance() || !controls_) return;
+    const eng::Vec2 at = Level::instance()->GetSpawnPos(side);
     eng::Entity& e = scene().Instantiate(*fighterInst->value, at);
     Fighter* fighter = e.GetComponent<Fighter>();
     if (!fighter) {
@@ -93,7 +93,7 @@ void Player::onFighterDie(eng::Entity*) {
             saveMeAdvert.notSavedEvent) {
             savedSub_ = saveMeAdvert.savedEvent->Subscribe([this] { ReviveStoryFighter(); });
             notSavedSub_ = saveMeAdvert.notSavedEvent->Subscribe([this] { FinishStoryMatch(); });
-            offerSaveMeEvent.Raise();
+            offerSaveMeEvent().Raise();
         } else {
             FinishStoryMatch();
         }

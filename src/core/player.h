@@ -4,11 +4,13 @@
 // match ends the match (or offers save me) when the person's fighter dies.
 #include <functional>
 
+#include "core/match_context.h"
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -36,6 +38,17 @@ class Player : public eng::Component {
     FloatVariable* cratesDestroyedAmountRef = nullptr;
     Vector3Variable* positionRef = nullptr;
     FloatVariable* enemyHealth01Ref = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fighterInst", fighterInst);
+        links.Need("matchSetup", matchSetup);
+        links.Need("spawnVfx", spawnVfx);
+        links.Need("health01", health01);
+        links.Need("healthAmount", healthAmount);
+        links.Need("jumpsRemainingRef", jumpsRemainingRef);
+        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
+        links.Need("positionRef", positionRef);
+        links.Need("enemyHealth01Ref", enemyHealth01Ref);
+    }
     IPerkSlots* perkSlots = nullptr;
 
     eng::Handle<Fighter> currentFighter;
@@ -43,8 +56,10 @@ class Player : public eng::Component {
     bool isFinished = false;
     bool wasSaved = false;
 
-    static inline eng::Event<Side> playerTouchedWaitForTouchEvent;
-    static inline eng::Event<> offerSaveMeEvent;
+    static eng::Event<Side>& playerTouchedWaitForTouchEvent() {
+        return MatchContext::Current().playerTouchedWaitForTouchEvent;
+    }
+    static eng::Event<>& offerSaveMeEvent() { return MatchContext::Current().offerSaveMeEvent; }
 
     // The rewarded-advert side of save me, installed by the ads module. Until it is, no
     // advert is ready and a story match is lost at once.

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -22,6 +23,11 @@ class Projectile : public eng::Component {
     const eng::Template* shootVfx = nullptr;  // muzzle flash
     const eng::Template* hitVfx = nullptr;    // impact
     eng::Rigidbody* rb = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("shootVfx", shootVfx);
+        links.Need("hitVfx", hitVfx);
+        links.Need("rb", rb);
+    }
     eng::EntityHandle owner;
     std::vector<eng::Collider*> myColliders;
 

@@ -2,6 +2,7 @@
 // The reload bar next to a fighter: shown after a shot, filling up until the weapon is ready.
 #include "platform/component.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -13,6 +14,7 @@ class ReloadingIndicator : public eng::Component, public eng::Drawable {
     eng::Color barColor = eng::Color::Hex(0xffd23f);
     eng::Color backColor = eng::Color::Hex(0x1b1b2f, 0.8f);
     eng::Entity* contentTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("contentTr", contentTr); }
 
     void Show();
     void Hide();

@@ -4,6 +4,7 @@
 // shooter and the bosses' burst weapons differ only in what one shot fires.
 #include "core/shooter_interface.h"
 #include "platform/component.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -17,6 +18,12 @@ class ReloadingWeapon : public eng::Component, public IShooter {
     float nextShootTime = 0;  // game seconds; 0 so the first attempt fires
     ReloadingIndicator* reloadingIndicator = nullptr;
     const FighterStats* stats = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("shootPosTr", shootPosTr);
+        links.Need("projectileInst", projectileInst);
+        links.Need("reloadingIndicator", reloadingIndicator);
+        links.Need("stats", stats);
+    }
 
     void InitStats(const FighterStats* s) override { stats = s; }
 

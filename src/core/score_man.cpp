@@ -13,7 +13,7 @@ void ScoreMan::OnCreate() {
 }
 
 void ScoreMan::OnEnable() {
-    Listen(Fighter::fighterDiedEvent, [this](Side s) { onFighterDied(s); });
+    Listen(Fighter::fighterDiedEvent(), [this](Side s) { onFighterDied(s); });
 }
 
 void ScoreMan::onFighterDied(Side s) {

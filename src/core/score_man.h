@@ -3,6 +3,7 @@
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -13,6 +14,11 @@ class ScoreMan : public eng::Component {
     IntVariable* leftScoreRef = nullptr;
     IntVariable* rightScoreRef = nullptr;
     MatchSetup* matchSetup = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("leftScoreRef", leftScoreRef);
+        links.Need("rightScoreRef", rightScoreRef);
+        links.Need("matchSetup", matchSetup);
+    }
     bool isFinished = false;
 
     void onFighterDied(Side s);

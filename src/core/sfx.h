@@ -9,7 +9,9 @@ namespace cd {
 
 struct Sfx {
     static void Play(const std::string& group);
-    static inline eng::Event<const std::string&> playedEvent;
+    // Raised by every Play. A service of the runtime, not of a scene: a test watching the
+    // sounds of a match scene subscribes before it loads the scene.
+    static eng::Event<const std::string&>& playedEvent();
 };
 
 }  // namespace cd

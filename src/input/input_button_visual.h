@@ -6,6 +6,7 @@
 #include "platform/component.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -20,6 +21,12 @@ class InputButtonVisual : public eng::Component {
     const eng::Sprite* iconIdleSprite = nullptr;
     const eng::Sprite* iconDownSprite = nullptr;
     InputButton* inputButton = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("bkgImg", bkgImg);
+        links.Need("bkgIdleSprite", bkgIdleSprite);
+        links.Need("bkgDownSprite", bkgDownSprite);
+        links.Need("inputButton", inputButton);
+    }
 
   protected:
     void OnCreate() override;

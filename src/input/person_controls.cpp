@@ -24,7 +24,7 @@ void PersonControls::OnEnable() {
         Listen(respawnButton->pointerClickEvent, [this] { spawnPressedEvent.Raise(); });
     if (waitForTouchButton)
         Listen(waitForTouchButton->pointerDownEvent,
-               [this] { Player::playerTouchedWaitForTouchEvent.Raise(side); });
+               [this] { Player::playerTouchedWaitForTouchEvent().Raise(side); });
 }
 
 void PersonControls::OnDestroy() {

@@ -6,6 +6,7 @@
 
 #include "core/player_controls.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -17,6 +18,10 @@ class PersonControls : public eng::Component, public IPlayerControls {
     Side side = Side::left;
     InputButton* respawnButton = nullptr;
     InputButton* waitForTouchButton = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("respawnButton", respawnButton);
+        links.Need("waitForTouchButton", waitForTouchButton);
+    }
 
     PersonControls();
     ~PersonControls() override;

@@ -9,11 +9,11 @@ void PlayerFighterInput::OnCreate() {
 }
 
 void PlayerFighterInput::OnEnable() {
-    Listen(JumpButton::downEvent, [this](Side s) { onJumpButtonDown(s); });
-    Listen(JumpButton::upEvent, [this](Side s) { onJumpButtonUp(s); });
-    Listen(ShootButton::downEvent, [this](Side s) { onShootButtonDown(s); });
-    Listen(SupershotCommands::useEvent, [this](Side s) { onUseSupershot(s); });
-    Listen(SupershotCommands::switchEvent, [this](Side s) { onSwitchSupershot(s); });
+    Listen(JumpButton::downEvent(), [this](Side s) { onJumpButtonDown(s); });
+    Listen(JumpButton::upEvent(), [this](Side s) { onJumpButtonUp(s); });
+    Listen(ShootButton::downEvent(), [this](Side s) { onShootButtonDown(s); });
+    Listen(SupershotCommands::useEvent(), [this](Side s) { onUseSupershot(s); });
+    Listen(SupershotCommands::switchEvent(), [this](Side s) { onSwitchSupershot(s); });
 }
 
 void PlayerFighterInput::OnDestroy() {
@@ -41,7 +41,7 @@ void PlayerFighterInput::onSwitchSupershot(Side s) {
 void PlayerFighterInput::Wire(eng::InputAction& action, bool onRelease,
                               void (PlayerFighterInput::*command)(Side)) {
     auto handler = [this, command](const eng::ActionContext&) {
-        usedInputSystemEvent.Raise(side);
+        usedInputSystemEvent().Raise(side);
         (this->*command)(side);
     };
     actionSubscriptions_.push_back(onRelease ? action.canceledEvent.Subscribe(handler)

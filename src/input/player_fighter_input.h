@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/fighter_input.h"
+#include "core/match_context.h"
 #include "core/side.h"
 #include "input/player_input_actions.h"
 #include "platform/component.h"
@@ -16,7 +17,9 @@ namespace cd {
 class PlayerFighterInput : public eng::Component, public IFighterInput {
   public:
     // Raised whenever one of the side's keyboard or gamepad actions fires, before the command.
-    static inline eng::Event<Side> usedInputSystemEvent;
+    static eng::Event<Side>& usedInputSystemEvent() {
+        return MatchContext::Current().usedInputSystemEvent;
+    }
 
     Side side = Side::left;
     std::unique_ptr<PlayerInputActions> playerInputActions;

@@ -14,13 +14,13 @@ void SideButton::OnDestroy() {
 
 void JumpButton::Relay(InputButton& button) {
     // Holding the button holds the jump: the height depends on when the finger lifts.
-    relays_.push_back(button.pointerDownEvent.Subscribe([this] { downEvent.Raise(side); }));
-    relays_.push_back(button.pointerUpEvent.Subscribe([this] { upEvent.Raise(side); }));
+    relays_.push_back(button.pointerDownEvent.Subscribe([this] { downEvent().Raise(side); }));
+    relays_.push_back(button.pointerUpEvent.Subscribe([this] { upEvent().Raise(side); }));
 }
 
 void ShootButton::Relay(InputButton& button) {
     // One shot attempt per touch; holding does not repeat.
-    relays_.push_back(button.pointerDownEvent.Subscribe([this] { downEvent.Raise(side); }));
+    relays_.push_back(button.pointerDownEvent.Subscribe([this] { downEvent().Raise(side); }));
 }
 
 }  // namespace cd

@@ -1,13 +1,15 @@
 #pragma once
-// The side's jump and shoot buttons: their InputButton's presses become global, side-tagged
+// The side's jump and shoot buttons: their InputButton's presses become match-wide, side-tagged
 // commands that the sides' input sources pick up. The supershot buttons' commands are here
 // too, so an input source needs nothing of the supershots to pass them on.
 #include <vector>
 
+#include "core/match_context.h"
 #include "core/side.h"
 #include "input/input_button.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -16,6 +18,7 @@ class SideButton : public eng::Component {
   public:
     Side side = Side::left;
     InputButton* inputButton = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("inputButton", inputButton); }
 
   protected:
     void OnCreate() override;
@@ -26,8 +29,9 @@ class SideButton : public eng::Component {
 
 class JumpButton : public SideButton {
   public:
-    static inline eng::Event<Side> downEvent;
-    static inline eng::Event<Side> upEvent;
+    // The running match's commands (see match_context.h).
+    static eng::Event<Side>& downEvent() { return MatchContext::Current().jumpButtonDownEvent; }
+    static eng::Event<Side>& upEvent() { return MatchContext::Current().jumpButtonUpEvent; }
 
   protected:
     void Relay(InputButton& button) override;
@@ -35,7 +39,7 @@ class JumpButton : public SideButton {
 
 class ShootButton : public SideButton {
   public:
-    static inline eng::Event<Side> downEvent;
+    static eng::Event<Side>& downEvent() { return MatchContext::Current().shootButtonDownEvent; }
 
   protected:
     void Relay(InputButton& button) override;
@@ -43,8 +47,8 @@ class ShootButton : public SideButton {
 
 // Raised by the supershot buttons: use the current supershot, or swap the two slots.
 struct SupershotCommands {
-    static inline eng::Event<Side> useEvent;
-    static inline eng::Event<Side> switchEvent;
+    static eng::Event<Side>& useEvent() { return MatchContext::Current().supershotUseEvent; }
+    static eng::Event<Side>& switchEvent() { return MatchContext::Current().supershotSwitchEvent; }
 };
 
 }  // namespace cd

@@ -4,6 +4,7 @@
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -11,6 +12,10 @@ class ChangeLanguageButton : public eng::Component {
   public:
     eng::UIImage* flagImg = nullptr;
     eng::UILabel* langNameText = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("flagImg", flagImg);
+        links.Need("langNameText", langNameText);
+    }
 
     void UpdateInfo();
     void ON_BUTTON_CLICK();

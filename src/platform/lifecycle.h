@@ -31,7 +31,10 @@
 //   9. Entities and components destroyed during the frame: OnDisable (if enabled), then
 //      OnDestroy, children before their parents; then they are freed.
 //  10. A scene load asked for during the frame happens here, between frames. Entities marked
-//      KeepAcrossLoads move to the new scene with their components and state.
+//      KeepAcrossLoads move to the new scene with their components and state. The new scene
+//      is the running one from here on (SceneService reaches its services even from the old
+//      scene's OnDestroy): the old one's entities are destroyed, then its services
+//      (services.h), then the new scene is built.
 //
 // Activation in the middle of a frame: SetActive(false) calls OnDisable on the subtree at
 // once; SetActive(true) calls OnCreate (first time) and OnEnable at once. Iteration of step 5

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace eng {
 
@@ -22,6 +23,7 @@ struct LogState {
     std::FILE* file = nullptr;
     std::function<void(LogLevel, std::string_view)> sink;
     bool quiet = false;
+    Log::Errors errors;
 };
 
 LogState& State() {
@@ -64,6 +66,10 @@ void Write(LogLevel level, std::string_view line) {
         std::fwrite(stamped.data(), 1, stamped.size(), state.file);
         // Flushed per line so the lines before a crash are on disk.
         std::fflush(state.file);
+    }
+    if (level == LogLevel::Error) {
+        ++state.errors.count;
+        if (state.errors.lines.size() < Log::kKeptErrors) state.errors.lines.emplace_back(line);
     }
     if (state.sink) {
         state.sink(level, line);
@@ -144,6 +150,12 @@ void SetQuiet(bool quiet) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.quiet = quiet;
+}
+
+Errors TakeErrors() {
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    return std::exchange(state.errors, {});
 }
 
 }  // namespace Log

@@ -39,6 +39,12 @@ class Runtime {
     // Loads at once (start-up, tools, tests). Returns false for an unknown name.
     bool LoadSceneNow(std::string_view name);
     Scene& scene() { return *scene_; }
+    // The runtime's service of type T (see services.h): for what must outlive a scene load,
+    // such as what entities kept across loads share; it dies with the runtime.
+    template <class T>
+    T& Service() {
+        return services_.Get<T>();
+    }
     // Raised after a scene has been built and loaded.
     Event<const std::string&> sceneLoadedEvent;
 
@@ -76,6 +82,7 @@ class Runtime {
     void PurgeStopped();
     void DoLoad(std::string name);
 
+    Services services_;  // first, so the last to go
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::vector<Component*> startQueue_;
@@ -85,5 +92,11 @@ class Runtime {
     float physicsAccumulator_ = 0;
     std::string pendingLoad_;
 };
+
+// The running scene's service of type T: a match's events and most recent instances.
+template <class T>
+T& SceneService() {
+    return Runtime::Current().scene().Service<T>();
+}
 
 }  // namespace eng

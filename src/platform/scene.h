@@ -9,6 +9,7 @@
 
 #include "platform/entity.h"
 #include "platform/hook.h"
+#include "platform/services.h"
 
 namespace eng {
 
@@ -55,6 +56,12 @@ class Scene {
     Entity* FindEntity(std::string_view name) const;
     std::size_t EntityCount() const { return entities_.size(); }
 
+    // This scene's service of type T (see services.h), destroyed after its entities.
+    template <class T>
+    T& Service() {
+        return services_.Get<T>();
+    }
+
     // --- used by the runtime
     const std::vector<Component*>& components() const { return components_; }
     // Those of components() whose class overrides the hook, in the same order.
@@ -78,6 +85,7 @@ class Scene {
     static void RunDestroyHooks(Entity& e);
     void MoveAdopted(std::vector<Component*>& from, std::vector<Component*>& to);
 
+    Services services_;  // first, so the last to go
     std::string name_;
     std::vector<std::unique_ptr<Entity>> entities_;  // every entity, at any depth
     std::vector<Component*> components_;             // every live component, creation order

@@ -3,6 +3,7 @@
 // dot of a level unlocked and not yet beaten writes where it sits, for the pointer.
 #include "core/variables.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace eng {
 class UIImage;
@@ -20,6 +21,12 @@ class LevelDot : public eng::Component {
     Vector3Variable* currDotPosRef = nullptr;
     eng::UIImage* fillerImage = nullptr;
     eng::UIRect* rect = nullptr;  // its own entity's
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("story", story);
+        links.Need("currDotPosRef", currDotPosRef);
+        links.Need("fillerImage", fillerImage);
+        links.Need("rect", rect);
+    }
 
   protected:
     void OnCreate() override;
@@ -30,6 +37,10 @@ class CurrentLevelDotPointer : public eng::Component {
   public:
     const Vector3Variable* currLevelDotPosRef = nullptr;
     eng::UIRect* rect = nullptr;  // its own entity's
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("rect", rect);
+        links.Need("currLevelDotPosRef", currLevelDotPosRef);
+    }
 
   protected:
     void OnCreate() override;

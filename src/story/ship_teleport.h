@@ -6,6 +6,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/component.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -14,6 +15,9 @@ class ShipTeleport : public eng::Component, public eng::AnimationEventReceiver {
   public:
     // The intro crate; its root carries the body the throw goes to.
     const eng::Template* introCrateInst = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("introCrateInst", introCrateInst);
+    }
 
     static constexpr float kMinDropSpeed = 2, kMaxDropSpeed = 5;
     static constexpr float kMaxSideSpeed = 1.6f;

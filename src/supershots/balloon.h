@@ -3,6 +3,7 @@
 // towards the opponent's side. The supershot is over when the bomb goes off; the balloon
 // itself lives on by its own rules.
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "supershots/supershot_effect.h"
@@ -19,6 +20,10 @@ class Balloon : public SupershotEffect {
     eng::Handle<Fighter> fighter;
     const eng::Template* balloonBombInst = nullptr;
     const eng::Template* spawnVfx = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("balloonBombInst", balloonBombInst);
+        links.Need("spawnVfx", spawnVfx);
+    }
     eng::Handle<BalloonBomb> balloonBomb;
 
     void onUsedSupershot(Fighter* f) override;

@@ -54,7 +54,7 @@ void BalloonBomb::OnFrame() {
         for (std::size_t i = 0; i < ropeParts.size() && i < ropeLine->points.size(); ++i)
             if (eng::Entity* part = ropeParts[i].Get()) ropeLine->SetPosition(i, part->Position());
     }
-    const Cam* cam = Cam::inst.Get();
+    const Cam* cam = Cam::inst();
     if (!cam) return;
     const eng::Vec2 c = cam->Position();
     const eng::Vec2 p = entity().Position();
@@ -96,8 +96,8 @@ void BalloonBomb::Explode() {
         target->damage(owner.Get(), amount, {dir, 0});
     }
     if (explosionInst) scene().Instantiate(*explosionInst, at);
-    if (Cam* cam = Cam::inst.Get()) cam->Shake(0.2f, 0.4f, {0, 0, 0});
-    if (ColorScreen* screen = ColorScreen::inst.Get())
+    if (Cam* cam = Cam::inst()) cam->Shake(0.2f, 0.4f, {0, 0, 0});
+    if (ColorScreen* screen = ColorScreen::inst())
         screen->MakeColor(eng::Color::White(), 0.1f, false);
     Sfx::Play("explosion");
     if (bomb) bomb->Destroy();

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "platform/math.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -43,6 +44,14 @@ class BalloonBomb : public eng::Component {
     eng::EntityHandle owner;
     eng::Rigidbody* rbody = nullptr;
     Health* health = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("ropeLine", ropeLine);
+        links.Need("bomb", bomb);
+        links.Need("timerImg", timerImg);
+        links.Need("explosionInst", explosionInst);
+        links.Need("rbody", rbody);
+        links.Need("health", health);
+    }
     float boomT = kFuseSeconds;
 
     void Init(eng::Entity* o, eng::Vec2 dir);

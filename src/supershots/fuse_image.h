@@ -5,12 +5,14 @@
 // last seconds look urgent. Without a sprite it is a plain square of `color`.
 #include "platform/component.h"
 #include "platform/graphics/draw_list.h"
+#include "platform/links.h"
 
 namespace cd {
 
 class FuseImage : public eng::Component, public eng::Drawable {
   public:
     const eng::Sprite* sprite = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("sprite", sprite); }
     eng::Color color = eng::Color::White();
     eng::Color trackColor = eng::Color::White().WithAlpha(0);  // transparent: no track
     eng::Color lowColor = eng::Color::White();

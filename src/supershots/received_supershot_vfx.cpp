@@ -10,7 +10,7 @@ void ReceivedSupershotVfx::OnCreate() {
 }
 
 void ReceivedSupershotVfx::OnEnable() {
-    Listen(SupershotMan::receivedSupershotEvent, [this](Side s) {
+    Listen(SupershotMan::receivedSupershotEvent(), [this](Side s) {
         if (s == side && anim) anim->SetTrigger(kShowTrigger);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "core/side.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace eng {
 class Animator;
@@ -17,6 +18,7 @@ class ReceivedSupershotVfx : public eng::Component {
 
     Side side = Side::left;
     eng::Animator* anim = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("anim", anim); }
 
   protected:
     void OnCreate() override;

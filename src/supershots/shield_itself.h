@@ -4,6 +4,7 @@
 #include "core/shield_interface.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -17,6 +18,11 @@ class ShieldItself : public eng::Component, public IShield {
     const eng::Template* destroyEffect = nullptr;
     Health* health = nullptr;
     eng::Collider* myCollider = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("destroyEffect", destroyEffect);
+        links.Need("health", health);
+        links.Need("myCollider", myCollider);
+    }
 
     void Init(Fighter* owner);
     void onHealthDie(eng::Entity* damager);

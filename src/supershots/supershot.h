@@ -5,6 +5,7 @@
 #include "platform/event.h"
 #include "platform/graphics/image.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -17,6 +18,7 @@ class Supershot : public eng::Component {
     const eng::Sprite* iconSprite = nullptr;
     eng::Handle<Fighter> fighter;
     ISupershotDoneable* doneable = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("doneable", doneable); }
 
     const eng::Sprite* Icon() const { return iconSprite; }
 

@@ -8,6 +8,7 @@
 #include "platform/event.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/ui/pointer_handlers.h"
+#include "platform/links.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -50,6 +51,14 @@ class SupershotUseButton : public SupershotButtonBase {
     eng::UIImage* iconImg = nullptr;
     const SupershotVariable* current = nullptr;
     const eng::Sprite* iconEmpty = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("bkgImg", bkgImg);
+        links.Need("bkgEmpty", bkgEmpty);
+        links.Need("bkgOccupied", bkgOccupied);
+        links.Need("iconImg", iconImg);
+        links.Need("current", current);
+        links.Need("iconEmpty", iconEmpty);
+    }
 
   protected:
     void OnFrame() override;

@@ -3,6 +3,7 @@
 // its own entity and runs when that copy is fired.
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "supershots/supershot_doneable.h"
 
 namespace cd {
@@ -13,6 +14,7 @@ class Supershot;
 class SupershotEffect : public eng::Component, public ISupershotDoneable {
   public:
     Supershot* supershot = nullptr;
+    void DeclareLinks(eng::Links& links) const override { links.Need("supershot", supershot); }
 
     virtual void onUsedSupershot(Fighter* f) = 0;
 

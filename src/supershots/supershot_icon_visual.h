@@ -2,6 +2,7 @@
 // Shows the icon of the supershot held in one slot, or an empty picture.
 #include "platform/component.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 
 namespace eng {
 class UIImage;
@@ -16,6 +17,11 @@ class SupershotIconVisual : public eng::Component {
     eng::UIImage* iconImg = nullptr;
     const eng::Sprite* emptyIcon = nullptr;
     const SupershotVariable* supershot = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("iconImg", iconImg);
+        links.Need("emptyIcon", emptyIcon);
+        links.Need("supershot", supershot);
+    }
 
   protected:
     void OnFrame() override;

@@ -26,8 +26,8 @@ void SupershotMan::OnCreate() {
 }
 
 void SupershotMan::OnEnable() {
-    Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter* f) { onFighterCreated(s, f); });
-    Listen(Fighter::fighterDiedEvent, [this](Side s) { onFighterDied(s); });
+    Listen(Fighter::fighterCreatedEvent(), [this](Side s, Fighter* f) { onFighterCreated(s, f); });
+    Listen(Fighter::fighterDiedEvent(), [this](Side s) { onFighterDied(s); });
 }
 
 void SupershotMan::OnDestroy() {
@@ -65,7 +65,7 @@ void SupershotMan::onFighterCollectedCrates(Side) {
     const int index = eng::Random::Range(0, static_cast<int>(pool.size()));
     stashed->value = current->value;
     current->value = pool[static_cast<std::size_t>(index)];
-    receivedSupershotEvent.Raise(side);
+    receivedSupershotEvent().Raise(side);
 }
 
 void SupershotMan::UseSupershot() {

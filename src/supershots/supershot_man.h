@@ -5,10 +5,12 @@
 // Invariant: `stashed` is only full while `current` is.
 #include <vector>
 
+#include "core/match_context.h"
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 #include "supershots/supershot_storage.h"
 #include "supershots/supershot_variable.h"
 
@@ -23,9 +25,16 @@ class SupershotMan : public eng::Component {
     SupershotVariable* stashed = nullptr;
     const SupershotStorage* supershotStorage = nullptr;
     eng::Handle<Fighter> fighter;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("current", current);
+        links.Need("stashed", stashed);
+        links.Need("supershotStorage", supershotStorage);
+    }
 
     // Raised after a supershot has been placed into a side's slots.
-    static inline eng::Event<Side> receivedSupershotEvent;
+    static eng::Event<Side>& receivedSupershotEvent() {
+        return MatchContext::Current().receivedSupershotEvent;
+    }
 
     void ClearSlots();
     void UseSupershot();

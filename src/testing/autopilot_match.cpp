@@ -49,7 +49,7 @@ AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& opt
     result.finished = finished();
     score(result);
     result.duration = eng::Time::time;
-    if (CoinsBank* bank = CoinsBank::Instance.Get()) result.coins = bank->matchCoinsAmount;
+    if (CoinsBank* bank = CoinsBank::Instance()) result.coins = bank->matchCoinsAmount;
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "core/fighter.h"
 #include "platform/runtime.h"
 #include "testing/code_driven_fighter_input.h"
+#include "testing/fighter_wiring.h"
 
 namespace cd {
 
@@ -25,7 +26,9 @@ void SpawnFighter(eng::Scene& s, const eng::Template& t, Side side, eng::Vec2 at
     input.rhythm.minShootGap = input.rhythm.maxShootGap = shootEvery;
     input.rhythm.minJumpGap = input.rhythm.maxJumpGap = jumpEvery;
     input.rhythm.minJumpHold = input.rhythm.maxJumpHold = 0.15f;
-    e.GetComponent<Fighter>()->Init(side);
+    // The duel has no Players; its fighters get what a Player would give them.
+    static testing::FighterWiring wiring;
+    wiring.Init(*e.GetComponent<Fighter>(), side);
 }
 
 // Where the duel's camera looks; written by the scene's focus every frame.
@@ -41,7 +44,7 @@ void RegisterDuelScene() {
         DuelFocus().value = {};
         s.Instantiate(content::ArenaCamera(&DuelFocus()));
         s.CreateEntity("Focus").AddComponent<content::ArenaFocus>().focusRef = &DuelFocus();
-        if (!ColorScreen::inst) s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
+        if (!ColorScreen::inst()) s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
         eng::Entity& arena = s.Instantiate(*content::Arenas().VsLevels().at(0).levelInst);
         for (Side side : {Side::left, Side::right}) {
             eng::Entity& flash = s.Instantiate(content::DamageFlashOverlay());

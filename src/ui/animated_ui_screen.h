@@ -5,12 +5,14 @@
 #include "platform/animation/animator.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace cd {
 
 class AnimatedUIScreen : public eng::Component, public eng::AnimationEventReceiver {
   public:
     eng::Animator* anim = nullptr;  // found on its own entity
+    void DeclareLinks(eng::Links& links) const override { links.Need("anim", anim); }
     eng::Event<> closedEvent;
 
     void Open();

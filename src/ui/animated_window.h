@@ -3,6 +3,7 @@
 // opens and hidden only when its close animation has ended, so it never vanishes mid-way. Each
 // window decides when it opens and closes; without an AnimatedUIScreen it closes at once.
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -12,6 +13,10 @@ class AnimatedWindow : public eng::Component {
   public:
     eng::Entity* contentTr = nullptr;
     AnimatedUIScreen* animationScreen = nullptr;  // its own entity's when left null
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("contentTr", contentTr);
+        links.Need("animationScreen", animationScreen);
+    }
 
     bool IsShown() const { return contentTr && contentTr->activeSelf(); }
 

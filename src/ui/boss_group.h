@@ -8,6 +8,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 
 namespace eng {
 class UIImage;
@@ -27,6 +28,14 @@ class BossGroup : public eng::Component {
     eng::UIImage* fighterPortrait = nullptr;
     eng::UIImage* backgroundImage = nullptr;
     const StoryChain* bossDatas = nullptr;  // the story levels in order, with their flags
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("matchSetup", matchSetup);
+        links.Need("spawnInstanceRef", spawnInstanceRef);
+        links.Need("bossName", bossName);
+        links.Need("fighterPortrait", fighterPortrait);
+        links.Need("backgroundImage", backgroundImage);
+        links.Need("bossDatas", bossDatas);
+    }
     // A boss's portrait: bosses are not in the roster, so the content says where it is.
     std::function<const eng::Sprite*(const eng::Template*)> portraitOf;
     int currentBossIndex = 0;

@@ -4,6 +4,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -11,6 +12,9 @@ class CharPickButton : public eng::Component {
   public:
     eng::Event<FighterVariable*> clickEvent;
     FighterVariable* fighterSpawnRef = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fighterSpawnRef", fighterSpawnRef);
+    }
 
     void ON_CLICK() { clickEvent.Raise(fighterSpawnRef); }
 

@@ -3,6 +3,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/links.h"
 #include "ui/fighter_card.h"
 
 namespace cd {
@@ -13,6 +14,10 @@ class CharSelectItem : public eng::Component {
     eng::Entity* selectorTr = nullptr;  // the selection marker: active while selected
     FighterCard card;
     eng::UIImage* portraitRend = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("selectorTr", selectorTr);
+        links.Need("portraitRend", portraitRend);
+    }
 
     const FighterStats* Stats() const { return card.stats; }
     bool IsSelected() const { return selectorTr && selectorTr->activeSelf(); }

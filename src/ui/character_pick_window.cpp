@@ -24,6 +24,9 @@ void CharacterPickWindow::OnEnable() {
 }
 
 void CharacterPickWindow::DeclareLinks(eng::Links& links) const {
+    AnimatedWindow::DeclareLinks(links);
+    links.Need("healthInfoUI", healthInfoUI);
+    links.Need("damageInfoUI", damageInfoUI);
     NeedEach(links, "pickButtons", pickButtons);
 }
 

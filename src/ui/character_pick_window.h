@@ -6,6 +6,7 @@
 
 #include "core/variables.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {

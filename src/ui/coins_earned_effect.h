@@ -5,6 +5,7 @@
 #include "core/coins_crate.h"
 #include "platform/animation/animator.h"
 #include "platform/component.h"
+#include "platform/links.h"
 #include "ui/world_label.h"
 
 namespace cd {
@@ -19,6 +20,10 @@ class CoinsEarnedEffect : public eng::Component,
 
     WorldLabel* amountText = nullptr;
     eng::Animator* animator = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("amountText", amountText);
+        links.Need("animator", animator);
+    }
 
     void Init(float amount) override;
     void ON_DONE_SHOWING();

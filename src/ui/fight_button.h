@@ -7,6 +7,7 @@
 #include "core/scene_names.h"
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_button.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -17,6 +18,10 @@ class FightButton : public eng::Component {
     std::string targetSceneName = scenes::kVsGame;
     MatchSetup* matchSetup = nullptr;
     eng::UIButton* myButton = nullptr;  // found on its entity or its children
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("matchSetup", matchSetup);
+        links.Need("myButton", myButton);
+    }
 
     void ON_CLICK();
     // The game-start report's parameters for the match as set up.

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/links.h"
 #include "ui/fighter_card.h"
 
 namespace cd {
@@ -19,6 +20,12 @@ class FighterPickGroup : public eng::Component {
     FighterVariable* spawnInstanceRef = nullptr;
     eng::UIImage* fighterPortrait = nullptr;
     MatchSetup* matchSetup = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fighterStorage", fighterStorage);
+        links.Need("spawnInstanceRef", spawnInstanceRef);
+        links.Need("fighterPortrait", fighterPortrait);
+        links.Need("matchSetup", matchSetup);
+    }
     Side side = Side::left;
 
   protected:

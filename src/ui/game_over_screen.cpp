@@ -31,6 +31,12 @@ void GameOverScreen::OnEnable() {
 }
 
 void GameOverScreen::DeclareLinks(eng::Links& links) const {
+    AnimatedWindow::DeclareLinks(links);
+    links.Need("coinsIncText", coinsIncText);
+    links.Need("matchCoinsAmountRef", matchCoinsAmountRef);
+    links.Need("matchSetup", matchSetup);
+    links.Need("firstFocus", firstFocus);
+    links.Need("showAfterEvent", showAfterEvent);
     links.Need("mainMenuBtn", mainMenuBtn);
     links.Need("replayBtn", replayBtn);
 }

@@ -7,6 +7,7 @@
 #include "core/variables.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace eng {
@@ -38,8 +39,9 @@ class GameOverScreen : public AnimatedWindow {
     MainMenuButton* mainMenuBtn = nullptr;
     ReplayButton* replayBtn = nullptr;
 
-    virtual void Open();
     void DeclareLinks(eng::Links& links) const override;
+
+    virtual void Open();
 
   protected:
     void OnCreate() override;
@@ -68,6 +70,18 @@ class GameOverScreenPvp : public GameOverScreen {
     eng::UILabel* leftScoreText = nullptr;
     eng::UILabel* rightScoreText = nullptr;
     TextLocaliserUI* winnerText = nullptr;  // "Player 1 wins!" or "Player 2 wins!"
+    void DeclareLinks(eng::Links& links) const override {
+        GameOverScreen::DeclareLinks(links);
+        links.Need("leftPortrait", leftPortrait);
+        links.Need("rightPortrait", rightPortrait);
+        links.Need("leftFighterRef", leftFighterRef);
+        links.Need("rightFighterRef", rightFighterRef);
+        links.Need("leftScoreRef", leftScoreRef);
+        links.Need("rightScoreRef", rightScoreRef);
+        links.Need("leftScoreText", leftScoreText);
+        links.Need("rightScoreText", rightScoreText);
+        links.Need("winnerText", winnerText);
+    }
 
     void Open() override;
 };

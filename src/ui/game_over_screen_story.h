@@ -4,6 +4,7 @@
 // button, centred: the level just won is not replayed from here.
 #include <functional>
 
+#include "platform/links.h"
 #include "ui/game_over_screen.h"
 
 namespace eng {
@@ -22,6 +23,14 @@ class GameOverScreenStory : public GameOverScreen {
     eng::UILabel* titleText = nullptr;
     eng::Animator* unlockedAnim = nullptr;  // the fighter-unlocked panel's, "show" and "hide"
     eng::UIImage* unlockedPortrait = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        GameOverScreen::DeclareLinks(links);
+        links.Need("mainMenuButton", mainMenuButton);
+        links.Need("replayButton", replayButton);
+        links.Need("titleText", titleText);
+        links.Need("unlockedAnim", unlockedAnim);
+        links.Need("unlockedPortrait", unlockedPortrait);
+    }
     // The portrait of an unlocked fighter, from the content's roster.
     std::function<const eng::Sprite*(const FighterStats&)> portraitOf;
 

@@ -4,6 +4,7 @@
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/graphics/image.h"
+#include "platform/links.h"
 #include "platform/scene.h"
 
 namespace cd {
@@ -17,6 +18,13 @@ class HealthBar : public eng::Component {
     const eng::Sprite* halfIcon = nullptr;
     // Holds the hearts as children; its layout group lines them up.
     eng::Entity* amountHolderTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("healthTotal", healthTotal);
+        links.Need("iconInst", iconInst);
+        links.Need("fullIcon", fullIcon);
+        links.Need("halfIcon", halfIcon);
+        links.Need("amountHolderTr", amountHolderTr);
+    }
 
     // How many full hearts and whether a half heart follows, for a health amount.
     struct Hearts {

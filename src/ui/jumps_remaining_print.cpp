@@ -8,7 +8,7 @@
 namespace cd {
 
 void JumpsRemainingPrint::OnEnable() {
-    Listen(Fighter::jumpUsedEvent, [this](Side s) { onFighterJumpUsed(s); });
+    Listen(Fighter::jumpUsedEvent(), [this](Side s) { onFighterJumpUsed(s); });
 }
 
 void JumpsRemainingPrint::OnFrame() {

@@ -5,6 +5,7 @@
 #include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace eng {
 class Animator;
@@ -21,6 +22,11 @@ class JumpsRemainingPrint : public eng::Component {
     const FloatVariable* jumpsRemainingRef = nullptr;
     eng::UILabel* jumpRemainingText = nullptr;
     eng::Animator* anim = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("jumpsRemainingRef", jumpsRemainingRef);
+        links.Need("jumpRemainingText", jumpRemainingText);
+        links.Need("anim", anim);
+    }
 
     void onFighterJumpUsed(Side s);
 

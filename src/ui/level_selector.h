@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -16,6 +17,10 @@ class LevelSelector : public eng::Component {
   public:
     MatchSetup* matchSetup = nullptr;
     eng::UIImage* levelIconImg = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("matchSetup", matchSetup);
+        links.Need("levelIconImg", levelIconImg);
+    }
     eng::UILabel* positionText = nullptr;  // "2 / 3"; optional
     std::vector<VsLevelData> levels;
     int index = 0;

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -15,6 +16,13 @@ class MainMenuLogo : public eng::Component {
     const eng::Sprite* finishedSprite = nullptr;
     eng::Entity* particles = nullptr;
     const FighterStats* wizzardBossStats = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("logoImg", logoImg);
+        links.Need("regularSprite", regularSprite);
+        links.Need("finishedSprite", finishedSprite);
+        links.Need("particles", particles);
+        links.Need("wizzardBossStats", wizzardBossStats);
+    }
 
   protected:
     void OnStart() override;

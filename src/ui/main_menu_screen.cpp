@@ -9,6 +9,8 @@
 namespace cd {
 
 void MainMenuScreen::DeclareLinks(eng::Links& links) const {
+    AnimatedWindow::DeclareLinks(links);
+    links.Need("matchSetup", matchSetup);
     NeedEach(links, "modeButtons", modeButtons);
     NeedEach(links, "backButtons", backButtons);
 }

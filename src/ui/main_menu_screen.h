@@ -5,6 +5,7 @@
 
 #include "core/side.h"
 #include "platform/event.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {

@@ -17,6 +17,9 @@ void ModeSetupMenuScreen::OnCreate() {
 }
 
 void ModeSetupMenuScreen::DeclareLinks(eng::Links& links) const {
+    AnimatedWindow::DeclareLinks(links);
+    links.Need("matchSetup", matchSetup);
+    links.Need("wizzardBoss", wizzardBoss);
     links.Need("modeButton", modeButton);
     links.Need("mainMenuScreen", mainMenuScreen);
     links.Need("backButton", backButton);

@@ -4,6 +4,7 @@
 #include "core/fighter_stats.h"
 #include "core/side.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {
@@ -18,8 +19,8 @@ class ModeSetupMenuScreen : public AnimatedWindow, public eng::ICancelHandler {
     GameMode targetMode = GameMode::vs;
     MatchSetup* matchSetup = nullptr;
     const FighterStats* wizzardBoss = nullptr;  // the last story boss
-    // Only on the story screen: the level switches, shown once the story is beaten, and the
-    // you-are-here marker shown until then.
+    // Optional, only on the story screen: the level switches, shown once the story is beaten, and
+    // the you-are-here marker shown until then.
     eng::Entity* switchPrevTr = nullptr;
     eng::Entity* switchNextTr = nullptr;
     eng::Entity* yourehereTr = nullptr;
@@ -29,9 +30,10 @@ class ModeSetupMenuScreen : public AnimatedWindow, public eng::ICancelHandler {
     MainMenuScreen* mainMenuScreen = nullptr;
     MainMenuButton* backButton = nullptr;
 
+    void DeclareLinks(eng::Links& links) const override;
+
     void OnCancel() override;
     bool WantsCancel() const override { return IsShown(); }
-    void DeclareLinks(eng::Links& links) const override;
 
   protected:
     void OnCreate() override;

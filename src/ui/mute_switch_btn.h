@@ -5,6 +5,7 @@
 #include "platform/audio/sound_manager.h"
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_image.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -13,6 +14,11 @@ class MuteSwitchBtn : public eng::Component {
     eng::UIImage* onOffImg = nullptr;
     const eng::Sprite* onSprite = nullptr;
     const eng::Sprite* offSprite = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("onOffImg", onOffImg);
+        links.Need("onSprite", onSprite);
+        links.Need("offSprite", offSprite);
+    }
 
     // Hands the stored flag to the sound manager and shows what it holds.
     void UpdateInfo();

@@ -16,6 +16,9 @@ void PauseScreen::OnStart() {
 }
 
 void PauseScreen::DeclareLinks(eng::Links& links) const {
+    AnimatedWindow::DeclareLinks(links);
+    links.Need("matchSetup", matchSetup);
+    links.Need("firstFocus", firstFocus);
     links.Need("enterButton", enterButton);
     links.Need("exitButton", exitButton);
     links.Need("quickReplayButton", quickReplayButton);

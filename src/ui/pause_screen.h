@@ -4,6 +4,7 @@
 // PauseHandler stops and restarts game time on the same buttons' events, so the keys and the
 // pad press the pause and resume buttons rather than open or close the window themselves.
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/links.h"
 #include "ui/animated_window.h"
 
 namespace cd {
@@ -23,9 +24,10 @@ class PauseScreen : public AnimatedWindow, public eng::ICancelHandler {
     QuickReplayBtn* quickReplayButton = nullptr;
     PauseQuitToMainMenuButton* quitButton = nullptr;
 
+    void DeclareLinks(eng::Links& links) const override;
+
     // Escape and the pad's east button: pause a running match, resume a paused one.
     void OnCancel() override;
-    void DeclareLinks(eng::Links& links) const override;
 
   protected:
     void OnStart() override;

@@ -5,8 +5,8 @@
 namespace cd {
 
 void PlayerInfo::OnEnable() {
-    Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter* f) { onFighterCreated(s, f); });
-    Listen(Fighter::fighterDiedEvent, [this](Side s) { onFighterDied(s); });
+    Listen(Fighter::fighterCreatedEvent(), [this](Side s, Fighter* f) { onFighterCreated(s, f); });
+    Listen(Fighter::fighterDiedEvent(), [this](Side s) { onFighterDied(s); });
 }
 
 void PlayerInfo::onFighterCreated(Side s, Fighter*) {

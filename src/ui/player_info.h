@@ -2,6 +2,7 @@
 // Shows either the side's fighter info (while its fighter lives) or its respawn prompt.
 #include "core/side.h"
 #include "platform/component.h"
+#include "platform/links.h"
 
 namespace cd {
 
@@ -12,6 +13,10 @@ class PlayerInfo : public eng::Component {
     Side side = Side::left;
     eng::Entity* infoTr = nullptr;
     eng::Entity* respawnTr = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("infoTr", infoTr);
+        links.Need("respawnTr", respawnTr);
+    }
 
     void onFighterCreated(Side s, Fighter* f);
     void onFighterDied(Side s);

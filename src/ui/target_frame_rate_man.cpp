@@ -27,7 +27,7 @@ int RateOf(int choice) {
 }  // namespace
 
 void TargetFrameRateMan::OnCreate() {
-    inst = this;
+    eng::SceneService<eng::Latest<TargetFrameRateMan>>().handle = this;
     eng::SetTargetFrameRate(targFps60);
 }
 
@@ -59,7 +59,7 @@ void TargetFPSBtn::OnEnable() {
 }
 
 void TargetFPSBtn::ON_CLICK() {
-    if (TargetFrameRateMan* man = TargetFrameRateMan::inst.Get()) man->click();
+    if (TargetFrameRateMan* man = TargetFrameRateMan::inst()) man->click();
 }
 
 void TargetFPSBtn::OnFrame() {

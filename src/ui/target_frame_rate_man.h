@@ -5,13 +5,18 @@
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/handle.h"
+#include "platform/links.h"
+#include "platform/runtime.h"
 #include "platform/stored_keys.h"
 
 namespace cd {
 
 class TargetFrameRateMan : public eng::Component {
   public:
-    static inline eng::Handle<TargetFrameRateMan> inst;  // the most recently created one
+    // The most recently created one in this scene, or null.
+    static TargetFrameRateMan* inst() {
+        return eng::SceneService<eng::Latest<TargetFrameRateMan>>().handle.Get();
+    }
     static constexpr int targFps30 = 30;
     static constexpr int targFps60 = 60;
     static constexpr int targFps120 = 120;
@@ -34,6 +39,9 @@ class TargetFrameRateMan : public eng::Component {
 class TargetFPSBtn : public eng::Component {
   public:
     eng::UILabel* fpsValueText = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fpsValueText", fpsValueText);
+    }
 
     void ON_CLICK();
 

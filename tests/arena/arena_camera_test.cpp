@@ -19,7 +19,7 @@ class ArenaCameraTest : public testing_support::Harness {
         eng::Screen::width = 2400;
         eng::Screen::height = 1080;
         scene().Instantiate(content::ArenaCamera(&follow));
-        cam = Cam::inst.Get();
+        cam = Cam::inst();
         view = eng::Camera::Main(scene());
     }
     ~ArenaCameraTest() override {

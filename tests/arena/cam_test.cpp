@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "support/harness.h"
+#include "testing/wired_cam.h"
 
 namespace cd {
 namespace {
@@ -19,7 +20,7 @@ class CamTest : public testing_support::Harness {
     Cam& MakeCam(eng::Vec2 at = {}) {
         eng::Entity& e = scene().CreateEntity("Camera");
         e.SetPosition(at);
-        auto& cam = e.AddComponent<Cam>();
+        Cam& cam = testing::AddWiredCam(e);
         cam.camPos = &follow;
         return cam;
     }
@@ -56,7 +57,7 @@ TEST_F(CamTest, ShadowLayerIsAThirdOfTheScreenRoundedDown) {
         Cam& cam = MakeCam();
         EXPECT_EQ(cam.shadowTextureWidth, 360);
         EXPECT_EQ(cam.shadowTextureHeight, 780);
-        EXPECT_EQ(Cam::inst.Get(), &cam);
+        EXPECT_EQ(Cam::inst(), &cam);
     }
 }
 
@@ -65,12 +66,12 @@ TEST_F(CamTest, ShadowQuadCoversTheView) {
     eng::Screen::height = 1080;
     eng::Entity& quad = scene().CreateEntity("quad");
     eng::Entity& e = scene().CreateEntity("Camera");
-    auto& cam = e.AddComponent<Cam>();
+    Cam& cam = testing::AddWiredCam(e);
     cam.shadowRendQuad = &quad;
     // Authored fields arrive before creation in templates; mimic that by waking it again.
     scene().Instantiate(
         [&](eng::Entity& root) {
-            auto& c = root.AddComponent<Cam>();
+            Cam& c = testing::AddWiredCam(root);
             c.shadowRendQuad = &quad;
         },
         "Camera2");
@@ -218,11 +219,11 @@ TEST_F(ColorScreenTest, OnePerGameAcrossSceneLoads) {
         s.CreateEntity("ColorScreen").AddComponent<ColorScreen>();
     });
     ASSERT_TRUE(runtime().LoadSceneNow("ColorScreenA"));
-    ColorScreen* first = ColorScreen::inst.Get();
+    ColorScreen* first = ColorScreen::inst();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(runtime().LoadSceneNow("ColorScreenA"));
     Step();
-    EXPECT_EQ(ColorScreen::inst.Get(), first);
+    EXPECT_EQ(ColorScreen::inst(), first);
     EXPECT_EQ(scene().FindAll<ColorScreen>().size(), 1u);
     first->MakeColor(eng::Color::Black(), 0.1f, false);
     EXPECT_EQ(first->CurrentColor(), eng::Color::Black());

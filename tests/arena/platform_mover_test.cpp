@@ -38,8 +38,8 @@ class PlatformMovers : public testing::MatchFixture {
         return e;
     }
     static void BothFightersCreated() {
-        Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);
-        Fighter::fighterCreatedEvent.Raise(Side::right, nullptr);
+        Fighter::fighterCreatedEvent().Raise(Side::left, nullptr);
+        Fighter::fighterCreatedEvent().Raise(Side::right, nullptr);
     }
     // Where the platform rests between legs: a frame in which it did not move.
     std::vector<eng::Vec2> Stops(const eng::Entity& platform, int frames) {
@@ -107,7 +107,7 @@ TEST_F(PlatformMovers, StartOnlyWithBothFighters) {
         auto& circle = MakeMover<CirclePlatformMover>(
             {0, 0}, [](CirclePlatformMover& m) { m.autostart = true; });
         Step();
-        for (Side s : c.created) Fighter::fighterCreatedEvent.Raise(s, nullptr);
+        for (Side s : c.created) Fighter::fighterCreatedEvent().Raise(s, nullptr);
         const eng::Vec2 circleStart = circle.entity().Position();
         StepSeconds(1);
         EXPECT_FALSE(mover.isRunning);

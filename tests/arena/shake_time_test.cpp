@@ -2,6 +2,7 @@
 #include "arena/cam.h"
 #include "platform/time.h"
 #include "support/harness.h"
+#include "testing/wired_cam.h"
 
 namespace cd {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using ShakeTime = testing_support::Harness;
 
 TEST_F(ShakeTime, PauseHoldsTheShakeUntilGameTimeRunsAgain) {
-    Cam& cam = scene().CreateEntity("Camera").AddComponent<Cam>();
+    Cam& cam = testing::AddWiredCam(scene().CreateEntity("Camera"));
     Step();
     cam.Shake(0.3f, 0.1f, {1, 0, 0});
     eng::Time::timeScale = 0;

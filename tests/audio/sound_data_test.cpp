@@ -6,6 +6,7 @@
 
 #include "content/sounds/sound_library.h"
 #include "platform/log.h"
+#include "support/expect_errors.h"
 
 namespace cd::content {
 namespace {
@@ -83,6 +84,7 @@ bool ScoresRead(std::string_view text) {
 // A malformed file gives nothing and one error line that names the fault, so a designer's
 // slip is found at once and never reaches the synthesizer.
 TEST_F(SoundDataTest, MalformedFilesAreRejectedWithOneLineNamingTheFault) {
+    testing_support::ExpectErrors expect("are malformed");
     struct Case {
         bool (*read)(std::string_view);
         const char* text;

@@ -47,7 +47,7 @@ TEST_F(BossBrain, PressesNothingWhileThePersonHasNoFighterButKeepsDrawingItsTime
 }
 
 TEST_F(BossBrain, TheRightSidesFightersDoNotMakeItReady) {
-    Fighter::fighterCreatedEvent.Raise(Side::right, nullptr);
+    Fighter::fighterCreatedEvent().Raise(Side::right, nullptr);
     StepSeconds(5);
     EXPECT_TRUE(jumps.empty() && shots.empty());
 }

@@ -22,8 +22,8 @@ class BossOnPlatform : public MatchFixture {
         brain = &e.AddComponent<Brain>();
         dress(*brain);
         fighter = e.GetComponent<Fighter>();
-        fighter->Init(Side::right);
-        Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);  // the person is in
+        wiring.Init(*fighter, Side::right);
+        Fighter::fighterCreatedEvent().Raise(Side::left, nullptr);  // the person is in
         subs.push_back(input->jumpButtonDownEvent.Subscribe([this] { ++jumps; }));
         subs.push_back(input->shootButtonDownEvent.Subscribe([this] { ++shots; }));
         subs.push_back(input->useSupershotEvent.Subscribe([this] { ++supershots; }));

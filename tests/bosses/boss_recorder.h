@@ -47,8 +47,8 @@ struct BossRecorder {
     }
     void StopRecording() { subs.clear(); }
 
-    static void PersonSpawns() { Fighter::fighterCreatedEvent.Raise(Side::left, nullptr); }
-    static void PersonDies() { Fighter::fighterDiedEvent.Raise(Side::left); }
+    static void PersonSpawns() { Fighter::fighterCreatedEvent().Raise(Side::left, nullptr); }
+    static void PersonDies() { Fighter::fighterDiedEvent().Raise(Side::left); }
 
     static std::vector<float> Gaps(const std::vector<float>& times) {
         std::vector<float> gaps;

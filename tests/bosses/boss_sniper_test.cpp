@@ -138,7 +138,7 @@ TEST_F(SniperInTheGame, ShootsFromTheRiflesEndAlongItsAim) {
     eng::Entity& boss = scene().Instantiate(*content::Bosses().TemplateNamed("BossSniper"), {5, 0});
     content::Bosses().AttachBrain(boss);
     auto& fighter = *boss.GetComponent<Fighter>();
-    fighter.Init(Side::right);
+    wiring.Init(fighter, Side::right);
     boss.GetComponent<eng::Rigidbody>()->gravityScale = 0;
     const eng::Vec2 person{-3, -2};
     content::Values(Side::left).position.value = person;

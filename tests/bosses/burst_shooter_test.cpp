@@ -10,10 +10,12 @@
 
 #include "core/fighter_stats.h"
 #include "core/projectile.h"
+#include "core/reloading_indicator.h"
 #include "core/sfx.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
 #include "support/harness.h"
+#include "testing/empty_effect.h"
 
 namespace cd {
 namespace {
@@ -24,7 +26,7 @@ class BurstShooters : public testing_support::Harness {
         stats.reloadDurationData.Value = 5;
         stats.accuracyData.Value = 0;
         stats.bulletSpeedData.Value = 10;
-        shotSub = Sfx::playedEvent.Subscribe([this](const std::string& g) {
+        shotSub = Sfx::playedEvent().Subscribe([this](const std::string& g) {
             if (g == "shoot") shotTimes.push_back(eng::Time::time);
         });
     }
@@ -39,6 +41,8 @@ class BurstShooters : public testing_support::Harness {
                 e.mirrored = true;
                 eng::Entity& muzzle = e.AddChild("muzzle");
                 muzzle.localPosition = {0.5f, 0};
+                eng::Entity& reload = e.AddChild("reload");
+                reload.AddComponent<ReloadingIndicator>().contentTr = &reload.AddChild("bar");
                 made = &e.AddComponent<T>();
                 made->shootPosTr = &muzzle;
                 made->projectileInst = &projectile;
@@ -60,7 +64,8 @@ class BurstShooters : public testing_support::Harness {
     FighterStats stats;
     eng::Template projectile{"TestProjectile", [](eng::Entity& e) {
                                  e.AddComponent<eng::Rigidbody>().gravityScale = 0;
-                                 e.AddComponent<Projectile>();
+                                 auto& p = e.AddComponent<Projectile>();
+                                 p.shootVfx = p.hitVfx = &testing::EmptyEffect();
                              }};
     std::vector<float> shotTimes;
     eng::Subscription shotSub;

@@ -16,6 +16,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "support/expect_errors.h"
 #include "support/harness.h"
 
 namespace cd {
@@ -30,7 +31,7 @@ class FoxTeleport : public testing_support::Harness {
         bushes[0].value = {-4, -2, 0};
         bushes[1].value = {0, 1, 0};
         bushes[2].value = {4, -2, 0};
-        arrivals_ = BossFox::teleportInEvent.Subscribe([this] {
+        arrivals_ = BossFox::teleportInEvent().Subscribe([this] {
             arrivals.push_back({fox->entity().Position(), eng::Time::time});
         });
     }
@@ -143,10 +144,10 @@ TEST_F(FoxTeleport, LeavesAPuffAndASoundAtBothEnds) {
     const eng::Template vanish{"Vanish", [](eng::Entity& e) { e.AddComponent<Puff>(); }};
     const eng::Template appear{"Appear", [](eng::Entity& e) { e.AddComponent<Puff>(); }};
     std::vector<std::string> heard;
-    auto sounds = Sfx::playedEvent.Subscribe([&](const std::string& g) { heard.push_back(g); });
+    auto sounds = Sfx::playedEvent().Subscribe([&](const std::string& g) { heard.push_back(g); });
     std::vector<eng::Vec2> leftFrom;
-    auto out =
-        BossFox::teleportOutEvent.Subscribe([&] { leftFrom.push_back(fox->entity().Position()); });
+    auto out = BossFox::teleportOutEvent().Subscribe(
+        [&] { leftFrom.push_back(fox->entity().Position()); });
     MakeFox(&bushes[2], {7, 0});
     fox->teleportInVfx = &vanish;
     fox->teleportOutVfx = &appear;
@@ -166,6 +167,7 @@ TEST_F(FoxTeleport, LeavesAPuffAndASoundAtBothEnds) {
 }
 
 TEST_F(FoxTeleport, WithNoOtherBushToGoToItStaysPutAndSaysSoOnce) {
+    testing_support::ExpectErrors expect("no other bush");
     std::vector<std::string> errors;
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors.emplace_back(line);

@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "support/harness.h"
+#include "testing/fighter_wiring.h"
 
 namespace cd::content {
 namespace {
@@ -24,7 +25,10 @@ constexpr float kLostAbove = 10;
 // The fox stands on a ledge when the ledge's top is this close under its feet.
 constexpr float kStandingGap = 0.25f;
 
-class FoxWoods : public testing_support::Harness {};
+class FoxWoods : public testing_support::Harness {
+  protected:
+    cd::testing::FighterWiring wiring;
+};
 
 TEST_F(FoxWoods, EveryBushLetsTheFoxArriveStandingClearOfTheLedgesWithRoomToJump) {
     const eng::Template* woods = Arenas().TemplateNamed("FoxWoods");
@@ -32,6 +36,7 @@ TEST_F(FoxWoods, EveryBushLetsTheFoxArriveStandingClearOfTheLedgesWithRoomToJump
     ASSERT_TRUE(woods && foxTemplate);
     const FighterStats& stats = *Bosses().StatsOf(foxTemplate);
     eng::Entity& fox = scene().Instantiate(*foxTemplate, {100, 100});
+    wiring.Init(*fox.GetComponent<Fighter>(), Side::right);
     const eng::Vec2 body = fox.GetComponent<eng::BoxCollider>()->size;
     for (Vector3Variable* spot : FoxBushSpots()) spot->value = {-99, -99, 0};
     scene().Instantiate(*woods);

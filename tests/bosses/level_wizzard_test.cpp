@@ -51,17 +51,17 @@ class WizzardArena : public testing::MatchFixture {
 };
 
 TEST_F(WizzardArena, PlatformsCircleThroughStage3AndComeHome) {
-    Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);
-    Fighter::fighterCreatedEvent.Raise(Side::right, nullptr);
+    Fighter::fighterCreatedEvent().Raise(Side::left, nullptr);
+    Fighter::fighterCreatedEvent().Raise(Side::right, nullptr);
     StepSeconds(1);
     for (auto* m : movers) EXPECT_FALSE(m->isRunning) << "waits for stage 3";
-    BossWizzard::stage3StartEvent.Raise();
+    BossWizzard::StartEvent(3).Raise();
     StepSeconds(1);
     for (auto* m : movers) {
         EXPECT_TRUE(m->isRunning);
         EXPECT_GT(eng::Vec2::Distance(m->entity().Position(), m->originalPosition), 0.5f);
     }
-    BossWizzard::stage3FinishEvent.Raise();
+    BossWizzard::FinishEvent(3).Raise();
     StepSeconds(1);
     for (auto* m : movers) {
         EXPECT_FALSE(m->isRunning);
@@ -71,12 +71,12 @@ TEST_F(WizzardArena, PlatformsCircleThroughStage3AndComeHome) {
 
 TEST_F(WizzardArena, Stage5PlatformsShowOnlyDuringStage5AndLetGoOfTheirRiders) {
     for (auto* top : tops) EXPECT_FALSE(top->activeSelf()) << "hidden from the start";
-    BossWizzard::stage5StartEvent.Raise();
+    BossWizzard::StartEvent(5).Raise();
     for (auto* top : tops) EXPECT_TRUE(top->activeSelf());
     Fighter& rider = MakeFighter(Side::left, {-3, 2.2f});
     BossWizzardGravityListener::GiveTo(rider);
     rider.entity().SetParent(tops[0]);
-    BossWizzard::stage5FinishEvent.Raise();
+    BossWizzard::FinishEvent(5).Raise();
     for (auto* top : tops) EXPECT_FALSE(top->activeSelf());
     EXPECT_EQ(rider.entity().parent(), nullptr);
     EXPECT_TRUE(rider.entity().ActiveInHierarchy()) << "switched off with its platform";

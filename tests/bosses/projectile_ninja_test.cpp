@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "support/harness.h"
+#include "testing/empty_effect.h"
 
 namespace cd {
 namespace {
@@ -34,7 +35,8 @@ class NinjaShot : public testing_support::Harness {
                            auto& c = e.AddComponent<eng::CircleCollider>();
                            c.radius = 0.15f;
                            c.isTrigger = true;
-                           e.AddComponent<Projectile>();
+                           auto& p = e.AddComponent<Projectile>();
+                           p.shootVfx = p.hitVfx = &testing::EmptyEffect();
                            e.AddComponent<ProjectileNinja>();
                        }};
 };

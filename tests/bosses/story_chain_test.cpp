@@ -13,6 +13,7 @@
 #include "core/level_data.h"
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "support/expect_errors.h"
 #include "support/harness.h"
 
 namespace cd {
@@ -91,6 +92,7 @@ TEST_F(StoryChainTest, ALockedLevelShowsQuestionMarksAndCannotBeFought) {
 }
 
 TEST_F(StoryChainTest, ALoopInTheChainEndsItWithAnErrorLine) {
+    testing_support::ExpectErrors expect("leads back to");
     levels[2].nextLevelData = &levels[1];
     StoryChain story(&levels[0], cast);
     EXPECT_EQ(story.Count(), 3);
@@ -99,6 +101,7 @@ TEST_F(StoryChainTest, ALoopInTheChainEndsItWithAnErrorLine) {
 }
 
 TEST_F(StoryChainTest, ALevelWithoutABossIsLoggedAndStaysLocked) {
+    testing_support::ExpectErrors expect("has no boss");
     levels[1].bossInst = nullptr;
     StoryChain story(&levels[0], cast);
     ASSERT_EQ(lines.size(), 1u);

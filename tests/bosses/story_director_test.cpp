@@ -10,6 +10,7 @@
 #include "core/level.h"
 #include "match/match_test_fixture.h"
 #include "platform/log.h"
+#include "support/expect_errors.h"
 #include "testing/analytics_recorder.h"
 
 namespace cd::testing {
@@ -63,7 +64,7 @@ TEST_F(StoryDirector, SpawnsTheLevelsBossOnTheRightWithItsBrainBeforeThePersonJo
     EXPECT_EQ(boss->entity().name, "BossFox");
     EXPECT_EQ(boss->MySide(), Side::right);
     EXPECT_TRUE(boss->entity().IsMirrored()) << "it faces the person";
-    EXPECT_EQ(boss->entity().Position().x, cd::Level::instance->GetSpawnPos(Side::right).x);
+    EXPECT_EQ(boss->entity().Position().x, cd::Level::instance()->GetSpawnPos(Side::right).x);
     auto* input = boss->GetComponent<BossFighterInput>();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->isOn);
@@ -141,6 +142,7 @@ TEST_F(StoryDirector, TheLastLevelUnlocksNoBossAndALevelWithoutARewardNoFighter)
 }
 
 TEST_F(StoryDirector, ALevelWithoutABossIsLoggedAndThePersonStillPlays) {
+    testing_support::ExpectErrors expect("has no boss");
     std::vector<std::string> errors;
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors.emplace_back(line);

@@ -34,7 +34,7 @@ TEST_F(StormKeep, IsTheWizzardsStoryOnlyArenaWithItsStageSetWired) {
     Step();
     const eng::Vec2 top = shown->leftPlaftform->Position();
     EXPECT_TRUE(eng::Physics().OverlapCircle(top, 0.1f).empty()) << "hidden before stage 5";
-    BossWizzard::stage5StartEvent.Raise();
+    BossWizzard::StartEvent(5).Raise();
     Step();
     EXPECT_FALSE(eng::Physics().OverlapCircle(top, 0.1f).empty()) << "solid in stage 5";
 

@@ -47,15 +47,15 @@ TEST_F(ControlGroupTest, FollowsItsSidesFighterAndDevicesOnly) {
         const char* shown;
     };
     const Change steps[] = {
-        {[] { cd::Fighter::fighterCreatedEvent.Raise(Side::left, nullptr); }, "respawn"},
-        {[] { cd::Fighter::fighterCreatedEvent.Raise(Side::right, nullptr); }, "controls"},
-        {[] { cd::PlayerFighterInput::usedInputSystemEvent.Raise(Side::left); }, "controls"},
-        {[] { cd::PlayerFighterInput::usedInputSystemEvent.Raise(Side::right); }, "wait"},
-        {[] { cd::Player::playerTouchedWaitForTouchEvent.Raise(Side::right); }, "controls"},
-        {[] { cd::Fighter::fighterDiedEvent.Raise(Side::left); }, "controls"},
-        {[] { cd::Fighter::fighterDiedEvent.Raise(Side::right); }, "respawn"},
+        {[] { cd::Fighter::fighterCreatedEvent().Raise(Side::left, nullptr); }, "respawn"},
+        {[] { cd::Fighter::fighterCreatedEvent().Raise(Side::right, nullptr); }, "controls"},
+        {[] { cd::PlayerFighterInput::usedInputSystemEvent().Raise(Side::left); }, "controls"},
+        {[] { cd::PlayerFighterInput::usedInputSystemEvent().Raise(Side::right); }, "wait"},
+        {[] { cd::Player::playerTouchedWaitForTouchEvent().Raise(Side::right); }, "controls"},
+        {[] { cd::Fighter::fighterDiedEvent().Raise(Side::left); }, "controls"},
+        {[] { cd::Fighter::fighterDiedEvent().Raise(Side::right); }, "respawn"},
         // No guard on the current state: a touch while dead shows the buttons.
-        {[] { cd::Player::playerTouchedWaitForTouchEvent.Raise(Side::right); }, "controls"},
+        {[] { cd::Player::playerTouchedWaitForTouchEvent().Raise(Side::right); }, "controls"},
     };
     for (const Change& step : steps) {
         step.event();
@@ -65,7 +65,7 @@ TEST_F(ControlGroupTest, FollowsItsSidesFighterAndDevicesOnly) {
 
 TEST_F(ControlGroupTest, DisabledGroupStopsListening) {
     group->SetActive(false);
-    cd::Fighter::fighterCreatedEvent.Raise(Side::right, nullptr);
+    cd::Fighter::fighterCreatedEvent().Raise(Side::right, nullptr);
     EXPECT_EQ(Shown(), "respawn");
 }
 

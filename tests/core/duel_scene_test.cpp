@@ -14,7 +14,8 @@ TEST_F(DuelScene, FightersLandAndExchangeShots) {
     RegisterDuelScene();
     ASSERT_TRUE(runtime().LoadSceneNow("Duel"));
     int hits[2] = {};
-    auto sub = Fighter::fighterDamagedEvent.Subscribe([&](Side s) { ++hits[static_cast<int>(s)]; });
+    auto sub =
+        Fighter::fighterDamagedEvent().Subscribe([&](Side s) { ++hits[static_cast<int>(s)]; });
     StepSeconds(1);
     auto fighters = scene().FindAll<Fighter>();
     ASSERT_EQ(fighters.size(), 2u);

@@ -100,7 +100,7 @@ TEST_F(FighterJump, ReleaseWhileFallingOrStandingDoesNothing) {
 TEST_F(FighterJump, JumpsRunOutInTheAirAndRefillOnLanding) {
     Fighter& f = Standing();
     int used = 0;
-    auto sub = Fighter::jumpUsedEvent.Subscribe([&](Side) { ++used; });
+    auto sub = Fighter::jumpUsedEvent().Subscribe([&](Side) { ++used; });
     for (int i = 0; i < 3; ++i) {
         InputOf(f).PressJump();
         Step(12);  // past the buffer time, so a refused press is gone

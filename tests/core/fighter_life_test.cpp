@@ -14,7 +14,7 @@ class FighterLife : public MatchFixture {};
 
 TEST_F(FighterLife, InitFacesTheSideAndAnnouncesTheFighter) {
     std::vector<std::pair<Side, Fighter*>> created;
-    auto sub = Fighter::fighterCreatedEvent.Subscribe([&](Side s, Fighter* f) {
+    auto sub = Fighter::fighterCreatedEvent().Subscribe([&](Side s, Fighter* f) {
         created.push_back({s, f});
     });
     Fighter& l = MakeFighter(Side::left, {-2, 0});
@@ -39,7 +39,7 @@ TEST_F(FighterLife, DamageRefreshesValuesSpawnsEffectsAndTellsTheSide) {
     f.SetHealthVariableRefs(&h01, &amount);
     EXPECT_EQ(h01.value, 1);
     std::vector<Side> damaged;
-    auto sub = Fighter::fighterDamagedEvent.Subscribe([&](Side s) { damaged.push_back(s); });
+    auto sub = Fighter::fighterDamagedEvent().Subscribe([&](Side s) { damaged.push_back(s); });
     SoundLog sounds;
     HealthOf(f).damage(nullptr, 1, {1, 0, 0});
     sub.Reset();
@@ -95,7 +95,7 @@ TEST_F(FighterLife, DeathTurnsInputAndColliderOffAndFliesBackwards) {
     MakeCam();
     SoundLog sounds;
     std::vector<Side> died;
-    auto sub = Fighter::fighterDiedEvent.Subscribe([&](Side s) { died.push_back(s); });
+    auto sub = Fighter::fighterDiedEvent().Subscribe([&](Side s) { died.push_back(s); });
     Fighter& l = MakeFighter(Side::left, {0, 0});
     Fighter& r = MakeFighter(Side::right, {3, 0});
     Step();
@@ -108,8 +108,8 @@ TEST_F(FighterLife, DeathTurnsInputAndColliderOffAndFliesBackwards) {
     EXPECT_FALSE(InputOf(l).isOn);
     EXPECT_FALSE(l.GetComponent<eng::Collider>()->enabled());
     EXPECT_EQ(sounds.Count("die"), 2);
-    EXPECT_TRUE(Cam::inst->shaking);
-    EXPECT_EQ(Cam::inst->shakeDir, (eng::Vec3{-1, 0, 0}));
+    EXPECT_TRUE(Cam::inst()->shaking);
+    EXPECT_EQ(Cam::inst()->shakeDir, (eng::Vec3{-1, 0, 0}));
 }
 
 // A dead fighter held still (no gravity) at a spot: removed only past the sides or the bottom,
@@ -181,13 +181,13 @@ TEST_F(FighterLife, CoinsCratesOfItsSideGrantASupershot) {
     int granted = 0;
     auto sub = f.collectedCratesEvent.Subscribe([&](Side) { ++granted; });
     SoundLog sounds;
-    CoinsCrate::coinsCrateDestroyedEvent.Raise(Side::right);
-    CoinsCrate::coinsCrateDestroyedEvent.Raise(Side::left);
-    CoinsCrate::coinsCrateDestroyedEvent.Raise(Side::left);
+    CoinsCrate::coinsCrateDestroyedEvent().Raise(Side::right);
+    CoinsCrate::coinsCrateDestroyedEvent().Raise(Side::left);
+    CoinsCrate::coinsCrateDestroyedEvent().Raise(Side::left);
     Step();
     EXPECT_EQ(granted, 0);
     EXPECT_FLOAT_EQ(progress.value, 0.8f);
-    CoinsCrate::coinsCrateDestroyedEvent.Raise(Side::left);
+    CoinsCrate::coinsCrateDestroyedEvent().Raise(Side::left);
     sub.Reset();
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(f.cratesDestroyed, 0);

@@ -26,7 +26,8 @@ class HealthTest : public testing_support::Harness {
             log.push_back("died");
             damager = d;
         }));
-        subs.push_back(Health::someoneDamagedEvent.Subscribe([this] { log.push_back("someone"); }));
+        subs.push_back(
+            Health::someoneDamagedEvent().Subscribe([this] { log.push_back("someone"); }));
     }
     ~HealthTest() override {
         for (auto& s : subs) s.Reset();
@@ -120,10 +121,10 @@ TEST_F(HealthTest, DamageFlashShowsForAFewFramesOnItsOwnSide) {
     holder.SetActive(false);
     holder.SetActive(true);
     EXPECT_FALSE(flash.activeSelf());
-    Fighter::fighterDamagedEvent.Raise(Side::left);
+    Fighter::fighterDamagedEvent().Raise(Side::left);
     EXPECT_FALSE(flash.activeSelf());
     Step();
-    Fighter::fighterDamagedEvent.Raise(Side::right);
+    Fighter::fighterDamagedEvent().Raise(Side::right);
     EXPECT_TRUE(flash.activeSelf());
     Step(1);
     EXPECT_TRUE(flash.activeSelf());

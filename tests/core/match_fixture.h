@@ -12,10 +12,14 @@
 #include "core/reloading_indicator.h"
 #include "core/sfx.h"
 #include "core/shooter.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
 #include "testing/code_driven_fighter_input.h"
+#include "testing/empty_effect.h"
+#include "testing/fighter_wiring.h"
+#include "testing/wired_cam.h"
 
 namespace cd::testing {
 
@@ -23,7 +27,9 @@ namespace cd::testing {
 class SoundLog {
   public:
     SoundLog()
-        : sub_(Sfx::playedEvent.Subscribe([this](const std::string& g) { played.push_back(g); })) {}
+        : sub_(
+              Sfx::playedEvent().Subscribe([this](const std::string& g) { played.push_back(g); })) {
+    }
     ~SoundLog() { sub_.Reset(); }
     int Count(const std::string& group) const {
         int n = 0;
@@ -55,7 +61,8 @@ class MatchFixture : public testing_support::Harness {
                                   auto& c = root.AddComponent<eng::CircleCollider>();
                                   c.radius = 0.15f;
                                   c.isTrigger = true;
-                                  root.AddComponent<Projectile>();
+                                  auto& p = root.AddComponent<Projectile>();
+                                  p.shootVfx = p.hitVfx = &EmptyEffect();
                               }};
         fighterTemplate = {"TestFighter", [this](eng::Entity& root) {
                                auto& rb = root.AddComponent<eng::Rigidbody>();
@@ -64,6 +71,7 @@ class MatchFixture : public testing_support::Harness {
                                box.size = {0.8f, 1.2f};
                                box.friction = 0;
                                root.AddComponent<Health>();
+                               root.AddComponent<eng::Animator>();
                                eng::Entity& view = root.AddChild("view");
                                eng::Entity& muzzle = view.AddChild("muzzle");
                                muzzle.localPosition = {0.7f, 0.1f};
@@ -79,13 +87,16 @@ class MatchFixture : public testing_support::Harness {
                                f.view = &view;
                                f.rbody = &rb;
                                f.stats = &stats;
+                               f.portrait = &portrait;
+                               f.jumpVfx = f.landVfx = f.damageVfx = f.heartDmgInst =
+                                   &EmptyEffect();
                            }};
     }
 
     Cam& MakeCam(eng::Vec2 at = {}, float halfHeight = 5) {
         eng::Entity& e = scene().CreateEntity("Camera");
         e.SetPosition(at);
-        auto& cam = e.AddComponent<Cam>();
+        Cam& cam = AddWiredCam(e);
         cam.orthographicSize = halfHeight;
         return cam;
     }
@@ -102,7 +113,7 @@ class MatchFixture : public testing_support::Harness {
         eng::Entity& e = scene().Instantiate(fighterTemplate, at);
         e.AddComponent<CodeDrivenFighterInput>();
         auto& f = *e.GetComponent<Fighter>();
-        f.Init(side);
+        wiring.Init(f, side);
         return f;
     }
 
@@ -115,6 +126,8 @@ class MatchFixture : public testing_support::Harness {
     std::vector<Projectile*> Projectiles() { return scene().FindAll<Projectile>(); }
 
     FighterStats stats;
+    FighterWiring wiring;
+    eng::Sprite portrait;
     eng::Template projectileTemplate;
     eng::Template fighterTemplate;
 };

@@ -191,9 +191,9 @@ TEST_F(Shooting, HitShakesTheCamera) {
     Step();
     ShooterOf(l).AttemptToShoot();
     ASSERT_TRUE(StepUntil([&] { return Projectiles().empty(); }, 120));
-    EXPECT_TRUE(Cam::inst->shaking);
-    EXPECT_NEAR(Cam::inst->shakeDir.x, 1, 1e-4);
-    EXPECT_EQ(Cam::inst->shakeForce, 0.2f);
+    EXPECT_TRUE(Cam::inst()->shaking);
+    EXPECT_NEAR(Cam::inst()->shakeDir.x, 1, 1e-4);
+    EXPECT_EQ(Cam::inst()->shakeForce, 0.2f);
 }
 
 struct PushCase {

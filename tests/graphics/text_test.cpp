@@ -5,6 +5,7 @@
 #include "platform/graphics/rich_text.h"
 #include "platform/log.h"
 #include "render_fixture.h"
+#include "support/expect_errors.h"
 
 namespace {
 using namespace graphics_test;
@@ -111,6 +112,7 @@ TEST_F(TextTest, IconTagsDrawTheSheetAndBadTagsShowAsText) {
 }
 
 TEST_F(TextTest, AMissingFontSkipsTextWithOneClearError) {
+    testing_support::ExpectErrors expect("no font covering");
     std::string errors;
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors += line;

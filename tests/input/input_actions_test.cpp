@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input_fixture.h"
+#include "support/expect_errors.h"
 
 using namespace eng;
 
@@ -235,6 +236,7 @@ TEST_F(InputActionsTest, RebindingIsAChangeOfData) {
 }
 
 TEST(InputActionAssetJson, ReadsWritesAndRejectsBadDescriptions) {
+    testing_support::ExpectErrors expect("input actions");
     std::optional<InputActionAsset> asset = InputActionAsset::FromJson(R"({
         "name": "PlayerInputActions",
         "maps": [{"name": "Fighter Controls Keyboard", "actions": [

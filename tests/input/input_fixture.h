@@ -6,9 +6,5 @@
 
 class InputTest : public testing_support::Harness {
   protected:
-    InputTest() {
-        eng::Devices::Reset();
-        eng::Input::InstallInto(runtime());
-    }
-    ~InputTest() override { eng::Devices::Reset(); }
+    InputTest() { eng::Input::InstallInto(runtime()); }
 };

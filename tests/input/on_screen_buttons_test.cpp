@@ -65,9 +65,9 @@ class OnScreenButtons : public testing_support::Harness {
 TEST_F(OnScreenButtons, TwoFingersOnTheTwoSidesJumpButtonsDriveBothIndependently) {
     Button<cd::JumpButton>(Side::left, {0, 0}, {120, 120});
     Button<cd::JumpButton>(Side::right, {1, 0}, {-120, 120});
-    auto down = cd::JumpButton::downEvent.Subscribe(
+    auto down = cd::JumpButton::downEvent().Subscribe(
         [&](Side s) { log.push_back(s == Side::left ? "L down" : "R down"); });
-    auto up = cd::JumpButton::upEvent.Subscribe(
+    auto up = cd::JumpButton::upEvent().Subscribe(
         [&](Side s) { log.push_back(s == Side::left ? "L up" : "R up"); });
     eng::Devices::PointerDown(1, Px({120, 120}));
     Step();
@@ -85,7 +85,7 @@ TEST_F(OnScreenButtons, TwoFingersOnTheTwoSidesJumpButtonsDriveBothIndependently
 TEST_F(OnScreenButtons, ShootFiresOncePerTouchAndMissesOutsideTheButton) {
     Button<cd::ShootButton>(Side::right, {1, 0}, {-120, 120});
     int shots = 0;
-    auto sub = cd::ShootButton::downEvent.Subscribe([&](Side s) { shots += s == Side::right; });
+    auto sub = cd::ShootButton::downEvent().Subscribe([&](Side s) { shots += s == Side::right; });
     eng::Devices::PointerDown(1, Px({1280 - 120, 120}));
     Step(30);  // holding does not repeat
     eng::Devices::PointerUp(1, Px({1280 - 120, 120}));

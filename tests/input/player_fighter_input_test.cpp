@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
+#include "testing/fighter_wiring.h"
 
 namespace {
 
@@ -100,22 +101,22 @@ TEST_F(PlayerInput, AfterTurnOffTouchStillReachesTheFighterButKeysAndPadDoNot) {
     eng::Devices::PadButton(1, GamepadButton::West, true);
     Step();
     EXPECT_TRUE(l.log.empty());
-    cd::JumpButton::downEvent.Raise(Side::left);
-    cd::ShootButton::downEvent.Raise(Side::left);
-    cd::JumpButton::upEvent.Raise(Side::left);
-    cd::ShootButton::downEvent.Raise(Side::right);  // the other side's button
+    cd::JumpButton::downEvent().Raise(Side::left);
+    cd::ShootButton::downEvent().Raise(Side::left);
+    cd::JumpButton::upEvent().Raise(Side::left);
+    cd::ShootButton::downEvent().Raise(Side::right);  // the other side's button
     EXPECT_THAT(l.log, testing::ElementsAre("jump", "shoot", "release"));
 }
 
 TEST_F(PlayerInput, UsedInputSystemEventComesBeforeTheCommand) {
     auto& left = MakeInput(Side::left);
     std::vector<std::string> order;
-    auto used = cd::PlayerFighterInput::usedInputSystemEvent.Subscribe(
+    auto used = cd::PlayerFighterInput::usedInputSystemEvent().Subscribe(
         [&](Side s) { order.push_back(s == Side::left ? "used-left" : "used-right"); });
     auto shot = left.shootButtonDownEvent.Subscribe([&] { order.push_back("shoot"); });
     Tap(Key::C);
     // Touch does not count as using the keyboard or pad.
-    cd::ShootButton::downEvent.Raise(Side::left);
+    cd::ShootButton::downEvent().Raise(Side::left);
     used.Reset();
     shot.Reset();
     EXPECT_THAT(order, testing::ElementsAre("used-left", "shoot", "shoot"));
@@ -128,7 +129,7 @@ TEST_F(PlayerInput, DestroyedInputHearsNothingMore) {
     left.entity().Destroy();
     Step();
     Tap(Key::X);
-    cd::JumpButton::downEvent.Raise(Side::left);
+    cd::JumpButton::downEvent().Raise(Side::left);
     sub.Reset();
     EXPECT_EQ(commands, 0);
 }
@@ -163,7 +164,7 @@ class PersonFighter : public testing_support::Harness {
         eng::Entity& e =
             scene().Instantiate(fighterTemplate, {side == Side::left ? -3.f : 3.f, 0.6f});
         auto& f = *e.GetComponent<cd::Fighter>();
-        f.Init(side);
+        wiring.Init(f, side);
         StepSeconds(0.5f);  // settle on the ground
         return f;
     }
@@ -184,6 +185,7 @@ class PersonFighter : public testing_support::Harness {
 
     cd::FighterStats stats;
     eng::Template fighterTemplate;
+    cd::testing::FighterWiring wiring;
 };
 
 TEST_F(PersonFighter, KeyReleaseCutsTheJumpShortButThePadReleaseDoesNot) {

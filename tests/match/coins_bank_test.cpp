@@ -60,7 +60,7 @@ TEST_F(CoinsBankTest, EarnCountsForTheMatchAndGiftDoesNot) {
     Step();
     EXPECT_FLOAT_EQ(amount.value, 18.5f);
     EXPECT_FLOAT_EQ(matchCoins.value, 2.5f);
-    EXPECT_EQ(CoinsBank::Instance.Get(), &bank);
+    EXPECT_EQ(CoinsBank::Instance(), &bank);
 }
 
 TEST_F(CoinsBankTest, BalanceSurvivesARestartAndTheNextMatchStartsAtZero) {

@@ -22,6 +22,14 @@ namespace {
 
 class CrateHits : public MatchTest {
   protected:
+    CrateHits() {
+        InEachScene([this] {
+            creditSub = CoinsCrate::coinsCrateDestroyedEvent().Subscribe(
+                [this](Side s) { credited.push_back(s); });
+            damageSub = Health::someoneDamagedEvent().Subscribe([this] { ++damaged; });
+        });
+    }
+
     // A coins crate held still a little in front of the fighter's muzzle.
     eng::Handle<Crate> CrateInFrontOf(Fighter& f) {
         const eng::Vec2 muzzle = f.GetComponent<Shooter>()->shootPosTr->Position();
@@ -38,9 +46,7 @@ class CrateHits : public MatchTest {
 
     std::vector<Side> credited;
     int damaged = 0;
-    eng::Subscription creditSub =
-        CoinsCrate::coinsCrateDestroyedEvent.Subscribe([this](Side s) { credited.push_back(s); });
-    eng::Subscription damageSub = Health::someoneDamagedEvent.Subscribe([this] { ++damaged; });
+    eng::Subscription creditSub, damageSub;
 };
 
 TEST_F(CrateHits, ShotCrateCreditsTheShootersSideAndCountsAsDamage) {
@@ -49,7 +55,7 @@ TEST_F(CrateHits, ShotCrateCreditsTheShootersSideAndCountsAsDamage) {
     StepSeconds(1);  // landed
     Fighter& left = *PlayerOf(Side::left).currentFighter;
     eng::Handle<Crate> crate = CrateInFrontOf(left);
-    const float balance = CoinsBank::Instance->Amount();
+    const float balance = CoinsBank::Instance()->Amount();
     damaged = 0;
     Press(eng::Key::C);
     Step(10);
@@ -58,7 +64,7 @@ TEST_F(CrateHits, ShotCrateCreditsTheShootersSideAndCountsAsDamage) {
     EXPECT_FALSE(crate);
     EXPECT_EQ(credited, std::vector<Side>{Side::left});
     EXPECT_EQ(damaged, 1);
-    EXPECT_FLOAT_EQ(CoinsBank::Instance->Amount(), balance + 1);
+    EXPECT_FLOAT_EQ(CoinsBank::Instance()->Amount(), balance + 1);
     EXPECT_FLOAT_EQ(content::Values(Side::left).cratesDestroyedAmount.value,
                     1 / left.Stats().cratesAmountData.Value);
 }
@@ -73,17 +79,17 @@ TEST_F(CrateHits, BossShotPaysThePersonsBalance) {
         scene().Instantiate(*content::Roster().TemplateNamed("Brick"), {3, 0});
     auto& input = bossEntity.AddComponent<CodeDrivenFighterInput>();
     Fighter& boss = *bossEntity.GetComponent<Fighter>();
-    boss.Init(Side::right);
+    wiring.Init(boss, Side::right);
     eng::Handle<Crate> crate = CrateInFrontOf(boss);
-    const float balance = CoinsBank::Instance->Amount();
+    const float balance = CoinsBank::Instance()->Amount();
     input.PressShoot();
     Step(10);
     creditSub.Reset();
     damageSub.Reset();
     EXPECT_FALSE(crate);
     EXPECT_EQ(credited, std::vector<Side>{Side::right});
-    EXPECT_FLOAT_EQ(CoinsBank::Instance->Amount(), balance + 1);
-    EXPECT_FLOAT_EQ(CoinsBank::Instance->matchCoinsAmount, 1);
+    EXPECT_FLOAT_EQ(CoinsBank::Instance()->Amount(), balance + 1);
+    EXPECT_FLOAT_EQ(CoinsBank::Instance()->matchCoinsAmount, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "match_test_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "testing/wired_cam.h"
 
 namespace cd::testing {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 class CratePieces : public MatchTest {
   protected:
     CratePieces() {
-        cam = &scene().CreateEntity("Camera").AddComponent<Cam>();
+        cam = &AddWiredCam(scene().CreateEntity("Camera"));
         cam->isMovable = false;
     }
     Cam* cam = nullptr;

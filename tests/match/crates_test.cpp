@@ -16,6 +16,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
+#include "testing/wired_cam.h"
 #include "ui/coins_earned_effect.h"
 
 namespace cd::testing {
@@ -25,12 +26,13 @@ class CratesTest : public MatchTest {
   protected:
     CratesTest() {
         eng::Entity& camEntity = scene().CreateEntity("Camera");
-        cam = &camEntity.AddComponent<Cam>();
+        cam = &AddWiredCam(camEntity);
         cam->orthographicSize = 5;
         cam->isMovable = false;
         scene().Instantiate(
             [](eng::Entity& e) {
                 auto& made = e.AddComponent<CoinsBank>();
+                made.coinsAmountRef = &content::CoinsAmount();
                 made.coinsMultiplierRef = &content::CoinsMultiplier();
                 made.matchCoinsAmountRef = &content::MatchCoinsAmount();
             },
@@ -50,7 +52,7 @@ class CratesTest : public MatchTest {
         eng::Entity& e = scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"),
                                              {side == Side::left ? -3.0f : 3.0f, 0});
         Fighter& f = *e.GetComponent<Fighter>();
-        f.Init(side);
+        wiring.Init(f, side);
         return f;
     }
 
@@ -130,7 +132,7 @@ TEST_F(CratesTest, BrokenCoinsCratePaysShowsThePopupAndCreditsTheBreakersSide) {
     content::CoinsMultiplier().value = 2;
     std::vector<Side> credited;
     auto sub =
-        CoinsCrate::coinsCrateDestroyedEvent.Subscribe([&](Side s) { credited.push_back(s); });
+        CoinsCrate::coinsCrateDestroyedEvent().Subscribe([&](Side s) { credited.push_back(s); });
     const float before = bank->Amount();
 
     Crate& crate = MakeCrate(content::CoinsCrateTemplate(), {1, 1});
@@ -162,7 +164,7 @@ TEST_F(CratesTest, BrokenCoinsCratePaysShowsThePopupAndCreditsTheBreakersSide) {
 
 TEST_F(CratesTest, CoinsCrateWithoutAFighterStillPaysButCreditsNobody) {
     int credited = 0;
-    auto sub = CoinsCrate::coinsCrateDestroyedEvent.Subscribe([&](Side) { ++credited; });
+    auto sub = CoinsCrate::coinsCrateDestroyedEvent().Subscribe([&](Side) { ++credited; });
     const float before = bank->Amount();
     Crate& byNobody = MakeCrate(content::CoinsCrateTemplate(), {0, 0});
     eng::Entity& rock = scene().CreateEntity("Rock");
@@ -203,7 +205,7 @@ TEST_F(CratesTest, DamageMayLaunchAHealthCrateAboutThreeTimesInTen) {
         "Creator");
     Step();
     constexpr int kHits = 400;
-    for (int i = 0; i < kHits; ++i) Health::someoneDamagedEvent.Raise();
+    for (int i = 0; i < kHits; ++i) Health::someoneDamagedEvent().Raise();
     const double share = static_cast<double>(Count("HealthCrate")) / kHits;
     EXPECT_GT(share, 0.22);
     EXPECT_LT(share, 0.38);

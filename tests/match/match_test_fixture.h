@@ -1,6 +1,7 @@
 #pragma once
-// The real match scenes with the input phase installed, and the process-wide match assets put
-// back to their authored defaults around each test.
+// The real match scenes with the input phase installed (the harness puts the process-wide
+// match assets back to their authored defaults around each test).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "support/harness.h"
+#include "testing/fighter_wiring.h"
 
 namespace cd::testing {
 
@@ -26,18 +28,21 @@ class MatchTest : public testing_support::Harness {
             return true;
         }();
         (void)registered;
-        ResetAssets();
-        eng::Devices::Reset();
         eng::Input::InstallInto(runtime());
-        sounds_ = Sfx::playedEvent.Subscribe([this](const std::string& g) { played.push_back(g); });
+        sounds_ =
+            Sfx::playedEvent().Subscribe([this](const std::string& g) { played.push_back(g); });
     }
     ~MatchTest() override {
+        loads_.Reset();
         sounds_.Reset();
-        eng::Devices::Reset();
-        ResetAssets();
     }
 
-    static void ResetAssets() { content::TheMatch().Reset(); }
+    // Runs `subscribe` in every scene loaded from now on, as soon as it is built: a match's
+    // events belong to its scene, so a test watching one across loads subscribes in each.
+    void InEachScene(std::function<void()> subscribe) {
+        loads_ = runtime().sceneLoadedEvent.Subscribe(
+            [subscribe = std::move(subscribe)](const std::string&) { subscribe(); });
+    }
 
     // Loads a scene and steps until its arena has announced itself.
     void Load(const char* name) {
@@ -80,9 +85,12 @@ class MatchTest : public testing_support::Harness {
     }
 
     std::vector<std::string> played;
+    // For the fighters a test spawns itself, without a Player.
+    FighterWiring wiring;
 
   private:
     eng::Subscription sounds_;
+    eng::Subscription loads_;
 };
 
 }  // namespace cd::testing

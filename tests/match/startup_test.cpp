@@ -61,7 +61,7 @@ TEST_F(StartupTest, FirstFightSetsUpAStoryMatchWithoutPerks) {
     EXPECT_EQ(content::Values(Side::left).perks.slots[1].Perk, nullptr);
     EXPECT_EQ(content::Values(Side::right).perks.slots[2].Perk, nullptr);
     // The story scene builds the level's arena and has one person's side only.
-    EXPECT_TRUE(Level::instance);
+    EXPECT_TRUE(Level::instance());
     EXPECT_EQ(scene().FindAll<Player>().size(), 1u);
 }
 
@@ -75,7 +75,7 @@ TEST_F(StartupTest, StoryDeathWithoutAnAdvertLosesTheMatchAtOnce) {
     content::Values(Side::left).perks.slots[0].Perk = &perk;
     content::Values(Side::right).perks.slots[0].Perk = &perk;
     int offers = 0;
-    auto sub = Player::offerSaveMeEvent.Subscribe([&] { ++offers; });
+    auto sub = Player::offerSaveMeEvent().Subscribe([&] { ++offers; });
     Load("StoryGame");
     Press(eng::Key::X);
     Kill(Side::left);
@@ -90,9 +90,8 @@ TEST_F(StartupTest, StoryDeathWithoutAnAdvertLosesTheMatchAtOnce) {
 
 TEST_F(StartupTest, CoopMatchHasNoArenaSoNobodySpawns) {
     content::TheMatchSetup().mode = GameMode::coop;
-    Level::instance.Reset();
     Load("VsGame");
-    EXPECT_FALSE(Level::instance);
+    EXPECT_FALSE(Level::instance());
     Press(eng::Key::X);
     EXPECT_FALSE(PlayerOf(Side::left).currentFighter);
 }

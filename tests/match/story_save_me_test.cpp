@@ -19,7 +19,8 @@ class StorySaveMe : public MatchTest {
         m.mode = GameMode::story;
         m.levelData = &level;
         Player::saveMeAdvert = {[this] { return advertReady; }, &saved, &notSaved};
-        offerSub = Player::offerSaveMeEvent.Subscribe([this] { ++offers; });
+        InEachScene(
+            [this] { offerSub = Player::offerSaveMeEvent().Subscribe([this] { ++offers; }); });
         finishSub = m.matchFinishedEvent.Subscribe([this] { ++finished; });
         StartMatch();
     }

@@ -85,7 +85,7 @@ TEST_F(VsMatchPlay, TouchingItsHalfBringsTheHiddenControlsBack) {
     ASSERT_TRUE(left.waitForTouchTr->activeSelf());
     std::vector<Side> touched;
     auto sub =
-        Player::playerTouchedWaitForTouchEvent.Subscribe([&](Side s) { touched.push_back(s); });
+        Player::playerTouchedWaitForTouchEvent().Subscribe([&](Side s) { touched.push_back(s); });
     Tap({900, 500});  // the right half
     Tap({400, 500});
     sub.Reset();
@@ -113,7 +113,7 @@ TEST_F(VsMatchPlay, SpawnEffectAppearsAtTheSpawnPointAndGoes) {
     Press(Key::N);
     eng::Entity* shown = scene().FindEntity(effect->name);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->Position(), Level::instance->GetSpawnPos(Side::right));
+    EXPECT_EQ(shown->Position(), Level::instance()->GetSpawnPos(Side::right));
     EXPECT_EQ(Played("spawn"), 1);
     StepSeconds(2);
     EXPECT_EQ(scene().FindEntity(effect->name), nullptr) << "a one-shot effect removes itself";
@@ -216,7 +216,7 @@ TEST_F(VsMatchPlay, AfterTheEndFightersTakeNoInputWhileCratesKeepComing) {
     Press(Key::N);
     StepSeconds(1);  // landed, jumps refilled
     int jumps = 0;
-    auto sub = Fighter::jumpUsedEvent.Subscribe([&](Side s) { jumps += s == Side::left; });
+    auto sub = Fighter::jumpUsedEvent().Subscribe([&](Side s) { jumps += s == Side::left; });
     Press(Key::X);
     ASSERT_EQ(jumps, 1) << "the jump key works while the match runs";
     StepSeconds(1);

@@ -28,11 +28,11 @@ class VsMatchTest : public MatchTest {
 };
 
 TEST_F(VsMatchTest, SpawnKeyMakesOneFighterAtTheSpawnPointAndIsOffWhileItLives) {
-    ASSERT_TRUE(Level::instance);
+    ASSERT_TRUE(Level::instance());
     Press(Key::X);
     ASSERT_EQ(FightersOf(Side::left).size(), 1u);
     Fighter* first = FightersOf(Side::left)[0];
-    EXPECT_NEAR(first->entity().Position().x, Level::instance->GetSpawnPos(Side::left).x, 0.2f);
+    EXPECT_NEAR(first->entity().Position().x, Level::instance()->GetSpawnPos(Side::left).x, 0.2f);
     EXPECT_EQ(Played("spawn"), 1);
     EXPECT_FALSE(PlayerOf(Side::left).Controls()->SpawnEnabled());
 
@@ -112,7 +112,7 @@ TEST_F(VsMatchTest, FinalKillFreezesThenSlowsThenRunsAtFullSpeedInRealTime) {
     SpawnBoth();
     auto* finale = scene().FindAll<content::MatchFinale>().front();
     int done = 0;
-    auto sub = content::MatchFinale::doneEvent.Subscribe([&] { ++done; });
+    auto sub = content::MatchFinale::doneEvent().Subscribe([&] { ++done; });
     Kill(Side::right);
     EXPECT_EQ(eng::Time::timeScale, 0) << "hit-stop";
     StepSeconds(finale->freezeSeconds + 0.05f);

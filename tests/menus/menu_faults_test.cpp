@@ -12,6 +12,7 @@
 #include "core/match_setup.h"
 #include "menu_fixture.h"
 #include "platform/log.h"
+#include "support/expect_errors.h"
 #include "ui/fight_button.h"
 
 namespace {
@@ -42,6 +43,9 @@ TEST_F(MenuFaultsTest, EveryMenuAndMatchSceneLoadsWithNoMissingLink) {
 }
 
 TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
+    testing_support::ExpectErrors noPicker("arena list is empty");
+    testing_support::ExpectErrors noVersus("no versus arena");
+    testing_support::ExpectErrors noStory("no arena named");
     struct EmptyArenas {
         cd::content::ArenaList kept = std::exchange(cd::content::Arenas(), {});
         ~EmptyArenas() { cd::content::Arenas() = std::move(kept); }
@@ -62,6 +66,7 @@ TEST_F(MenuFaultsTest, NoArenaLogsAndTheVersusRoadStillPlays) {
 }
 
 TEST_F(MenuFaultsTest, AnUnregisteredMatchSceneLogsAndTheMenuStaysUsable) {
+    testing_support::ExpectErrors expect("cannot load scene");
     LoadVsSetup();
     auto* fight = scene().FindFirst<cd::FightButton>(true);
     fight->targetSceneName = "NoSuchArena";
@@ -74,6 +79,7 @@ TEST_F(MenuFaultsTest, AnUnregisteredMatchSceneLogsAndTheMenuStaysUsable) {
 }
 
 TEST_F(MenuFaultsTest, AFighterWithoutAPortraitLogsAndShowsAPlainTile) {
+    testing_support::ExpectErrors expect("has no portrait");
     cd::content::FighterRoster roster;
     cd::content::FighterDefinition kid = *cd::content::Roster().Find("CrateKid");
     kid.portrait = "no_such_picture";

@@ -14,16 +14,7 @@
 
 class MenuTest : public testing_support::Harness {
   protected:
-    MenuTest() {
-        cd::RegisterContent();
-        cd::content::TheMatch().Reset();
-        eng::Screen::width = 1280;
-        eng::Screen::height = 720;
-    }
-    ~MenuTest() override {
-        cd::content::TheMatch().Reset();
-        eng::Time::timeScale = 1;
-    }
+    MenuTest() { cd::RegisterContent(); }
 
     void Load(const std::string& name) {
         runtime().LoadSceneNow(name);

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/time.h"
+#include "support/expect_errors.h"
 #include "support/harness.h"
 
 namespace {
@@ -171,6 +172,7 @@ TEST_F(Lifecycle, KeptEntitiesSurviveASceneLoadWithTheirState) {
 }
 
 TEST_F(Lifecycle, UnknownSceneIsAnErrorAndTheCurrentSceneStays) {
+    testing_support::ExpectErrors expect("cannot load scene");
     std::vector<std::string> errors;
     eng::Log::SetSink([&](eng::LogLevel level, std::string_view line) {
         if (level == eng::LogLevel::Error) errors.emplace_back(line);

@@ -9,6 +9,7 @@
 
 #include "platform/component.h"
 #include "platform/log.h"
+#include "support/expect_errors.h"
 #include "support/harness.h"
 
 namespace {
@@ -38,6 +39,7 @@ class LinksTest : public testing_support::Harness {
 };
 
 TEST_F(LinksTest, AMissingLinkIsNamedOnceBeforeTheFirstFrame) {
+    testing_support::ExpectErrors expect("missing link");
     auto& e = scene().CreateEntity("LeftPlayer");
     auto& c = e.AddComponent<NeedsTarget>();
     EXPECT_TRUE(errors.empty()) << "wiring may follow AddComponent, so creation is too early";

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/expect_errors.h"
+
 namespace eng {
 namespace {
 
@@ -53,6 +55,7 @@ class LogTest : public ::testing::Test {
 };
 
 TEST_F(LogTest, LinesGoToStderrWithTheirLevelAndToTheSink) {
+    testing_support::ExpectErrors expect("font missing");
     ::testing::internal::CaptureStderr();
     Log::Info("loaded 3 scenes");
     Log::Warning("no audio device");
@@ -65,6 +68,7 @@ TEST_F(LogTest, LinesGoToStderrWithTheirLevelAndToTheSink) {
 }
 
 TEST_F(LogTest, QuietKeepsOnlyInfoLinesOffStderr) {
+    testing_support::ExpectErrors expect("font missing");
     Log::OpenFile(dir / "game.log");
     Log::SetQuiet(true);
     ::testing::internal::CaptureStderr();
@@ -84,6 +88,7 @@ TEST_F(LogTest, QuietKeepsOnlyInfoLinesOffStderr) {
 }
 
 TEST_F(LogTest, FileIsAppendedToAcrossRuns) {
+    testing_support::ExpectErrors expect("second run");
     const fs::path file = dir / "sub" / "crate-duel.log";
     Log::SetQuiet(true);
     Log::OpenFile(file);
@@ -150,6 +155,18 @@ TEST_F(LogTest, ALinkOrAFifoInTheLogsPlaceIsNeverWrittenThrough) {
     }
     EXPECT_THAT(Lines(outside), ElementsAre("keep me"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(dangling)));
+}
+
+// What the test harness judges: every error counted, the first texts kept, each taken once.
+TEST_F(LogTest, ErrorsAreCountedAndTakenOnce) {
+    Log::Warning("not an error");
+    const std::size_t logged = Log::kKeptErrors + 2;
+    for (std::size_t i = 0; i < logged; ++i) Log::Error("error " + std::to_string(i));
+    const Log::Errors errors = Log::TakeErrors();
+    EXPECT_EQ(errors.count, logged);
+    ASSERT_EQ(errors.lines.size(), Log::kKeptErrors);
+    EXPECT_EQ(errors.lines.front(), "error 0");
+    EXPECT_EQ(Log::TakeErrors().count, 0u);
 }
 
 }  // namespace

@@ -15,10 +15,7 @@ namespace {
 
 class AutopilotSupershots : public testing_support::Harness {
   protected:
-    ~AutopilotSupershots() override {
-        sub_.Reset();
-        content::TheMatch().Reset();
-    }
+    ~AutopilotSupershots() override { sub_.Reset(); }
 
     // A fighter's autoplaying input that fires from `slot`, its presses written down.
     CodeDrivenFighterInput& Autopilot(const SupershotVariable* slot) {

@@ -50,7 +50,7 @@ TEST_F(NarrativeTest, FirstRunGoesThroughTheIntroToTheFirstStoryMatch) {
     EXPECT_TRUE(IntroNarrative::IsPassed());
     EXPECT_EQ(content::TheMatchSetup().mode, GameMode::story);
     EXPECT_EQ(content::TheMatchSetup().levelData, content::FirstStoryLevel());
-    EXPECT_TRUE(Level::instance);
+    EXPECT_TRUE(Level::instance());
 
     const auto cutscenes = analytics.Named("cutscene_start");
     ASSERT_EQ(cutscenes.size(), 1u);

@@ -132,10 +132,10 @@ TEST_F(BalloonTest, TheBlastFlashesTheScreenWhite) {
     Step();
     launched.boomT = 0.001f;
     ASSERT_GT(FramesToBoom(launched, 5), 0);
-    ASSERT_TRUE(ColorScreen::inst);
-    EXPECT_EQ(ColorScreen::inst->CurrentColor(), eng::Color::White());
+    ASSERT_TRUE(ColorScreen::inst());
+    EXPECT_EQ(ColorScreen::inst()->CurrentColor(), eng::Color::White());
     StepSeconds(0.15f);
-    EXPECT_EQ(ColorScreen::inst->CurrentColor().a, 0);
+    EXPECT_EQ(ColorScreen::inst()->CurrentColor().a, 0);
 }
 
 TEST_F(BalloonTest, TheBalloonDriftsTowardsTheOpponent) {

@@ -18,16 +18,12 @@ class OffscreenArena : public testing_support::Harness {
   protected:
     OffscreenArena(int width, int height) {
         RegisterContent();
-        content::TheMatch().Reset();
         eng::sdl::DisplayOptions o;
         o.width = width, o.height = height;
         o.sizeGiven = o.offscreen = true;
         display = std::make_unique<eng::sdl::Display>(o);
     }
-    ~OffscreenArena() override {
-        display.reset();
-        content::TheMatch().Reset();
-    }
+    ~OffscreenArena() override { display.reset(); }
 
     // Steps one frame, drawing it (only these frames are drawn: the software renderer is slow
     // at phone sizes), and keeps it as a PNG in the test's temporary folder to look at.

@@ -24,7 +24,7 @@ class SupershotControls : public MatchFixture {
         hud = &scene().Instantiate(content::HudTemplate());
         eng::Entity& e = scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"), {-4, 0});
         e.AddComponent<PlayerFighterInput>();
-        e.GetComponent<Fighter>()->Init(Side::left);
+        wiring.Init(*e.GetComponent<Fighter>(), Side::left);
         Step();
         // Two balloons held: one fires next, one in reserve.
         content::Slots(Side::left).current.value = content::SupershotNamed("BalloonSupershot");

@@ -72,7 +72,7 @@ class SupershotFixture : public MatchFixture {
 
     // Breaks a full pack of coins crates for the side (the fixture's stats ask for 3).
     static void CompletePack(Side side) {
-        for (int i = 0; i < 3; ++i) CoinsCrate::coinsCrateDestroyedEvent.Raise(side);
+        for (int i = 0; i < 3; ++i) CoinsCrate::coinsCrateDestroyedEvent().Raise(side);
     }
 
     // Receives the next supershot from a pool of one kind.

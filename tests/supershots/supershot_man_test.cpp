@@ -26,7 +26,7 @@ class SlotsTest : public SupershotFixture {
 
 TEST_F(SlotsTest, TheNewestSupershotFiresNextAndAThirdIsWasted) {
     int received = 0;
-    auto sub = SupershotMan::receivedSupershotEvent.Subscribe(
+    auto sub = SupershotMan::receivedSupershotEvent().Subscribe(
         [&](Side s) { received += s == Side::left; });
     Receive(man, onlyA);
     EXPECT_EQ(Slots(), P(&a, nullptr));

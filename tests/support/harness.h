@@ -1,6 +1,7 @@
 #pragma once
-// The headless scene harness: a fresh runtime, random seed, device state and settings store per
-// test, frames stepped with a fixed delta. No window, audio or display.
+// The headless scene harness: a fresh runtime per test, so a fresh scene and match context,
+// with every item of the process-wide state put back around it (platform/process_state.h);
+// frames stepped with a fixed delta. No window, audio or display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/input/devices.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -40,9 +42,7 @@ class Harness : public ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Harness() {
-        eng::Settings::Instance().Reset();
-        eng::Random::Seed(12345);
-        eng::Devices::Reset();
+        eng::ProcessState::ResetAll();
         runtime_ = std::make_unique<eng::Runtime>();
         // Tests play a person through the device layer: Devices::KeyDown(...), then Step().
         eng::Input::InstallInto(*runtime_);
@@ -50,8 +50,7 @@ class Harness : public ::testing::Test {
     }
     ~Harness() override {
         runtime_.reset();
-        eng::Devices::Reset();
-        eng::Settings::Instance().Reset();
+        eng::ProcessState::ResetAll();
     }
 
     eng::Runtime& runtime() { return *runtime_; }

@@ -1,12 +1,14 @@
 // The main of every test program: GoogleTest with the tests' environment (no window, no
-// sound card, where the sources and binaries are), plus a check after each test that it left
-// no subscriber behind. A callback still subscribed to a global event after its test would
-// run in the next one, against objects that no longer exist.
+// sound card, where the sources and binaries are), plus two checks after each test: that it
+// left no subscriber behind (a callback still subscribed to a global event after its test
+// would run in the next one, against objects that no longer exist), and that it logged no
+// error it did not expect (a missing link, say, that the test would otherwise pass over).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/event.h"
+#include "support/expect_errors.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ class NoSubscriberLeftBehind : public ::testing::EmptyTestEventListener {
     std::size_t before_ = 0;
 };
 
+class NoUnexpectedError : public ::testing::EmptyTestEventListener {
+    // Errors from before the test (static set-up, an earlier test's stray thread) are not its.
+    void OnTestStart(const ::testing::TestInfo&) override { eng::Log::TakeErrors(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        testing_support::ExpectErrors::JudgeErrors();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,5 +42,6 @@ int main(int argc, char** argv) {
     setenv("CRATE_DUEL_BINARY_DIR", CRATE_DUEL_BINARY_DIR, 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new NoSubscriberLeftBehind);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new NoUnexpectedError);
     return RUN_ALL_TESTS();
 }

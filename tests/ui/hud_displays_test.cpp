@@ -27,18 +27,11 @@ namespace {
 
 class HudDisplays : public testing_support::Harness {
   protected:
-    HudDisplays() {
-        eng::Screen::width = 1280;
-        eng::Screen::height = 720;
-        Reset();
-        hud = &scene().Instantiate(content::HudTemplate());
-    }
+    HudDisplays() { hud = &scene().Instantiate(content::HudTemplate()); }
     // The status blocks show (and update) while their side's fighter lives.
     static void BothFightersIn() {
-        for (Side s : {Side::left, Side::right}) Fighter::fighterCreatedEvent.Raise(s, nullptr);
+        for (Side s : {Side::left, Side::right}) Fighter::fighterCreatedEvent().Raise(s, nullptr);
     }
-    ~HudDisplays() override { Reset(); }
-    static void Reset() { content::TheMatch().Reset(); }
 
     eng::Entity& Find(const char* name) {
         eng::Entity* e = hud->FindChild(name);
@@ -128,7 +121,7 @@ TEST_F(HudDisplays, NumbersFollowJumpsScoreCoinsAndCrateProgress) {
 TEST_F(HudDisplays, AJumpKicksOnlyItsOwnSidesJumpsDisplay) {
     BothFightersIn();
     Step();
-    Fighter::jumpUsedEvent.Raise(Side::left);
+    Fighter::jumpUsedEvent().Raise(Side::left);
     Step();
     auto* leftAnim = Find("LeftPanel").FindChild("Jumps")->GetComponent<eng::Animator>();
     auto* rightAnim = Find("RightPanel").FindChild("Jumps")->GetComponent<eng::Animator>();
@@ -144,12 +137,12 @@ TEST_F(HudDisplays, InfoWhileTheFighterLivesAndTheRespawnPromptOtherwise) {
                               p.FindChild("Respawn")->activeSelf());
     };
     EXPECT_EQ(shows("LeftPanel"), std::make_pair(false, true));
-    Fighter::fighterCreatedEvent.Raise(Side::left, nullptr);
+    Fighter::fighterCreatedEvent().Raise(Side::left, nullptr);
     EXPECT_EQ(shows("LeftPanel"), std::make_pair(true, false));
     EXPECT_EQ(shows("RightPanel"), std::make_pair(false, true));
-    Fighter::fighterDiedEvent.Raise(Side::right);  // the other side's death changes nothing here
+    Fighter::fighterDiedEvent().Raise(Side::right);  // the other side's death changes nothing here
     EXPECT_EQ(shows("LeftPanel"), std::make_pair(true, false));
-    Fighter::fighterDiedEvent.Raise(Side::left);
+    Fighter::fighterDiedEvent().Raise(Side::left);
     EXPECT_EQ(shows("LeftPanel"), std::make_pair(false, true));
 }
 

@@ -12,17 +12,9 @@
 class UITest : public testing_support::Harness {
   protected:
     UITest() {
-        eng::Screen::width = 1280;
-        eng::Screen::height = 720;
-        eng::Devices::Reset();
         eng::Input::InstallInto(runtime());
         canvasEntity = &scene().CreateEntity("Canvas");
         canvas = &canvasEntity->AddComponent<eng::Canvas>();
-    }
-    ~UITest() override {
-        eng::Devices::Reset();
-        eng::Screen::width = 1280;
-        eng::Screen::height = 720;
     }
 
     // A widget with an image, anchored at `anchor` of its parent, `size` units big.

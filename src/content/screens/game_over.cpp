@@ -53,7 +53,7 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
     screen.coinsIncText = &Kit::Label(coins, {.size = 32, .color = Palette::kGold});
     screen.matchCoinsAmountRef = &MatchCoinsAmount();
     screen.matchSetup = &TheMatchSetup();
-    screen.showAfterEvent = &MatchFinale::doneEvent;
+    screen.showAfterEvent = &MatchFinale::doneEvent();
     return {&panel, &title, &replay, &mainMenu};
 }
 

@@ -259,7 +259,7 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     button.iconImg = &iconImg;
     button.current = &slots.current;
     button.iconEmpty = EmptySupershotIcon();
-    button.command = &SupershotCommands::useEvent;
+    button.command = &SupershotCommands::useEvent();
     use.AddComponent<eng::Animator>(PunchController("show", 1.3f, 0.35f));
     use.AddComponent<ReceivedSupershotVfx>().side = side;
     Kit::KeyHint(use, keys.useSupershot, {104, 26}, 20);
@@ -275,7 +275,7 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
                SwitchIcon());
     auto& switchButton = swap.AddComponent<SupershotSwitchButton>();
     switchButton.side = side;
-    switchButton.command = &SupershotCommands::switchEvent;
+    switchButton.command = &SupershotCommands::switchEvent();
     Kit::KeyHint(swap, keys.switchSupershot, {90, 24}, 18);
 
     auto& hint = hud.AddComponent<SlotFillHint>();

@@ -16,10 +16,10 @@ void OffViewMarker::OnCreate() {
 }
 
 void OffViewMarker::OnEnable() {
-    Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter* f) {
+    Listen(Fighter::fighterCreatedEvent(), [this](Side s, Fighter* f) {
         if (s == side) fighter_ = f;
     });
-    Listen(Fighter::fighterDiedEvent, [this](Side s) {
+    Listen(Fighter::fighterDiedEvent(), [this](Side s) {
         if (s == side) fighter_ = nullptr;
     });
 }

@@ -5,6 +5,7 @@
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace cd {
 class Fighter;
@@ -16,8 +17,9 @@ class OffViewMarker : public eng::Component {
   public:
     Side side = Side::left;
     eng::Entity* arrowTr = nullptr;  // a widget of the HUD canvas, anchored at its lower-left
-    float lineFromTop = 106;         // canvas units: the panels' lower edge and a small gap
-    float headHeight = 0.6f;         // world units from the fighter's position to its head
+    void DeclareLinks(eng::Links& links) const override { links.Need("arrowTr", arrowTr); }
+    float lineFromTop = 106;  // canvas units: the panels' lower edge and a small gap
+    float headHeight = 0.6f;  // world units from the fighter's position to its head
 
   protected:
     void OnCreate() override;

@@ -18,7 +18,7 @@ int SlotFillHint::CratesLeft(float needed, float progress01) {
 }
 
 void SlotFillHint::OnEnable() {
-    Listen(Fighter::fighterCreatedEvent, [this](Side s, Fighter* f) {
+    Listen(Fighter::fighterCreatedEvent(), [this](Side s, Fighter* f) {
         if (s == side) fighter_ = f;
     });
 }

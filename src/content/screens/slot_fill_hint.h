@@ -5,6 +5,7 @@
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/links.h"
 
 namespace eng {
 class UILabel;
@@ -28,6 +29,15 @@ class SlotFillHint : public eng::Component {
     eng::UILabel* useHintText = nullptr;
     eng::Entity* switchHintTr = nullptr;
     eng::UILabel* switchHintText = nullptr;
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("current", current);
+        links.Need("stashed", stashed);
+        links.Need("packProgressRef", packProgressRef);
+        links.Need("useHintTr", useHintTr);
+        links.Need("useHintText", useHintText);
+        links.Need("switchHintTr", switchHintTr);
+        links.Need("switchHintText", switchHintText);
+    }
 
     // The crates still to break: at least one while the pack is not complete.
     static int CratesLeft(float needed, float progress01);

@@ -67,7 +67,7 @@ class JoinCaption : public eng::Component {
 
   protected:
     void OnEnable() override {
-        Listen(Fighter::fighterDiedEvent, [this](Side s) {
+        Listen(Fighter::fighterDiedEvent(), [this](Side s) {
             if (s != side) return;
             caption->key = "hud_respawn";
             caption->UpdateInfo();

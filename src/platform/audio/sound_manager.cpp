@@ -154,6 +154,10 @@ void SoundManager::SetSink(AudioSink* sink) {
 void SoundManager::Reset() {
     groups_.clear();
     tracks_.clear();
+    ResetPlayback();
+}
+
+void SoundManager::ResetPlayback() {
     warned_.clear();
     music_.clear();
     musicLoops_ = true;

@@ -67,6 +67,9 @@ class SoundManager {
     AudioSink& sink() const { return *sink_; }
     // Forgets the content and the music (tests).
     void Reset();
+    // Forgets what is playing and where to (the silent sink), keeping the content (between
+    // tests, which register the content once).
+    void ResetPlayback();
 
   private:
     struct Group {
