@@ -88,6 +88,13 @@ class Fighter : public eng::Component {
         links.Need("stats", stats);
         links.Need("health", health);
         links.Need("myCollider", myCollider);
+        links.Need("animator", animator);
+        links.Need("shooter", shooter);
+        links.Need("portrait", portrait);
+        links.Need("damageVfx", damageVfx);
+        links.Need("heartDmgInst", heartDmgInst);
+        links.Need("landVfx", landVfx);
+        links.Need("jumpVfx", jumpVfx);
     }
 
     // The running match's events (see match_context.h).

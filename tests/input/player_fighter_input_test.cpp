@@ -9,12 +9,12 @@
 #include "core/fighter.h"
 #include "core/fighter_stats.h"
 #include "core/health.h"
+#include "core/match_fixture.h"
 #include "input/side_buttons.h"
 #include "platform/input/devices.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "support/harness.h"
-#include "testing/fighter_wiring.h"
 
 namespace {
 
@@ -136,24 +136,14 @@ TEST_F(PlayerInput, DestroyedInputHearsNothingMore) {
 
 // The fighter side of it: releasing the key cuts the jump short, the pad's release does not,
 // and a press reaches the fighter's velocity on the next frame.
-class PersonFighter : public testing_support::Harness {
+class PersonFighter : public cd::testing::MatchFixture {
   protected:
+    // The match fixture's fighter, driven by a person's input as a Player's fighter is.
     PersonFighter() {
-        stats.name = "Person";
-        stats.jumpsAmountData.Value = 3;
-        stats.maxJumpHeightData.Value = 3;
-        stats.maxHealthData.Value = 3;
-        fighterTemplate = {"Person", [this](eng::Entity& root) {
-                               auto& rb = root.AddComponent<eng::Rigidbody>();
-                               rb.freezeRotation = true;
-                               root.AddComponent<eng::BoxCollider>().size = {0.8f, 1.2f};
-                               root.AddComponent<cd::Health>();
-                               root.AddComponent<cd::PlayerFighterInput>();
-                               auto& f = root.AddComponent<cd::Fighter>();
-                               f.view = &root.AddChild("view");
-                               f.rbody = &rb;
-                               f.stats = &stats;
-                           }};
+        personTemplate = {"Person", [this](eng::Entity& root) {
+                              root.AddComponent<cd::PlayerFighterInput>();
+                              fighterTemplate.build(root);
+                          }};
         eng::Entity& ground = scene().CreateEntity("ground");
         ground.tag = "Platform";
         ground.SetPosition({0, -0.5f});
@@ -162,7 +152,7 @@ class PersonFighter : public testing_support::Harness {
 
     cd::Fighter& Spawn(Side side) {
         eng::Entity& e =
-            scene().Instantiate(fighterTemplate, {side == Side::left ? -3.f : 3.f, 0.6f});
+            scene().Instantiate(personTemplate, {side == Side::left ? -3.f : 3.f, 0.6f});
         auto& f = *e.GetComponent<cd::Fighter>();
         wiring.Init(f, side);
         StepSeconds(0.5f);  // settle on the ground
@@ -183,9 +173,7 @@ class PersonFighter : public testing_support::Harness {
         return peak - start;
     }
 
-    cd::FighterStats stats;
-    eng::Template fighterTemplate;
-    cd::testing::FighterWiring wiring;
+    eng::Template personTemplate;
 };
 
 TEST_F(PersonFighter, KeyReleaseCutsTheJumpShortButThePadReleaseDoesNot) {
