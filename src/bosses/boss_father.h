@@ -3,6 +3,7 @@
 // with its input and brain and the right side's HUD values. When the boss dies before the
 // match is over it records the victory: the boss defeated, the next level's boss and the
 // level's reward fighter unlocked, the story match finished as won.
+#include "core/side_value_links.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -29,12 +30,7 @@ class BossFather : public eng::Component {
         links.Need("bossInst", bossInst);
         links.Need("matchSetup", matchSetup);
         links.Need("cast", cast);
-        links.Need("spawnVfx", spawnVfx);
-        links.Need("health01", health01);
-        links.Need("healthAmount", healthAmount);
-        links.Need("jumpsRemainingRef", jumpsRemainingRef);
-        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
-        links.Need("positionRef", positionRef);
+        NeedSideValueLinks(links, *this);
     }
 
     bool isLevelCreated = false;

@@ -6,6 +6,7 @@
 
 #include "core/match_context.h"
 #include "core/side.h"
+#include "core/side_value_links.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -41,12 +42,7 @@ class Player : public eng::Component {
     void DeclareLinks(eng::Links& links) const override {
         links.Need("fighterInst", fighterInst);
         links.Need("matchSetup", matchSetup);
-        links.Need("spawnVfx", spawnVfx);
-        links.Need("health01", health01);
-        links.Need("healthAmount", healthAmount);
-        links.Need("jumpsRemainingRef", jumpsRemainingRef);
-        links.Need("cratesDestroyedAmountRef", cratesDestroyedAmountRef);
-        links.Need("positionRef", positionRef);
+        NeedSideValueLinks(links, *this);
         links.Need("enemyHealth01Ref", enemyHealth01Ref);
     }
     IPerkSlots* perkSlots = nullptr;
