@@ -31,6 +31,7 @@ class BossKidBubble final : public eng::Component, public IShield {
         links.Need("destroyEffect", destroyEffect);
         links.Need("health", health);
         links.Need("owner", owner);
+        links.Need("animator", animator);
     }
 
     void Init(BossKid* bossKid) { owner = bossKid; }

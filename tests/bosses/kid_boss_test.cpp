@@ -8,6 +8,7 @@
 #include "bosses/boss_kid.h"
 #include "bosses/boss_kid_bubble.h"
 #include "bosses/boss_on_platform.h"
+#include "platform/animation/animator.h"
 
 namespace cd::testing {
 namespace {
@@ -23,6 +24,7 @@ class KidBoss : public BossOnPlatform<BossKid> {
                               c.radius = 1;
                               c.isTrigger = true;
                               root.AddComponent<Health>();
+                              root.AddComponent<eng::Animator>();
                               root.AddComponent<BossKidBubble>().destroyEffect = &burstTemplate;
                           }};
     }
