@@ -17,7 +17,10 @@ class BossNinja : public BossFighter {
     float nextSwitchTime = 0;
     Fighter* fighter = nullptr;
     const eng::Template* switchVfx = nullptr;  // shows the turn where it happens
-    void DeclareLinks(eng::Links& links) const override { links.Need("fighter", fighter); }
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("fighter", fighter);
+        links.Need("switchVfx", switchVfx);
+    }
 
   protected:
     void OnCreate() override;

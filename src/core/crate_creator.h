@@ -14,6 +14,7 @@ class CrateCreator : public eng::Component {
     const eng::Template* healthCrateInst = nullptr;
     void DeclareLinks(eng::Links& links) const override {
         links.Need("coinsCrateInst", coinsCrateInst);
+        links.Need("healthCrateInst", healthCrateInst);
     }
 
     static constexpr float kCoinsCrateEvery = 1;

@@ -7,6 +7,7 @@
 #include "bosses/boss_ninja.h"
 #include "bosses/boss_on_platform.h"
 #include "platform/time.h"
+#include "testing/empty_effect.h"
 
 namespace cd::testing {
 namespace {
@@ -16,7 +17,7 @@ class NinjaGravity : public BossOnPlatform<BossNinja> {
     void SetUp() override {
         stats.jumpsAmountData.Value = 5;  // refilled once on the floor, then never again
         MakePlatform({0, -1.1f}, {6, 1});
-        MakeBoss({0, 0}, [](BossNinja&) {});
+        MakeBoss({0, 0}, [](BossNinja& ninja) { ninja.switchVfx = &EmptyEffect(); });
         Step();
         firstFrame = eng::Time::time;
         ASSERT_TRUE(StepUntil([&] { return fighter->CanJump(); }, 120));

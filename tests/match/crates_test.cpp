@@ -118,6 +118,7 @@ TEST_F(CratesTest, LaunchFromDeeperThanTheMarginIsGoneAtItsFirstStep) {
 
     auto& creator = scene().CreateEntity("Creator").AddComponent<CrateCreator>();
     creator.coinsCrateInst = &content::CoinsCrateTemplate();
+    creator.healthCrateInst = &content::HealthCrateTemplate();
     constexpr int kLaunches = 400;
     for (int i = 0; i < kLaunches; ++i) creator.CreateCoinsCrate();
     Step();
