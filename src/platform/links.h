@@ -9,9 +9,12 @@
 //   void DeclareLinks(eng::Links& links) const override {
 //       links.Need("coinsBank", coinsBank);
 //       links.Need("health01Ref", health01Ref);
+//       links.Need("pickButtons", pickButtons);  // a std::vector: every one wired
 //   }
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/handle.h"
 
@@ -30,6 +33,12 @@ class Links {
     template <class T>
     void Need(std::string_view field, const Handle<T>& link) {
         if (!link) Missing(field);
+    }
+    // A list that must all be wired: an empty list, or a null in it, is named once.
+    template <class T>
+    void Need(std::string_view field, const std::vector<T*>& list) {
+        if (list.empty() || std::ranges::any_of(list, [](const T* t) { return !t; }))
+            Missing(field);
     }
 
     int missing() const { return missing_; }

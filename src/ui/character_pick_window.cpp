@@ -3,7 +3,6 @@
 #include "platform/graphics/ui/ui_focus.h"
 #include "ui/char_pick_button.h"
 #include "ui/char_select_item.h"
-#include "ui/need_each.h"
 #include "ui/stat_info_ui.h"
 
 namespace cd {
@@ -27,7 +26,7 @@ void CharacterPickWindow::DeclareLinks(eng::Links& links) const {
     AnimatedWindow::DeclareLinks(links);
     links.Need("healthInfoUI", healthInfoUI);
     links.Need("damageInfoUI", damageInfoUI);
-    NeedEach(links, "pickButtons", pickButtons);
+    links.Need("pickButtons", pickButtons);
 }
 
 void CharacterPickWindow::Init(FighterVariable* spawnRef) {

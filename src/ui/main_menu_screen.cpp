@@ -4,15 +4,14 @@
 #include "ui/animated_ui_screen.h"
 #include "ui/menu_buttons.h"
 #include "ui/mode_select_button.h"
-#include "ui/need_each.h"
 
 namespace cd {
 
 void MainMenuScreen::DeclareLinks(eng::Links& links) const {
     AnimatedWindow::DeclareLinks(links);
     links.Need("matchSetup", matchSetup);
-    NeedEach(links, "modeButtons", modeButtons);
-    NeedEach(links, "backButtons", backButtons);
+    links.Need("modeButtons", modeButtons);
+    links.Need("backButtons", backButtons);
 }
 
 void MainMenuScreen::OnEnable() {

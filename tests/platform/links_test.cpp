@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -61,6 +62,25 @@ TEST_F(LinksTest, WiredLinksLogNothing) {
     Step(2);
     EXPECT_EQ(c.checks, 1);
     EXPECT_TRUE(errors.empty());
+}
+
+struct NeedsTargets : eng::Component {
+    std::vector<Target*> targets;
+    void DeclareLinks(eng::Links& links) const override { links.Need("targets", targets); }
+};
+
+TEST_F(LinksTest, AListIsNamedOnceWhenEmptyOrHoldingANull) {
+    testing_support::ExpectErrors expect("missing link");
+    auto& e = scene().CreateEntity("Lists");
+    Target& target = e.AddComponent<Target>();
+    const std::vector<std::pair<std::vector<Target*>, std::size_t>> cases = {
+        {{}, 1}, {{&target, nullptr, nullptr}, 1}, {{&target, &target}, 0}};
+    for (const auto& [targets, expectedErrors] : cases) {
+        errors.clear();
+        e.AddComponent<NeedsTargets>().targets = targets;
+        Step();
+        EXPECT_EQ(errors.size(), expectedErrors) << targets.size() << " targets";
+    }
 }
 
 }  // namespace
