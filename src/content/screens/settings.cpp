@@ -10,6 +10,7 @@
 #include "localisation/change_language_button.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
+#include "ui/consent_switch_btn.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
 #include "ui/settings_window.h"
@@ -95,7 +96,7 @@ const eng::Template& SettingsTemplate() {
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
-                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
+                Panel<SettingsWindowCloseButton>(content, {780, 700}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -116,6 +117,9 @@ const eng::Template& SettingsTemplate() {
             // The name sits beside the flag.
             language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
                                                                                          {8, 0});
+
+            MuteRow<ConsentSwitchBtn>(panel, "PlayData", 4, "settings_play_data",
+                                      "Share play data");
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.
