@@ -1,34 +1,25 @@
 // The rating prompt over the title: offered only after a win on the chosen story level, its
 // four reports, and the store page.
+#include "content/screens/rate_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include "content/bosses/story_levels.h"
 #include "core/match_setup.h"
 #include "menu_fixture.h"
-#include "ui/rate_screen.h"
 
 namespace {
 
 class RatePromptTest : public MenuTest {
   protected:
-    // The menu as it opens after a match of `mode` on the level at `level`.
-    void LoadAfter(cd::GameMode mode, bool won, std::size_t level) {
+    // The menu as it opens after a match of `mode` on `level`.
+    void LoadAfter(cd::GameMode mode, bool won, const cd::BossLevelData* level) {
         cd::MatchSetup& setup = cd::content::TheMatchSetup();
         setup.mode = mode;
         setup.isPlayerWon = won;
-        setup.levelData = cd::content::StoryLevels()[level].get();
+        setup.levelData = level;
         setup.hadPreviousGame = true;
         Load("MainMenu");
-    }
-    // Where the chosen level is in the story, as the menu's prompt is set up.
-    std::size_t ChosenLevel() {
-        Load("MainMenu");
-        const cd::BossLevelData* chosen =
-            scene().FindAll<cd::RateScreen>()[0]->showAfterLevelDefeated;
-        const auto& levels = cd::content::StoryLevels();
-        std::size_t level = 0;
-        while (levels[level].get() != chosen) ++level;
-        return level;
     }
     std::vector<std::string> Reports() const {
         std::vector<std::string> names;
@@ -36,20 +27,23 @@ class RatePromptTest : public MenuTest {
             if (r.name.starts_with("rategame_")) names.push_back(r.name);
         return names;
     }
+    const cd::BossLevelData* chosen = cd::content::RatePromptLevel();
 };
 
 TEST_F(RatePromptTest, OfferedOnlyAfterAWinOnTheChosenLevel) {
-    const std::size_t chosen = ChosenLevel();
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(chosen, cd::content::FirstStoryLevel());
     struct Case {
         const char* name;
         cd::GameMode mode;
         bool won;
-        std::size_t level;
+        const cd::BossLevelData* level;
         bool offered;
     };
     for (const Case& c : {Case{"won the chosen level", cd::GameMode::story, true, chosen, true},
                           Case{"lost it", cd::GameMode::story, false, chosen, false},
-                          Case{"won another level", cd::GameMode::story, true, chosen + 1, false},
+                          Case{"won another level", cd::GameMode::story, true,
+                               cd::content::FirstStoryLevel(), false},
                           Case{"a versus match", cd::GameMode::vs, true, chosen, false}}) {
         SCOPED_TRACE(c.name);
         analytics.Clear();
@@ -61,11 +55,10 @@ TEST_F(RatePromptTest, OfferedOnlyAfterAWinOnTheChosenLevel) {
 }
 
 TEST_F(RatePromptTest, EachAnswerIsReportedAndClosesThePrompt) {
-    const std::size_t level = ChosenLevel();
     for (const char* button : {"ThumbDown", "Close"}) {
         SCOPED_TRACE(button);
         analytics.Clear();
-        LoadAfter(cd::GameMode::story, true, level);
+        LoadAfter(cd::GameMode::story, true, chosen);
         Click("RatePrompt", button);
         Step(30);
         EXPECT_FALSE(Shown("RatePrompt"));
@@ -77,7 +70,7 @@ TEST_F(RatePromptTest, EachAnswerIsReportedAndClosesThePrompt) {
 
     // Thumbs up opens the store page; with no browser the prompt stays and says so.
     analytics.Clear();
-    LoadAfter(cd::GameMode::story, true, level);
+    LoadAfter(cd::GameMode::story, true, chosen);
     Click("RatePrompt", "ThumbUp");
     Step(30);
     EXPECT_TRUE(Shown("RatePrompt"));
@@ -90,10 +83,9 @@ TEST_F(RatePromptTest, EachAnswerIsReportedAndClosesThePrompt) {
 }
 
 TEST_F(RatePromptTest, AMatchLeftFromThePauseForgetsAnEarlierWin) {
-    const std::size_t level = ChosenLevel();
     cd::MatchSetup& setup = cd::content::TheMatchSetup();
     setup.mode = cd::GameMode::story;
-    setup.levelData = cd::content::StoryLevels()[level].get();
+    setup.levelData = chosen;
     setup.isPlayerWon = true;  // the win of an earlier match
     Load("StoryGame");
     Load("MainMenu");  // as the pause's quit does

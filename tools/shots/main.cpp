@@ -20,7 +20,9 @@
 
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "content/screens/rate_prompt.h"
 #include "core/match_setup.h"
+#include "core/scene_names.h"
 #include "core/side.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -97,6 +99,20 @@ const std::vector<Shot>& Shots() {
          [](eng::Runtime& rt) {
              VsMatch(rt);
              Press<cd::PauseEnterButton>(rt, "PauseScreen");
+             Frames(rt, 30);
+         }},
+        {"consent",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow(cd::scenes::kConsent);
+             Frames(rt, 30);
+         }},
+        {"rate",
+         [](eng::Runtime& rt) {
+             cd::MatchSetup& setup = cd::content::TheMatchSetup();
+             setup.mode = cd::GameMode::story;
+             setup.isPlayerWon = true;
+             setup.levelData = cd::content::RatePromptLevel();
+             rt.LoadSceneNow("MainMenu");
              Frames(rt, 30);
          }},
         {"result",

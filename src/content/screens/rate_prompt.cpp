@@ -30,6 +30,11 @@ Button& Answer(eng::Entity& panel, const char* name, eng::Vec2 at, eng::Color co
 
 }  // namespace
 
+const BossLevelData* RatePromptLevel() {
+    const auto& levels = StoryLevels();
+    return levels.size() > kAfterLevel ? levels[kAfterLevel].get() : nullptr;
+}
+
 const eng::Template& RatePromptTemplate() {
     static eng::Template t{
         "RatePrompt", [](eng::Entity& root) {
@@ -54,9 +59,7 @@ const eng::Template& RatePromptTemplate() {
             auto& screen = root.AddComponent<RateScreen>();
             screen.contentTr = &content;
             screen.matchSetup = &TheMatchSetup();
-            const auto& levels = StoryLevels();
-            if (levels.size() > kAfterLevel)
-                screen.showAfterLevelDefeated = levels[kAfterLevel].get();
+            screen.showAfterLevelDefeated = RatePromptLevel();
             screen.thumbUpButton = &up;
             screen.thumbDownButton = &down;
             screen.closeButton = &close;
