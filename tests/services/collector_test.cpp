@@ -71,8 +71,10 @@ TEST_F(AnalyticsTest, AHangingCollectorStallsNeitherTheGameNorTheExit) {
     Start(options);
     Report(1);
     collector.WaitForPosts(1);
-    // The worker is held in the post; the game's reports are still only pushes.
+    // The sender is held in the post; the game's reports are still only pushes, and the
+    // writer keeps the file up to date.
     Report(200, 2);
+    EXPECT_TRUE(Eventually([&] { return Lines(File(GameAnalytics::kFileName)).size() == 201; }));
     service_->Stop();  // cuts the post short
     const auto queued = Lines(File(GameAnalytics::kQueueFileName));
     EXPECT_EQ(Numbers(queued), Range(1, 201)) << "all kept for the next run";

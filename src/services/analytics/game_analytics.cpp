@@ -44,20 +44,22 @@ void GameAnalytics::Push(std::string_view name, const AnalyticsParams& params) {
     std::lock_guard lock(mutex_);
     if (stopping_) return;
     incoming_.push_back(std::move(event));
-    if (!worker_.joinable())
-        worker_ = std::thread([this] { Run(); });
-    else if (incoming_.size() == 1)
+    if (!writer_.joinable()) {
+        writer_ = std::thread([this] { WriteLoop(); });
+        if (!collector_.empty()) sender_ = std::thread([this] { SendLoop(); });
+    } else if (incoming_.size() == 1) {
         wake_.notify_one();
+    }
 }
 
 void GameAnalytics::ConsentWithdrawn() {
     std::lock_guard lock(mutex_);
     incoming_.clear();
-    if (worker_.joinable()) {
+    if (writer_.joinable()) {
         forget_ = true;
         wake_.notify_one();
     } else {
-        queue_.Clear();  // left by an earlier run; no worker can be using it
+        queue_.Clear();  // left by an earlier run; no thread can be using it
     }
 }
 
@@ -65,32 +67,39 @@ void GameAnalytics::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
-        abort_ = true;
     }
     wake_.notify_one();
-    if (worker_.joinable()) worker_.join();
+    {
+        std::lock_guard lock(queueMutex_);
+        abort_ = true;
+    }
+    sendWake_.notify_one();
+    if (writer_.joinable()) writer_.join();
+    if (sender_.joinable()) sender_.join();
 }
 
-void GameAnalytics::Run() {
+void GameAnalytics::WriteLoop() {
     std::error_code ec;
     std::filesystem::create_directories(options_.home, ec);
-    if (!collector_.empty()) WarnOnce(warnedQueue_, queue_.Load());
+    if (!collector_.empty()) {
+        std::lock_guard queueLock(queueMutex_);
+        WarnOnce(warnedQueue_, queue_.Load());
+    }
+    sendWake_.notify_one();
     std::unique_lock lock(mutex_);
     for (;;) {
-        auto ready = [this] { return stopping_ || forget_ || !incoming_.empty(); };
-        if (!collector_.empty() && !queue_.Empty())
-            wake_.wait_until(lock, nextPost_, ready);
-        else
-            wake_.wait(lock, ready);
+        wake_.wait(lock, [this] { return stopping_ || forget_ || !incoming_.empty(); });
         std::vector<AnalyticsEvent> events = std::exchange(incoming_, {});
         const bool forget = std::exchange(forget_, false);
         const bool stop = stopping_;
         lock.unlock();
-        if (forget) queue_.Clear();
+        if (forget) {
+            std::lock_guard queueLock(queueMutex_);
+            queue_.Clear();
+            ++generation_;
+        }
         Write(events);
         if (stop) return;
-        if (!collector_.empty() && !queue_.Empty() && std::chrono::steady_clock::now() >= nextPost_)
-            SendOneBatch();
         lock.lock();
     }
 }
@@ -107,21 +116,43 @@ void GameAnalytics::Write(std::vector<AnalyticsEvent>& events) {
     // A full disk or an unwritable home is one fault, told once; the queue keeps its lines
     // in memory meanwhile.
     WarnOnce(warnedDisk_, file_.Append(text));
-    if (!collector_.empty()) WarnOnce(warnedDisk_, queue_.Append(lines));
+    if (collector_.empty()) return;
+    {
+        std::lock_guard queueLock(queueMutex_);
+        WarnOnce(warnedDisk_, queue_.Append(lines));
+    }
+    sendWake_.notify_one();
 }
 
-void GameAnalytics::SendOneBatch() {
+void GameAnalytics::SendLoop() {
+    std::unique_lock lock(queueMutex_);
+    while (!abort_) {
+        if (queue_.Empty())
+            sendWake_.wait(lock, [this] { return abort_ || !queue_.Empty(); });
+        else if (std::chrono::steady_clock::now() < nextPost_)
+            sendWake_.wait_until(lock, nextPost_, [this] { return abort_.load(); });
+        else
+            SendOneBatch(lock);
+    }
+}
+
+// Posts the oldest reports with the queue unlocked, so the writer goes on meanwhile.
+void GameAnalytics::SendOneBatch(std::unique_lock<std::mutex>& queueLock) {
     const std::vector<std::string> batch = queue_.Front(options_.batchSize);
+    const std::uint64_t generation = generation_;
     std::string body;
     for (const std::string& line : batch) {
         body += line;
         body += '\n';
     }
+    queueLock.unlock();
     const eng::Http::Reply reply = eng::Http::Post(
         {collector_, "application/x-ndjson", std::move(body), options_.timeout, &abort_});
+    queueLock.lock();
     const auto now = std::chrono::steady_clock::now();
     if (reply.Ok()) {
-        WarnOnce(warnedDisk_, queue_.Drop(batch.size()));
+        // A queue forgotten meanwhile holds none of these any more.
+        if (generation == generation_) WarnOnce(warnedDisk_, queue_.Drop(batch.size()));
         retry_ = {};
         nextPost_ = now;
         return;
@@ -137,9 +168,8 @@ void GameAnalytics::SendOneBatch() {
     nextPost_ = now + retry_;
 }
 
-void GameAnalytics::WarnOnce(bool& warned, const std::string& problem) {
-    if (problem.empty() || warned) return;
-    warned = true;
+void GameAnalytics::WarnOnce(std::atomic<bool>& warned, const std::string& problem) {
+    if (problem.empty() || warned.exchange(true)) return;
     eng::Log::Warning("analytics: " + problem);
 }
 

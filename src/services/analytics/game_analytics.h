@@ -1,10 +1,11 @@
 #pragma once
 // The game's analytics service. A report from the game is only a push onto a list (no disk,
-// no network on the frame), and only while the player's consent is stored. A worker thread
-// writes each report as one line of "analytics.jsonl" in the data directory (rotated at 1 MB,
-// five files kept) and, when a collector address is set, queues it on disk and posts the
-// queue in batches, oldest first, retrying with a growing pause while the collector is down,
-// failing or silent. Withdrawing consent forgets every report not yet posted.
+// no network on the frame), and only while the player's consent is stored. A writer thread
+// puts each report as one line into "analytics.jsonl" in the data directory (rotated at 1 MB,
+// five files kept) and, when a collector address is set, into the queue on disk; a sender
+// thread posts the queue in batches, oldest first, retrying with a growing pause while the
+// collector is down, failing or silent, so a slow collector never holds up the file.
+// Withdrawing consent forgets every report not yet posted.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -53,29 +54,36 @@ class GameAnalytics : public IAnalytics {
 
   private:
     void Push(std::string_view name, const AnalyticsParams& params);
-    void Run();
+    void WriteLoop();
+    void SendLoop();
     void Write(std::vector<AnalyticsEvent>& events);
-    void SendOneBatch();
-    void WarnOnce(bool& warned, const std::string& problem);
+    void SendOneBatch(std::unique_lock<std::mutex>& queueLock);
+    void WarnOnce(std::atomic<bool>& warned, const std::string& problem);
 
     const AnalyticsOptions options_;
     const std::string collector_;  // empty when none is set or it is not http(s)
     const std::string session_;
-    std::uint64_t seq_ = 0;
-    RotatingFile file_;
-    DiskQueue queue_;
-    bool warnedDisk_ = false, warnedQueue_ = false;
-    std::chrono::milliseconds retry_{0};
-    std::chrono::steady_clock::time_point nextPost_{};
+    std::uint64_t seq_ = 0;  // the writer's
+    RotatingFile file_;      // the writer's
+    std::atomic<bool> warnedDisk_{false}, warnedQueue_{false};
 
-    // Shared with the game's thread.
+    // The game's thread and the writer.
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<AnalyticsEvent> incoming_;
     bool forget_ = false;
     bool stopping_ = false;
+
+    // The writer and the sender.
+    std::mutex queueMutex_;
+    std::condition_variable sendWake_;
+    DiskQueue queue_;
+    std::uint64_t generation_ = 0;        // counts the times the queue was forgotten
+    std::chrono::milliseconds retry_{0};  // the sender's
+    std::chrono::steady_clock::time_point nextPost_{};
     std::atomic<bool> abort_{false};
-    std::thread worker_;  // started by the first report
+
+    std::thread writer_, sender_;  // started by the first report
 };
 
 }  // namespace cd
