@@ -65,20 +65,37 @@ TEST_F(AnalyticsTest, TheFileRotatesAndKeepsFiveFiles) {
     EXPECT_EQ(kept, Range(kept.front(), 100));
 }
 
-TEST_F(AnalyticsTest, AnUnwritableHomeWarnsOnceAndLosesNothingItCanSend) {
-    // The home is a plain file, so nothing can be made inside it.
+// A home that cannot hold files, or a full disk: one warning, and what can still be sent is.
+TEST_F(AnalyticsTest, AnUnwritableHomeOrAFullDiskWarnsOnceAndLosesNothingItCanSend) {
     const std::filesystem::path blocked = File("not-a-folder");
     std::ofstream(blocked) << "x";
+    const std::filesystem::path full = File("full");
+    std::filesystem::create_directories(full);
+    std::filesystem::create_symlink("/dev/full", full / GameAnalytics::kFileName);
+    for (const auto& home : {blocked, full}) {
+        SCOPED_TRACE(home.filename());
+        warnings_.clear();
+        Collector collector;
+        AnalyticsOptions options = Options(collector.Address());
+        options.home = home;
+        Start(options);
+        Report(5);
+        EXPECT_EQ(Numbers(collector.WaitForLines(5)), Range(1, 5));
+        Report(5, 6);
+        EXPECT_EQ(Numbers(collector.WaitForLines(10)), Range(1, 10));
+        service_->Stop();
+        EXPECT_EQ(warnings_.size(), 1u);
+    }
+}
+
+TEST_F(AnalyticsTest, AQueueThatIsNotAFileIsMovedAsideUnread) {
+    std::filesystem::create_symlink("/dev/zero", File(GameAnalytics::kQueueFileName));
     Collector collector;
-    AnalyticsOptions options = Options(collector.Address());
-    options.home = blocked;
-    Start(options);
-    Report(5);
-    EXPECT_EQ(Numbers(collector.WaitForLines(5)), Range(1, 5)) << "posted from memory";
-    Report(5, 6);
-    EXPECT_EQ(Numbers(collector.WaitForLines(10)), Range(1, 10));
-    service_->Stop();
-    EXPECT_EQ(warnings_.size(), 1u);
+    Start(Options(collector.Address()));
+    Report(2);
+    EXPECT_EQ(Numbers(collector.WaitForLines(2)), Range(1, 2));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("kept as"), std::string::npos) << warnings_[0];
 }
 
 TEST_F(AnalyticsTest, ACollectorThatIsNotHttpIsRefusedWithOneWarning) {

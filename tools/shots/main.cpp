@@ -32,6 +32,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/analytics/game_service.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
     const int code = options.level.empty() ? ShootMenus(display, options.out)
                                            : ShootBossFight(display, options, options.out);
     // Written out before the temporary home goes.
+    cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     return code;

@@ -19,6 +19,13 @@ bool IsReport(const std::string& line) {
 
 std::string DiskQueue::Load() {
     lines_.clear();
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(file_, ec);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file_, ec)) &&
+        !std::filesystem::is_regular_file(status))
+        return KeepAside("is a link to something other than a file");
+    if (!std::filesystem::exists(status)) return {};
+    if (!std::filesystem::is_regular_file(status)) return KeepAside("is not a file");
     std::ifstream in(file_, std::ios::binary);
     if (!in) return {};
     bool corrupt = false;
@@ -30,18 +37,22 @@ std::string DiskQueue::Load() {
     }
     in.close();
     if (!corrupt) return {};
+    const std::string warning = KeepAside("had unreadable lines") + "; its " +
+                                std::to_string(lines_.size()) + " good reports stay queued";
+    const std::string failed = Rewrite();
+    return failed.empty() ? warning : warning + "; " + failed;
+}
+
+std::string DiskQueue::KeepAside(const std::string& why) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
                              std::chrono::system_clock::now().time_since_epoch())
                              .count();
     const std::filesystem::path aside = file_.string() + ".corrupt-" + std::to_string(seconds);
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
-    std::string warning = "analytics queue " + file_.string() + " had unreadable lines; kept as " +
-                          aside.string() + ", " + std::to_string(lines_.size()) +
-                          " good reports stay queued";
-    if (ec) warning += " (could not rename it: " + ec.message() + ")";
-    const std::string failed = Rewrite();
-    return failed.empty() ? warning : warning + "; " + failed;
+    std::string warning = "queue " + file_.string() + " " + why;
+    return warning + (ec ? " (could not keep it aside: " + ec.message() + ")"
+                         : "; kept as " + aside.string());
 }
 
 std::string DiskQueue::Append(const std::vector<std::string>& lines) {

@@ -16,8 +16,9 @@ class DiskQueue {
     explicit DiskQueue(std::filesystem::path file) : file_(std::move(file)) {}
 
     // Reads what an earlier run left. A file with lines that are not JSON objects is kept
-    // aside ("<name>.corrupt-<seconds>"), and its good lines stay queued. Returns a warning
-    // for the log, or empty.
+    // aside ("<name>.corrupt-<seconds>"), and its good lines stay queued; anything there that
+    // is not a file (a device, a link to one) is only moved aside, never read. Returns a
+    // warning for the log, or empty.
     std::string Load();
 
     // Empty on success, else why the disk refused (the lines are queued in memory anyway).
@@ -32,6 +33,7 @@ class DiskQueue {
 
   private:
     std::string Rewrite();
+    std::string KeepAside(const std::string& why);
     std::filesystem::path file_;
     std::deque<std::string> lines_;
 };
