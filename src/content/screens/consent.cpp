@@ -49,8 +49,9 @@ const eng::Template& ConsentTemplate() {
             Kit::LocalisedLabel(
                 Kit::Rect(panel, "Text", {.at = {0, 120}, .size = {880, 170}}),
                 {.size = 28, .wrap = true}, "consent_text",
-                "Crate Duel keeps a record of how the game is played to help make it better. "
-                "Please read our privacy policy and accept it to play.");
+                "Crate Duel keeps a record of how the game is played (your matches, the screens "
+                "you open) to help make it better, and may send it to its makers. Please read "
+                "our privacy policy and accept it to play.");
             eng::UIButton& policy = Kit::Button(
                 panel, "PrivacyPolicy", {.at = {0, 10}, .size = {460, 72}}, Palette::kLightGrey,
                 kCaption, "consent_privacy_policy", "Privacy policy");

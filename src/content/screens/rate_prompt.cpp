@@ -8,7 +8,6 @@
 #include "content/screens/kit/window.h"
 #include "content/screens/page_notice.h"
 #include "platform/graphics/ui/ui_focusable.h"
-#include "ui/animated_ui_screen.h"
 #include "ui/rate_screen.h"
 
 namespace cd::content {
@@ -47,7 +46,7 @@ const eng::Template& RatePromptTemplate() {
                                 "Enjoying Crate Duel?");
             Kit::LocalisedLabel(Kit::Rect(panel, "Text", {.at = {0, 80}, .size = {740, 90}}),
                                 {.size = 28, .wrap = true}, "rate_text",
-                                "Tell us with a thumb: a thumbs up takes you to the game's page.");
+                                "Give us a thumbs up or down!");
             auto& up = Answer<RateThumbUpButton>(panel, "ThumbUp", {-170, -30}, Palette::kGrass,
                                                  "rate_thumb_up", "Thumbs up");
             up.GetComponent<eng::UIFocusable>()->isDefault = true;
