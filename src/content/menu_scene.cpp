@@ -5,6 +5,7 @@
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
@@ -58,6 +59,9 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
 void RegisterMenuScene() {
     eng::Runtime::RegisterScene(scenes::kMainMenu, [](eng::Scene& s) {
         s.Instantiate(content::MenuBackdropTemplate());
+        // Before the screens: it reads the last match's level before the story set-up writes
+        // its own choice over it.
+        s.Instantiate(content::RatePromptTemplate());
         // The screens are built as one, so none wakes up before the links between them are
         // wired: each listens to the buttons it is linked to as it is enabled.
         s.Instantiate(

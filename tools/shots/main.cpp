@@ -20,7 +20,9 @@
 
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "content/screens/rate_prompt.h"
 #include "core/match_setup.h"
+#include "core/scene_names.h"
 #include "core/side.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -30,6 +32,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/analytics/game_service.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
@@ -97,6 +100,20 @@ const std::vector<Shot>& Shots() {
          [](eng::Runtime& rt) {
              VsMatch(rt);
              Press<cd::PauseEnterButton>(rt, "PauseScreen");
+             Frames(rt, 30);
+         }},
+        {"consent",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow(cd::scenes::kConsent);
+             Frames(rt, 30);
+         }},
+        {"rate",
+         [](eng::Runtime& rt) {
+             cd::MatchSetup& setup = cd::content::TheMatchSetup();
+             setup.mode = cd::GameMode::story;
+             setup.isPlayerWon = true;
+             setup.levelData = cd::content::RatePromptLevel();
+             rt.LoadSceneNow("MainMenu");
              Frames(rt, 30);
          }},
         {"result",
@@ -262,6 +279,7 @@ int main(int argc, char** argv) {
     const int code = options.level.empty() ? ShootMenus(display, options.out)
                                            : ShootBossFight(display, options, options.out);
     // Written out before the temporary home goes.
+    cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     return code;
