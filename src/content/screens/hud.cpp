@@ -209,6 +209,7 @@ void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
     pi.side = side;
     pi.infoTr = &info;
     pi.respawnTr = &respawn;
+    pi.matchSetup = &TheMatchSetup();
 
     // The score sits beside the coins at the top centre, in the side's colour.
     eng::Entity& score = Kit::Rect(hud, left ? "LeftScore" : "RightScore",
