@@ -18,6 +18,7 @@
 #include "ui/menu_buttons.h"
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
+#include "ui/quit_window.h"
 #include "ui/settings_window.h"
 
 namespace cd {
@@ -32,9 +33,10 @@ void AddLanguageService(eng::Scene& s) {
 
 // The buttons one screen of the menu presses on another: the title's mode buttons open the
 // set-up screens and the set-up screens' back buttons reopen the title; every side's pick
-// button opens the pick window; the title's buttons open the settings and the credits.
+// button opens the pick window; the title's buttons open the settings and the credits, and
+// Escape on the title the question before quitting.
 void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups, eng::Entity& pick,
-                 eng::Entity& settings, eng::Entity& credits) {
+                 eng::Entity& settings, eng::Entity& credits, eng::Entity& quit) {
     auto& titleScreen = *title.GetComponent<MainMenuScreen>();
     auto& pickWindow = *pick.GetComponent<CharacterPickWindow>();
     const auto modeButtons = title.GetComponentsInChildren<ModeSelectButton>(true);
@@ -51,6 +53,7 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
         title.GetComponentInChildren<SettingsWindowOpenButton>(true);
     credits.GetComponent<CreditsWindow>()->openButton =
         title.GetComponentInChildren<CreditsWindowOpenButton>(true);
+    titleScreen.quitWindow = quit.GetComponent<QuitWindow>();
 }
 
 }  // namespace
@@ -68,7 +71,8 @@ void RegisterMenuScene() {
                 eng::Entity& pick = s.Instantiate(content::CharacterPickTemplate());
                 eng::Entity& settings = s.Instantiate(content::SettingsTemplate());
                 eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
-                LinkScreens(title, {&vs, &story}, pick, settings, credits);
+                eng::Entity& quit = s.Instantiate(content::QuitTemplate());
+                LinkScreens(title, {&vs, &story}, pick, settings, credits, quit);
             },
             "Screens");
         AddLanguageService(s);

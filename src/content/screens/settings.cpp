@@ -12,6 +12,7 @@
 #include "platform/graphics/ui/ui_rect.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
+#include "ui/quit_window.h"
 #include "ui/settings_window.h"
 #include "ui/target_frame_rate_man.h"
 
@@ -33,7 +34,9 @@ struct Panelled {
 // bottom.
 template <class CloseButton>
 Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey,
-                            const char* title) {
+                            const char* title, float closeX = 0,
+                            const char* closeKey = "common_close",
+                            const char* closeText = "Close") {
     Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
     eng::Entity& panel = Kit::Rect(content, "Panel", {.size = size});
     Kit::Face(panel, nullptr, Palette::kDarkBlue);
@@ -43,9 +46,10 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
             {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -24}, .size = {size.x - 40, 60}}),
         {.size = 46, .color = Palette::kGold}, titleKey, title);
     auto& close =
-        Kit::Button(panel, "Close",
-                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 28}, .size = {260, 72}},
-                    Palette::kGold, kCaption, "common_close", "Close")
+        Kit::Button(
+            panel, "Close",
+            {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {closeX, 28}, .size = {260, 72}},
+            Palette::kGold, kCaption, closeKey, closeText)
             .entity()
             .AddComponent<CloseButton>();
     return {panel, close};
@@ -181,6 +185,26 @@ const eng::Template& CreditsTemplate() {
             auto& window = root.AddComponent<CreditsWindow>();
             window.contentTr = &content;
             window.closeButton = &close;
+        }};
+    return t;
+}
+
+const eng::Template& QuitTemplate() {
+    static eng::Template t{
+        "Quit", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
+            // Keep playing is the window's close button; Quit sits beside it.
+            auto [panel, stay] =
+                Panel<QuitStayButton>(content, {720, 240}, "quit_confirm_title", "Quit Crate Duel?",
+                                      -150, "quit_confirm_stay", "Keep playing");
+            eng::UIButton& quit = Kit::Button(
+                panel, "Quit",
+                {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {150, 28}, .size = {260, 72}},
+                Palette::kLightGrey, kCaption, "main_menu_quit", "Quit");
+            auto& window = root.AddComponent<QuitWindow>();
+            window.contentTr = &content;
+            window.stayButton = &stay;
+            window.quitButton = &quit.entity().AddComponent<QuitButton>();
         }};
     return t;
 }

@@ -143,9 +143,10 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
         // into the file there.
         Subscription flushOnLoad =
             rt.sceneLoadedEvent.Subscribe([](const std::string&) { Settings::Instance().Flush(); });
+        bool quit = false;
+        rt.quit = [&quit] { quit = true; };
         rt.LoadSceneNow(scene);
 
-        bool quit = false;
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         Uint64 deadline = last;
