@@ -16,6 +16,7 @@
 #include "ui/character_pick_window.h"
 #include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
+#include "ui/menu_sounds.h"
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
 #include "ui/quit_window.h"
@@ -76,6 +77,7 @@ void RegisterMenuScene() {
             },
             "Screens");
         AddLanguageService(s);
+        s.CreateEntity("MenuSounds").AddComponent<MenuSounds>();
         s.Instantiate(
             [](eng::Entity& e) {
                 e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic;
