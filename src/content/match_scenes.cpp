@@ -32,6 +32,7 @@
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
 #include "ui/menu_buttons.h"
+#include "ui/menu_sounds.h"
 #include "ui/pause_screen.h"
 
 namespace cd {
@@ -86,6 +87,7 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 // each side's supershot slots, the HUD and the mode's theme.
 void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
     s.Instantiate(content::ArenaCamera());
+    Add<MenuSounds>(s, "MenuSounds", [](MenuSounds&) {});
     // One colour screen for the whole game; it survives scene loads.
     if (!ColorScreen::inst()) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
     for (Side side : {Side::left, Side::right})

@@ -92,7 +92,7 @@ struct SkipCase {
     bool skips;
 };
 
-TEST_F(NarrativeTest, AnyKeyClickTapOrSouthButtonSkipsAfterASecond) {
+TEST_F(NarrativeTest, AnyKeyClickTapOrSouthButtonSkipsAndAnEarlyPressWaitsForTheFirstSecond) {
     const eng::Vec2 at{400, 300};
     const std::vector<SkipCase> cases = {
         {"a key", [] { eng::Devices::KeyDown(eng::Key::Q); },
@@ -119,15 +119,26 @@ TEST_F(NarrativeTest, AnyKeyClickTapOrSouthButtonSkipsAfterASecond) {
             c.release();
             Step();
         };
-        StepSeconds(0.5f);
+        StepSeconds(0.3f);
         press();
-        EXPECT_EQ(scene().name(), "IntroNarrative") << "too early to skip";
+        EXPECT_EQ(scene().name(), "IntroNarrative") << "the scene plays for a second at least";
+        StepSeconds(0.8f);
+        EXPECT_EQ(scene().name() == "StoryGame", c.skips) << "the early press was kept";
+        EXPECT_EQ(IntroNarrative::IsPassed(), c.skips) << "skipping counts as passing";
+        if (c.skips) continue;
         StepSeconds(1);
         press();
         Step(2);
-        EXPECT_EQ(scene().name() == "StoryGame", c.skips);
-        EXPECT_EQ(IntroNarrative::IsPassed(), c.skips) << "skipping counts as passing";
+        EXPECT_EQ(scene().name(), "IntroNarrative") << "nor later";
     }
+}
+
+TEST_F(NarrativeTest, APressAfterTheFirstSecondSkipsAtOnce) {
+    ASSERT_TRUE(runtime().LoadSceneNow("IntroNarrative"));
+    StepSeconds(1.2f);
+    eng::Devices::KeyDown(eng::Key::Q);
+    Step(2);
+    EXPECT_EQ(scene().name(), "StoryGame");
 }
 
 TEST_F(NarrativeTest, AStoredFlagOutsideZeroAndOneIsLoggedAndTakenAsUnset) {

@@ -37,6 +37,7 @@
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
+#include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
 
 namespace {
@@ -96,6 +97,13 @@ const std::vector<Shot>& Shots() {
              Press<cd::CreditsWindowOpenButton>(rt, "TitleScreen");
              Frames(rt, 30);
          }},
+        {"quit",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow("MainMenu");
+             Frames(rt, 5);
+             rt.scene().FindFirst<cd::MainMenuScreen>()->OnCancel();
+             Frames(rt, 30);
+         }},
         {"pause",
          [](eng::Runtime& rt) {
              VsMatch(rt);
@@ -138,8 +146,9 @@ void PrintHelp() {
     std::puts(
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
-        "credits, pause, result) as DIR/NAME.png; with --boss, the autopilot's fight against a\n"
-        "story boss instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
+        "credits, quit, consent, rating prompt, pause, result) as DIR/NAME.png; with --boss,\n"
+        "the autopilot's fight against a story boss instead, a PNG every S game seconds\n"
+        "(boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"
         "  --boss LEVEL   a story level's number or its boss's name\n"
@@ -243,6 +252,8 @@ int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& out) {
     eng::Runtime rt;
     eng::Input::InstallInto(rt);
     rt.draw = [&] { display.DrawFrame(rt); };
+    // The screens as the desktop game shows them, with its way out; nothing quits here.
+    rt.quit = [] {};
     for (const Shot& shot : Shots()) {
         cd::content::TheMatch().Reset();
         shot.reach(rt);
