@@ -1,5 +1,6 @@
 #include "localisation/label_text.h"
 
+#include "localisation/language_choice.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
 
@@ -11,7 +12,12 @@ std::optional<std::string> LocalisedLabelText(const std::string& key) {
 }
 
 LanguageButtonFace CurrentLanguageButtonFace(const LocalizationMan* man) {
-    return {man ? man->GetCurrentLanguageFlag() : nullptr, LocalizationSystem::LanguageName()};
+    LanguageButtonFace face{man ? man->GetCurrentLanguageFlag() : nullptr,
+                            LocalizationSystem::LanguageName()};
+    // A language stored before its font went away says why its texts are blank.
+    if (!CanDrawLanguage(LocalizationSystem::GetLanguage()))
+        face.name += " (" + std::string(kMissingFontNote) + ")";
+    return face;
 }
 
 }  // namespace cd

@@ -1,6 +1,7 @@
 #include "localisation/language_choice.h"
 
 #include "localisation/languages.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -50,11 +51,20 @@ std::string IndexName(int index) {
 }
 }  // namespace
 
+bool CanDrawLanguage(Language language) {
+    return eng::TextMetrics::CanDraw(RowOf(language).script);
+}
+
 void SwitchLanguageToNext() {
     const int current = LocalizationSystem::CurrentLanguageIndex();
     eng::Log::Info("current language index " + std::to_string(current) + " lang " +
                    IndexName(current));
-    const int next = NextLanguageIndex(current);
+    int next = NextLanguageIndex(current);
+    // A language no installed font can draw would leave every label blank: it is passed over.
+    while (next != current && !CanDrawLanguage(static_cast<Language>(next))) {
+        eng::Log::Info(IndexName(next) + " is skipped: " + std::string(kMissingFontNote));
+        next = NextLanguageIndex(next);
+    }
     eng::Log::Info("increased language index " + std::to_string(next) + " lang " + IndexName(next));
     LocalizationSystem::SetLanguage(static_cast<Language>(next));
     eng::Log::Info("Current language " + LocalizationSystem::LanguageName());

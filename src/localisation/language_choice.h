@@ -30,7 +30,13 @@ void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage);
 // number outside the eight starts the cycle again at English.
 int NextLanguageIndex(int index);
 
-// Steps the current language to the next one, with the log lines a bug report needs.
+// Whether the installed fonts draw the language (Japanese and Korean need the CJK font).
+bool CanDrawLanguage(LocalizationSystem::Language language);
+// What the language button says of a language it cannot draw.
+inline constexpr std::string_view kMissingFontNote = "no font, install fonts-noto-cjk";
+
+// Steps the current language to the next one that the fonts can draw, with the log lines a bug
+// report needs.
 void SwitchLanguageToNext();
 
 }  // namespace cd

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "localisation/label_text.h"
 #include "localisation_fixture.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/log.h"
 
 namespace cd {
@@ -92,6 +94,24 @@ TEST_F(LanguageChoiceTest, SwitchingWritesItsLogLinesAndRaisesTheEvent) {
                                                "Current language English"}));
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(LocalizationSystem::CurrentLanguageIndex(), 0);
+}
+
+// A machine without the CJK font: the button passes over Japanese and Korean, and a language
+// stored before the font went away says why its texts are blank.
+TEST_F(LanguageChoiceTest, LanguagesNoFontDrawsAreSkippedAndSaySo) {
+    eng::TextMetrics::InstallCoverage(
+        [](const eng::TextScript& script) { return script.fontLanguage.empty(); });
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        SwitchLanguageToNext();
+        seen.push_back(LocalizationSystem::LanguageName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Russian", "French", "Italian", "Spanish", "German",
+                                              "English"}));
+    LocalizationSystem::SetLanguage(Language::Korean);
+    EXPECT_EQ(CurrentLanguageButtonFace(nullptr).name, "Korean (no font, install fonts-noto-cjk)");
+    eng::TextMetrics::InstallCoverage(nullptr);
+    EXPECT_EQ(CurrentLanguageButtonFace(nullptr).name, "Korean");
 }
 
 }  // namespace
