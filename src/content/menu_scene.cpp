@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
+#include "content/screens/controls.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
@@ -69,6 +70,9 @@ void RegisterMenuScene() {
                 eng::Entity& settings = s.Instantiate(content::SettingsTemplate());
                 eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
                 LinkScreens(title, {&vs, &story}, pick, settings, credits);
+                s.Instantiate(content::ControlsTemplate())
+                    .GetComponent<ControlsWindow>()
+                    ->openButton = settings.GetComponentInChildren<ControlsWindowOpenButton>(true);
             },
             "Screens");
         AddLanguageService(s);

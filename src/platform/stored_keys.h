@@ -37,4 +37,9 @@ inline constexpr const char* kTargetFps = "customTargetFps";
 inline constexpr const char* kIntroNarrativePassed = "isIntroNarrativePassed";
 inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
 
+// The players' own bindings: this, the device ("keyboard", "pad1", "pad2"), a dash and the
+// action's name ("binding-keyboard-Jump Left"). Ints, the control's number in eng::Key or
+// eng::GamepadButton; absent: the packaged default. Owner: InputBindings.
+inline constexpr const char* kBindingPrefix = "binding-";
+
 }  // namespace stored

@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/screens/controls.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
@@ -88,6 +89,13 @@ eng::UILabel& CaptionOf(eng::UIButton& button) {
     return *button.entity().FindChild("Caption")->GetComponent<eng::UILabel>();
 }
 
+// The button that opens the controls window (controls.h).
+void ControlsOpenRow(eng::Entity& row) {
+    Kit::Button(row, "Button", kControl, Palette::kLightGrey, kCaption, "rebind_open", "Change")
+        .entity()
+        .AddComponent<ControlsWindowOpenButton>();
+}
+
 }  // namespace
 
 const eng::Template& SettingsTemplate() {
@@ -95,7 +103,7 @@ const eng::Template& SettingsTemplate() {
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
-                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
+                Panel<SettingsWindowCloseButton>(content, {780, 712}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -116,6 +124,8 @@ const eng::Template& SettingsTemplate() {
             // The name sits beside the flag.
             language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
                                                                                          {8, 0});
+
+            ControlsOpenRow(Row(panel, "KeysAndPads", 4, "settings_rebind", "Keys and pads"));
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.

@@ -1,7 +1,11 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/graphics/screen.h"
 #include "platform/input/devices.h"
@@ -144,6 +148,53 @@ bool GamepadButtonFromSdl(SDL_GameControllerButton button, GamepadButton& out) {
 
 namespace {
 
+// The layout's name of the key at the place of `key`: SDL maps the place (scancode) to the
+// layout's key and names that.
+std::string LayoutKeyLabel(Key key) {
+    static const auto places = [] {
+        std::array<SDL_Scancode, kKeyCount> out{};
+        for (int code = SDL_NUM_SCANCODES - 1; code > 0; --code) {
+            const Key k = KeyFromScancode(static_cast<SDL_Scancode>(code));
+            out[static_cast<std::size_t>(k)] = static_cast<SDL_Scancode>(code);
+        }
+        return out;
+    }();
+    const SDL_Scancode place = places[static_cast<std::size_t>(key)];
+    if (place == SDL_SCANCODE_UNKNOWN) return {};
+    return SDL_GetKeyName(SDL_GetKeyFromScancode(place));
+}
+
+// SDL's controller mappings database, where a distribution installs it, then the player's
+// own mappings from SDL_GAMECONTROLLERCONFIG (one per line). SDL read those at its start
+// already; they are added again after the file so that they win for the same pad.
+void LoadControllerMappings() {
+    for (const char* path :
+         {"/usr/share/sdl2/gamecontrollerdb.txt", "/usr/local/share/sdl2/gamecontrollerdb.txt",
+          "/usr/share/games/sdl2/gamecontrollerdb.txt"}) {
+        if (SDL_RWops* file = SDL_RWFromFile(path, "rb")) {
+            const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+            if (added < 0)
+                Log::Warning(std::string("cannot read the pad mappings in ") + path + ": " +
+                             SDL_GetError());
+            else
+                Log::Info("pad mappings: " + std::to_string(added) + " from " + path);
+            break;
+        }
+    }
+    const char* own = SDL_getenv("SDL_GAMECONTROLLERCONFIG");
+    if (!own) return;
+    std::string_view lines = own;
+    while (!lines.empty()) {
+        const std::size_t end = std::min(lines.find('\n'), lines.size());
+        const std::string line(lines.substr(0, end));
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+        if (line.empty() || line[0] == '#') continue;
+        if (SDL_GameControllerAddMapping(line.c_str()) < 0)
+            Log::Warning("SDL_GAMECONTROLLERCONFIG: a mapping is not usable: " +
+                         std::string(SDL_GetError()));
+    }
+}
+
 struct ControllerCloser {
     void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
@@ -162,6 +213,9 @@ class InputModuleImpl : public Module {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
+        else
+            LoadControllerMappings();
+        InstallKeyLabeller(&LayoutKeyLabel);
         // Pads already plugged in arrive as "device added" events on the first pump.
     }
 
@@ -235,7 +289,10 @@ class InputModuleImpl : public Module {
         }
     }
 
-    void Shutdown() override { pads_.clear(); }
+    void Shutdown() override {
+        InstallKeyLabeller(nullptr);
+        pads_.clear();
+    }
 
   private:
     static Vec2 MousePixels(int x, int y) {

@@ -1,0 +1,119 @@
+// The keys-and-pads window, opened from the settings and played with the keyboard alone or a
+// pad alone: a control rebound, a control another action held swapped, a wait cancelled, the
+// reset, and the window closed with the back key.
+#include <gtest/gtest.h>
+
+#include "input/input_bindings.h"
+#include "menu_fixture.h"
+#include "platform/graphics/ui/ui_label.h"
+
+namespace {
+
+using cd::BindingDevice;
+using eng::GamepadButton;
+using eng::InputBinding;
+using eng::Key;
+namespace Bindings = cd::InputBindings;
+
+class ControlsWindowTest : public MenuTest {
+  protected:
+    void OpenControls() {
+        Load("MainMenu");
+        Click("TitleScreen", "SettingsButton");
+        Step(19);
+        Click("KeysAndPads", "Button");
+        Step(19);
+        ASSERT_TRUE(Shown("Controls"));
+    }
+    std::string Status() {
+        return scene()
+            .FindEntity("Controls")
+            ->FindChild("Status")
+            ->GetComponent<eng::UILabel>()
+            ->text;
+    }
+    // The caption of the focused button.
+    std::string FocusedCap() {
+        return eng::UIFocus::Current()
+            ->entity()
+            .FindChild("Caption")
+            ->GetComponent<eng::UILabel>()
+            ->text;
+    }
+};
+
+TEST_F(ControlsWindowTest, TheKeyboardAloneRebindsSwapsCancelsAndResets) {
+    OpenControls();
+    EXPECT_EQ(Focused(), "Left keys");
+    EXPECT_EQ(FocusedCap(), "X");
+
+    Tap(Key::Enter);
+    EXPECT_EQ(Status(), "Press a key for Left keys: Jump / join. Esc cancels.");
+    Tap(Key::Down);  // taken as the key, not as a move
+    EXPECT_EQ(Focused(), "Left keys");
+    EXPECT_EQ(FocusedCap(), "Down");
+    EXPECT_EQ(Bindings::Current(BindingDevice::Keyboard, "Jump Left"),
+              InputBinding::OfKey(Key::Down));
+    EXPECT_EQ(Status(), "Left keys: Jump / join: Down");
+
+    Tap(Key::Right);
+    EXPECT_EQ(Focused(), "Right keys");
+    Tap(Key::Enter);
+    Tap(Key::Down);
+    EXPECT_EQ(Status(),
+              "Right keys: Jump / join: Down. Left keys: Jump / join took N in exchange.");
+    EXPECT_EQ(Bindings::Current(BindingDevice::Keyboard, "Jump Left"), InputBinding::OfKey(Key::N));
+
+    Tap(Key::Enter);
+    Tap(Key::Escape);  // cancels the wait, and the window stays
+    EXPECT_TRUE(Shown("Controls"));
+    EXPECT_EQ(FocusedCap(), "Down");
+    Tap(Key::Enter);
+    Tap(Key::Escape);
+    EXPECT_EQ(Bindings::Current(BindingDevice::Keyboard, "Jump Right"),
+              InputBinding::OfKey(Key::Down));
+    Tap(Key::Enter);
+    Tap(Key::F11);
+    EXPECT_EQ(Status(), "F11 is kept for pausing and the menus.");
+
+    Tap(Key::Left);
+    for (int i = 0; i < 4; ++i) Tap(Key::Down);
+    EXPECT_EQ(Focused(), "Reset");
+    Tap(Key::Enter);
+    EXPECT_EQ(Status(), "Every control is back to its default");
+    EXPECT_EQ(Bindings::Current(BindingDevice::Keyboard, "Jump Right"),
+              InputBinding::OfKey(Key::N));
+
+    Tap(Key::Escape);
+    EXPECT_FALSE(Shown("Controls"));
+    EXPECT_TRUE(Shown("Settings"));
+}
+
+TEST_F(ControlsWindowTest, APadAloneRebindsEitherPad) {
+    eng::Devices::PadConnected(1);
+    OpenControls();
+    Pad(GamepadButton::DpadRight);
+    Pad(GamepadButton::DpadRight);
+    Pad(GamepadButton::DpadRight);
+    EXPECT_EQ(Focused(), "Pad 2 (right)");
+    Pad(GamepadButton::South);
+    EXPECT_EQ(Status(), "Press a pad button for Pad 2 (right): Jump / join. Start cancels.");
+    Pad(GamepadButton::RightShoulder);
+    EXPECT_EQ(FocusedCap(), "RB");
+    EXPECT_EQ(Bindings::Current(BindingDevice::SecondPad, "Jump"),
+              InputBinding::OfButton(GamepadButton::RightShoulder));
+    EXPECT_EQ(Bindings::Current(BindingDevice::FirstPad, "Jump"),
+              InputBinding::OfButton(GamepadButton::South));
+
+    // A keyboard control's wait is left with the pad's Start.
+    Pad(GamepadButton::DpadLeft);
+    Pad(GamepadButton::DpadLeft);
+    Pad(GamepadButton::South);
+    Pad(GamepadButton::Start);
+    EXPECT_EQ(Bindings::Current(BindingDevice::Keyboard, "Jump Right"),
+              InputBinding::OfKey(Key::N));
+    Pad(GamepadButton::East);
+    EXPECT_FALSE(Shown("Controls"));
+}
+
+}  // namespace
