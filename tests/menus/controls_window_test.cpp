@@ -3,6 +3,11 @@
 // reset, and the window closed with the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/fighter.h"
 #include "input/input_bindings.h"
 #include "menu_fixture.h"
 #include "platform/graphics/ui/ui_label.h"
@@ -114,6 +119,39 @@ TEST_F(ControlsWindowTest, APadAloneRebindsEitherPad) {
               InputBinding::OfKey(Key::N));
     Pad(GamepadButton::East);
     EXPECT_FALSE(Shown("Controls"));
+}
+
+// In a match the first pad spawns and plays the left side and the second the right, each with
+// its own bindings; the HUD names the rebound key.
+TEST_F(ControlsWindowTest, TwoPadsDriveTheTwoSidesWithTheirOwnBindings) {
+    Bindings::Rebind(BindingDevice::SecondPad, "Jump",
+                     InputBinding::OfButton(GamepadButton::North));
+    Bindings::Rebind(BindingDevice::Keyboard, "Jump Left", InputBinding::OfKey(Key::Q));
+    eng::Devices::PadConnected(1);
+    eng::Devices::PadConnected(2);
+    Load("VsGame");
+    auto fighters = [&](cd::Side side) {
+        int n = 0;
+        for (cd::Fighter* f : scene().FindAll<cd::Fighter>()) n += f->MySide() == side;
+        return n;
+    };
+    auto press = [&](int pad, GamepadButton b) {
+        eng::Devices::PadButton(pad, b, true);
+        Step();
+        eng::Devices::PadButton(pad, b, false);
+        Step(10);
+    };
+    press(2, GamepadButton::South);
+    EXPECT_EQ(fighters(cd::Side::right), 0) << "the second pad's jump is North now";
+    press(2, GamepadButton::North);
+    EXPECT_EQ(fighters(cd::Side::right), 1);
+    EXPECT_EQ(fighters(cd::Side::left), 0);
+    press(1, GamepadButton::South);
+    EXPECT_EQ(fighters(cd::Side::left), 1);
+
+    std::vector<std::string> caps;
+    for (eng::UILabel* label : scene().FindAll<eng::UILabel>()) caps.push_back(label->text);
+    EXPECT_NE(std::find(caps.begin(), caps.end(), "Q"), caps.end()) << "the left spawn key's cap";
 }
 
 }  // namespace

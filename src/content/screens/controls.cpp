@@ -18,8 +18,9 @@ using Text = RebindingPanel::Text;
 constexpr eng::Vec2 kPanel{1200, 660};
 constexpr float kNameX = -455, kFirstColumnX = -207, kColumnGap = 225;
 constexpr float kHeaderY = 185, kFirstRowY = 110, kRowGap = 78;
-const Kit::TextLook kHeader{.size = 26, .color = Palette::kGold};
-const Kit::TextLook kRowName{.size = 28, .align = eng::TextStyle::Align::Left};
+const Kit::TextLook kHeader{.size = 24, .color = Palette::kGold, .wrap = true};
+// Two lines where a language's name of an action is long.
+const Kit::TextLook kRowName{.size = 26, .align = eng::TextStyle::Align::Left, .wrap = true};
 const Kit::TextLook kCap{.size = 30, .color = Palette::kOutline};
 
 struct Column {
@@ -67,13 +68,13 @@ const eng::Template& ControlsTemplate() {
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
                 const float x = kFirstColumnX + kColumnGap * static_cast<float>(c);
                 Localised(panel, kColumns[c].name.fallback,
-                          {.at = {x, kHeaderY}, .size = {215, 40}}, kHeader, kColumns[c].name);
+                          {.at = {x, kHeaderY}, .size = {215, 58}}, kHeader, kColumns[c].name);
             }
             for (std::size_t r = 0; r < kRows.size(); ++r) {
                 const float y = kFirstRowY - kRowGap * static_cast<float>(r);
                 eng::Entity& line =
                     Kit::Rect(panel, kRows[r].action, {.at = {0, y}, .size = {1160, 70}});
-                Localised(line, "Name", {.at = {kNameX, 0}, .size = {250, 60}}, kRowName,
+                Localised(line, "Name", {.at = {kNameX, 0}, .size = {250, 70}}, kRowName,
                           kRows[r].name);
                 for (std::size_t c = 0; c < kColumns.size(); ++c) {
                     const Column& column = kColumns[c];

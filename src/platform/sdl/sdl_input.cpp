@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/screen.h"
 #include "platform/input/devices.h"
@@ -164,30 +165,37 @@ std::string LayoutKeyLabel(Key key) {
     return SDL_GetKeyName(SDL_GetKeyFromScancode(place));
 }
 
-// SDL's controller mappings database, where a distribution installs it, then the player's
-// own mappings from SDL_GAMECONTROLLERCONFIG (one per line). SDL read those at its start
-// already; they are added again after the file so that they win for the same pad.
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> out;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        out.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return out;
+}
+
+// SDL's controller mappings database, the first "sdl2/gamecontrollerdb.txt" under the data
+// folders ($XDG_DATA_DIRS, else /usr/local/share and /usr/share), then the player's own
+// mappings from SDL_GAMECONTROLLERCONFIG (one per line). SDL read those at its start already;
+// they are added again after the file so that they win for the same pad.
 void LoadControllerMappings() {
-    for (const char* path :
-         {"/usr/share/sdl2/gamecontrollerdb.txt", "/usr/local/share/sdl2/gamecontrollerdb.txt",
-          "/usr/share/games/sdl2/gamecontrollerdb.txt"}) {
-        if (SDL_RWops* file = SDL_RWFromFile(path, "rb")) {
-            const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
-            if (added < 0)
-                Log::Warning(std::string("cannot read the pad mappings in ") + path + ": " +
-                             SDL_GetError());
-            else
-                Log::Info("pad mappings: " + std::to_string(added) + " from " + path);
-            break;
-        }
+    const char* dirs = SDL_getenv("XDG_DATA_DIRS");
+    for (const std::string& dir :
+         Split(dirs && *dirs ? dirs : "/usr/local/share:/usr/share", ':')) {
+        const std::string path = dir + "/sdl2/gamecontrollerdb.txt";
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) continue;
+        const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+        if (added < 0)
+            Log::Warning("cannot read the pad mappings in " + path + ": " + SDL_GetError());
+        else
+            Log::Info("pad mappings: " + std::to_string(added) + " from " + path);
+        break;
     }
     const char* own = SDL_getenv("SDL_GAMECONTROLLERCONFIG");
     if (!own) return;
-    std::string_view lines = own;
-    while (!lines.empty()) {
-        const std::size_t end = std::min(lines.find('\n'), lines.size());
-        const std::string line(lines.substr(0, end));
-        lines.remove_prefix(std::min(end + 1, lines.size()));
+    for (const std::string& line : Split(own, '\n')) {
         if (line.empty() || line[0] == '#') continue;
         if (SDL_GameControllerAddMapping(line.c_str()) < 0)
             Log::Warning("SDL_GAMECONTROLLERCONFIG: a mapping is not usable: " +
