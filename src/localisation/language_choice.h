@@ -23,7 +23,8 @@ std::optional<LocalizationSystem::Language> LanguageFromSystemName(std::string_v
 
 // On the first run only (neither "is-language-init", whatever its value, nor a language
 // stored): English, then the device's language when the game offers it, then the choice is
-// remembered. Later runs keep the stored language whatever the device says.
+// remembered. A device language no installed font draws keeps English. Later runs keep the
+// stored language whatever the device says.
 void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage);
 
 // The language number after `index` in the cycle English, Russian, ... German, English. A stored
@@ -33,10 +34,10 @@ int NextLanguageIndex(int index);
 // Whether the installed fonts draw the language (Japanese and Korean need the CJK font).
 bool CanDrawLanguage(LocalizationSystem::Language language);
 // What the language button says of a language it cannot draw.
-inline constexpr std::string_view kMissingFontNote = "no font, install fonts-noto-cjk";
+inline constexpr std::string_view kMissingFontNote = "no font";
 
 // Steps the current language to the next one that the fonts can draw, with the log lines a bug
-// report needs.
+// report needs (the ones passed over name the font package to install).
 void SwitchLanguageToNext();
 
 }  // namespace cd

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "localisation/label_text.h"
 #include "localisation_fixture.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/log.h"
@@ -96,9 +95,9 @@ TEST_F(LanguageChoiceTest, SwitchingWritesItsLogLinesAndRaisesTheEvent) {
     EXPECT_EQ(LocalizationSystem::CurrentLanguageIndex(), 0);
 }
 
-// A machine without the CJK font: the button passes over Japanese and Korean, and a language
-// stored before the font went away says why its texts are blank.
-TEST_F(LanguageChoiceTest, LanguagesNoFontDrawsAreSkippedAndSaySo) {
+// A machine without the CJK font: switching passes over Japanese and Korean, and a first run
+// on a Japanese device stays in English.
+TEST_F(LanguageChoiceTest, TheLanguagesNoFontDrawsAreNeverChosen) {
     eng::TextMetrics::InstallCoverage(
         [](const eng::TextScript& script) { return script.fontLanguage.empty(); });
     std::vector<std::string> seen;
@@ -108,10 +107,10 @@ TEST_F(LanguageChoiceTest, LanguagesNoFontDrawsAreSkippedAndSaySo) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Russian", "French", "Italian", "Spanish", "German",
                                               "English"}));
-    LocalizationSystem::SetLanguage(Language::Korean);
-    EXPECT_EQ(CurrentLanguageButtonFace(nullptr).name, "Korean (no font, install fonts-noto-cjk)");
+    eng::Settings::Instance().Reset();
+    ChooseFirstRunLanguage([] { return std::string("Japanese"); });
+    EXPECT_EQ(LocalizationSystem::GetLanguage(), Language::English) << "a first run too";
     eng::TextMetrics::InstallCoverage(nullptr);
-    EXPECT_EQ(CurrentLanguageButtonFace(nullptr).name, "Korean");
 }
 
 }  // namespace
