@@ -94,6 +94,18 @@ TEST_F(ControlsWindowTest, TheKeyboardAloneRebindsSwapsCancelsAndResets) {
     EXPECT_TRUE(Shown("Settings"));
 }
 
+TEST_F(ControlsWindowTest, ClosingTheWindowDuringAWaitGivesTheKeysBackToTheMenus) {
+    OpenControls();
+    Tap(Key::Enter);
+    Click("Controls", "Close");  // the mouse still reaches the window during a wait
+    Step(20);
+    EXPECT_FALSE(Shown("Controls"));
+    Tap(Key::Q);
+    EXPECT_EQ(Bindings::Current(BindingDevice::Keyboard, "Jump Left"), InputBinding::OfKey(Key::X));
+    Tap(Key::Escape);
+    EXPECT_FALSE(Shown("Settings"));
+}
+
 TEST_F(ControlsWindowTest, APadAloneRebindsEitherPad) {
     eng::Devices::PadConnected(1);
     OpenControls();

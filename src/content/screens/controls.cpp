@@ -64,7 +64,8 @@ const eng::Template& ControlsTemplate() {
                       {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -20}, .size = {900, 60}},
                       {.size = 46, .color = Palette::kGold}, {"rebind_title", "Keys and pads"});
 
-            auto& rebinding = root.AddComponent<RebindingPanel>();
+            // On the content, so a wait ends when the window hides, however it was closed.
+            auto& rebinding = content.AddComponent<RebindingPanel>();
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
                 const float x = kFirstColumnX + kColumnGap * static_cast<float>(c);
                 Localised(panel, kColumns[c].name.fallback,

@@ -36,6 +36,7 @@ void RebindingPanel::DeclareLinks(eng::Links& links) const {
 }
 
 void RebindingPanel::OnEnable() {
+    Refresh();
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (slots[i].button) Listen(slots[i].button->clickEvent, [this, i] { Wait(i); });
     if (resetButton)

@@ -34,17 +34,13 @@ class RebindingPanel : public eng::Component {
     eng::UILabel* statusText = nullptr;
     void DeclareLinks(eng::Links& links) const override;
 
-    // The slot waiting for its control, if any.
-    std::optional<std::size_t> waiting() const { return waiting_; }
-    // Every cap from the bindings.
-    void Refresh();
-
   protected:
     void OnEnable() override;
-    void OnStart() override { Refresh(); }
     void OnDisable() override;
 
   private:
+    // Every cap from the bindings.
+    void Refresh();
     void Wait(std::size_t slot);
     void Take(const eng::InputBinding& control);
     void StopWaiting();
@@ -52,7 +48,7 @@ class RebindingPanel : public eng::Component {
     std::string NameOf(BindingDevice device, const std::string& action) const;
     static std::string NameOf(const Slot& slot);
 
-    std::optional<std::size_t> waiting_;
+    std::optional<std::size_t> waiting_;  // the slot waiting for its control
     eng::Subscription keySub_, padSub_;
 };
 
