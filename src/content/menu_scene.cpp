@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
+#include "content/screens/controls.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
@@ -78,6 +79,9 @@ void RegisterMenuScene() {
                 eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
                 eng::Entity& quit = s.Instantiate(content::QuitTemplate());
                 LinkScreens(title, {&vs, &story}, pick, settings, credits, quit);
+                s.Instantiate(content::ControlsTemplate())
+                    .GetComponent<ControlsWindow>()
+                    ->openButton = settings.GetComponentInChildren<ControlsWindowOpenButton>(true);
             },
             "Screens");
         AddLanguageService(s);

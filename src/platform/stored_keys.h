@@ -40,5 +40,9 @@ inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
 // Flag, set once the player has accepted the privacy policy; cleared when they withdraw it.
 // Owner: PrivacyManager.
 inline constexpr const char* kPrivacyHasConsent = "privacy_has_consent";
+// The players' own bindings: this, the device ("keyboard", "pad1", "pad2"), a dash and the
+// action's name ("binding-keyboard-Jump Left"). Ints, the control's number in eng::Key or
+// eng::GamepadButton; absent: the packaged default. Owner: InputBindings.
+inline constexpr const char* kBindingPrefix = "binding-";
 
 }  // namespace stored

@@ -20,6 +20,7 @@
 
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "content/screens/controls.h"
 #include "content/screens/rate_prompt.h"
 #include "core/match_setup.h"
 #include "core/scene_names.h"
@@ -64,6 +65,13 @@ void VsSetup(eng::Runtime& rt) {
     Frames(rt, 30);
 }
 
+void SettingsWindow(eng::Runtime& rt) {
+    rt.LoadSceneNow("MainMenu");
+    Frames(rt, 5);
+    Press<cd::SettingsWindowOpenButton>(rt, "TitleScreen");
+    Frames(rt, 30);
+}
+
 void VsMatch(eng::Runtime& rt) {
     rt.LoadSceneNow("VsGame");
     Frames(rt, 60);
@@ -83,11 +91,11 @@ const std::vector<Shot>& Shots() {
              Press<cd::CharPickButton>(rt, "RightPick");
              Frames(rt, 30);
          }},
-        {"settings",
+        {"settings", SettingsWindow},
+        {"keys_and_pads",
          [](eng::Runtime& rt) {
-             rt.LoadSceneNow("MainMenu");
-             Frames(rt, 5);
-             Press<cd::SettingsWindowOpenButton>(rt, "TitleScreen");
+             SettingsWindow(rt);
+             Press<cd::ControlsWindowOpenButton>(rt, "Settings");
              Frames(rt, 30);
          }},
         {"credits",

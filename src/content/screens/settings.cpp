@@ -5,6 +5,7 @@
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/screens/controls.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
@@ -22,8 +23,9 @@ namespace cd::content {
 namespace {
 
 const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
-const Kit::TextLook kRowName{.size = 32, .align = eng::TextStyle::Align::Left};
-constexpr float kRowGap = 92;
+const Kit::TextLook kRowName{.size = 28, .align = eng::TextStyle::Align::Left, .wrap = true};
+constexpr float kRowGap = 84;
+constexpr int kRowsPerColumn = 5;
 
 // A window's panel and the close button at its foot.
 template <class CloseButton>
@@ -57,13 +59,17 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
     return {panel, close};
 }
 
-// One line of the settings: its name on the left, its control (returned) on the right.
+// One line of the settings: its name on the left, its control (returned) on the right. The
+// lines fill two columns, top to bottom, left column first.
 eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
                  const char* fallback) {
-    eng::Entity& row = Kit::Rect(
-        panel, name, {.at = {0, 190 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
+    const int column = place / kRowsPerColumn, line = place % kRowsPerColumn;
+    eng::Entity& row =
+        Kit::Rect(panel, name,
+                  {.at = {column == 0 ? -295.0f : 295.0f, 170 - kRowGap * static_cast<float>(line)},
+                   .size = {560, 76}});
     Kit::LocalisedLabel(
-        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
+        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {300, 70}}),
         kRowName, key, fallback);
     return row;
 }
@@ -94,14 +100,21 @@ eng::UILabel& CaptionOf(eng::UIButton& button) {
     return *button.entity().FindChild("Caption")->GetComponent<eng::UILabel>();
 }
 
+// The button that opens the controls window (controls.h).
+void ControlsOpenRow(eng::Entity& row) {
+    Kit::Button(row, "Button", kControl, Palette::kLightGrey, kCaption, "rebind_open", "Change")
+        .entity()
+        .AddComponent<ControlsWindowOpenButton>();
+}
+
 }  // namespace
 
 const eng::Template& SettingsTemplate() {
     static eng::Template t{
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
-            auto [panel, close] =
-                Panel<SettingsWindowCloseButton>(content, {780, 700}, "settings_title", "Settings");
+            auto [panel, close] = Panel<SettingsWindowCloseButton>(content, {1200, 640},
+                                                                   "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -125,6 +138,7 @@ const eng::Template& SettingsTemplate() {
 
             MuteRow<ConsentSwitchBtn>(panel, "PlayData", 4, "settings_play_data",
                                       "Share play data");
+            ControlsOpenRow(Row(panel, "KeysAndPads", 5, "settings_rebind", "Keys and pads"));
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.

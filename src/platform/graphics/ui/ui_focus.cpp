@@ -65,6 +65,7 @@ struct State {
     std::vector<std::pair<Handle<Canvas>, Handle<UIFocusable>>> remembered;
     std::optional<Press> press;
     std::optional<Hold> hold;
+    bool suspended = false;
 };
 
 State& S() {
@@ -308,8 +309,14 @@ void Back() {
     if (handler) handler->OnCancel();
 }
 
+void Suspend(bool suspended) {
+    S().suspended = suspended;
+    S().press.reset();
+    S().hold.reset();
+}
+
 void HandleKey(Key key, bool down) {
-    if (!Runtime::Exists()) return;
+    if (!Runtime::Exists() || S().suspended) return;
     const Source source{false, 0, static_cast<int>(key)};
     // The keypad's Enter arrives as Enter: the backend reads both as one key.
     if (auto dir = DirectionOf(key, kArrows))
@@ -321,7 +328,7 @@ void HandleKey(Key key, bool down) {
 }
 
 void HandlePadButton(int pad, GamepadButton button, bool down) {
-    if (!Runtime::Exists()) return;
+    if (!Runtime::Exists() || S().suspended) return;
     const Source source{true, Gamepads::DeviceId(pad), static_cast<int>(button)};
     if (auto dir = DirectionOf(button, kDpad))
         Steer(source, *dir, down);
