@@ -18,7 +18,8 @@ namespace cd::content {
 namespace {
 
 constexpr float kAimLength = 8;    // about the opponent's half, so the threat reads as a lane
-constexpr float kAimFrom = 0.75f;  // the barrel's tip
+constexpr float kAimFrom = 0.55f;  // the barrel's tip
+constexpr float kPodBehind = -0.45f;
 
 // A sweep up and down around the firing fighter's height, one turret a second.
 const BulletHellSequenceData& Pattern() {
@@ -26,15 +27,21 @@ const BulletHellSequenceData& Pattern() {
     return data;
 }
 
-// The turret faces its target side once Shoot has turned it; its aim line takes the colour
-// of the side that fired it.
+constexpr float kTurretScale = 1.5f;  // the pod stands out from the shots it fires
+constexpr float kSideTint = 0.55f;    // how far the pod's greys take on its side's colour
+
+// The turret faces its target side once Shoot has turned it; its pod and aim line take the
+// colour of the side that fired it, so a player sees at once whose turret it is.
 class TurretAimColour : public eng::Component {
   public:
     eng::SpriteRenderer* aim = nullptr;
+    eng::SpriteRenderer* pod = nullptr;
 
   protected:
     void OnStart() override {
-        if (aim) aim->color = Kit::SideColour(entity().mirrored ? Side::right : Side::left);
+        const eng::Color side = Kit::SideColour(entity().mirrored ? Side::right : Side::left);
+        if (aim) aim->color = side;
+        if (pod) pod->color = eng::Color::Lerp(eng::Color::White(), side, kSideTint);
     }
 };
 
@@ -42,9 +49,10 @@ std::shared_ptr<const eng::AnimatorController> TurretController() {
     static auto controller = [] {
         // Blinks in with an overshoot; no aim line until it stands.
         auto appear = std::make_shared<eng::AnimationClip>("Appear");
-        appear->Add<float>(
-            "view", eng::anim::UniformScale(),
-            {{0, 0, eng::Ease::OutQuad}, {0.18f, 1.25f, eng::Ease::InOutQuad}, {0.3f, 1}});
+        appear->Add<float>("view", eng::anim::UniformScale(),
+                           {{0, 0, eng::Ease::OutQuad},
+                            {0.18f, 1.25f * kTurretScale, eng::Ease::InOutQuad},
+                            {0.3f, kTurretScale}});
         appear->Add<bool>("aim", eng::anim::Active(), {{0, false}});
         appear->Event(0.3f, "ANIM_ON_APPEAR_DONE");
         // Takes aim: the line pulses so the eye catches it.
@@ -56,13 +64,14 @@ std::shared_ptr<const eng::AnimatorController> TurretController() {
         // Fires with a kick back, then shrinks away.
         auto shoot = std::make_shared<eng::AnimationClip>("Shoot");
         shoot->Add<bool>("aim", eng::anim::Active(), {{0, false}});
-        shoot->Add<float>("view", eng::anim::PositionX(),
-                          {{0, 0}, {0.05f, -0.25f, eng::Ease::OutQuad}, {0.3f, 0}});
+        shoot->Add<float>(
+            "view", eng::anim::PositionX(),
+            {{0, kPodBehind}, {0.05f, kPodBehind - 0.25f, eng::Ease::OutQuad}, {0.3f, kPodBehind}});
         shoot->Event(0.02f, "ANIM_ON_SHOOT");
         shoot->length = 0.3f;
         auto vanish = std::make_shared<eng::AnimationClip>("Disappear");
         vanish->Add<float>("view", eng::anim::UniformScale(),
-                           {{0, 1, eng::Ease::InQuad}, {0.2f, 0}});
+                           {{0, kTurretScale, eng::Ease::InQuad}, {0.2f, 0}});
         vanish->Event(0.2f, "ANIM_ON_DISAPPEAR");
         auto c = std::make_shared<eng::AnimatorController>();
         c->Layer()
@@ -78,16 +87,23 @@ std::shared_ptr<const eng::AnimatorController> TurretController() {
 }
 
 void BuildTurret(eng::Entity& root) {
+    // The pod sits behind the centre line and its barrel reaches over it, so the two sides'
+    // turrets at one height stand apart, each pointing the way it fires.
     eng::Entity& view = root.AddChild("view");
-    view.AddComponent<eng::SpriteRenderer>(Art::Sprite("turret"), ArenaLayers::kProjectiles, 5);
+    view.localPosition = {kPodBehind, 0};
+    view.localScale = {kTurretScale, kTurretScale};
+    auto& pod =
+        view.AddComponent<eng::SpriteRenderer>(Art::Sprite("turret"), ArenaLayers::kProjectiles, 5);
     eng::Entity& aim = root.AddChild("aim");
     aim.localPosition = {kAimFrom + kAimLength / 2, 0};
     auto& line = aim.AddComponent<eng::SpriteRenderer>(Art::Sprite("turret_aim"),
                                                        ArenaLayers::kProjectiles, -2);
     line.drawMode = eng::SpriteRenderer::DrawMode::Tiled;
-    line.size = {kAimLength, 0.125f};
+    line.size = {kAimLength, 0.1875f};
     root.AddComponent<eng::Animator>(TurretController());
-    root.AddComponent<TurretAimColour>().aim = &line;
+    auto& colour = root.AddComponent<TurretAimColour>();
+    colour.aim = &line;
+    colour.pod = &pod;
     auto& shooter = root.AddComponent<BulletHellShooter>();
     shooter.bulletInst = &BasicProjectile();
     shooter.view = &view;

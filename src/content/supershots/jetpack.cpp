@@ -21,7 +21,7 @@ namespace cd::content {
 namespace {
 
 constexpr float kClimbSpeed = 4;
-constexpr float kHoverBelowTop = 1.5f;
+constexpr float kHoverBelowTop = 2.2f;          // clear of the HUD's panels
 constexpr eng::Vec2 kOnTheBack{-0.4f, -0.05f};  // for a fighter facing +x
 
 eng::ParticleSettings Flame() {
@@ -36,8 +36,8 @@ eng::ParticleSettings Flame() {
     s.speedMax = 7;
     s.direction = -90;
     s.coneAngle = 12;
-    s.sizeMin = 0.25f;
-    s.sizeMax = 0.45f;
+    s.sizeMin = 0.35f;
+    s.sizeMax = 0.6f;
     s.sizeOverLife.keys = {{0, 1}, {1, 0.1f}};
     s.startColor = Palette::kGold;
     s.colorOverLife.keys = {

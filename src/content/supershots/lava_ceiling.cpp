@@ -25,9 +25,10 @@ namespace {
 constexpr float kWidth = 9;
 constexpr float kHeight = 4;  // the art's height
 constexpr float kBlinkHz = 4;
-constexpr float kWarningDrop = 0.45f;  // the strip hangs just inside the top edge
+constexpr float kWarningRise = 0.4f;  // the strip marks the line the edge will hang on
 
-// The warning: shown while the descending lava's edge is still above the view.
+// The warning: while the descending lava's edge is still above the view, a blinking strip
+// of chevrons marks where it will hang (the view's top is under the HUD's panels).
 class LavaWarning : public eng::Component {
   public:
     Lava* lava = nullptr;
@@ -40,7 +41,8 @@ class LavaWarning : public eng::Component {
         if (!lava || !strip || !view) return;
         const float top = view->Position().y + view->Height();
         const float edge = lava->entity().Position().y - kHeight / 2;
-        entity().SetPosition({lava->entity().Position().x, top - kWarningDrop});
+        entity().SetPosition(
+            {lava->entity().Position().x, lava->bottomPos.y - kHeight / 2 + kWarningRise});
         const bool coming = age_ < Lava::kDescentSeconds && edge > top;
         const bool lit = std::fmod(age_ * kBlinkHz, 1.0f) < 0.6f;
         strip->color.a = coming && lit ? 1.0f : 0.0f;
