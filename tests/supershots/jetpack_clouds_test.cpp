@@ -54,6 +54,17 @@ TEST_F(LifetimeTest, TheJetpackLiftsItsFirerAndHoversItUnderTheTopOfTheView) {
     EXPECT_LT(user.entity().Position().y, 5) << "still in view";
 }
 
+TEST_F(LifetimeTest, AFirerKilledInFlightIsNoLongerHeldUnderTheTopOfTheView) {
+    Fighter& user = MakeFighter(Side::left, {-3, -3});
+    StepSeconds(0.5f);
+    Fire("JetpackSupershot", user);
+    StepSeconds(0.5f);
+    HealthOf(user).damage(nullptr, 100, {1, 0, 0});
+    const eng::EntityHandle body = &user.entity();
+    // A dead fighter flies off as it always does; the pack would have kept it hovering.
+    EXPECT_TRUE(StepUntil([&] { return !body.Get() || body->Position().y > 5; }, 90));
+}
+
 class CloudsTest : public LifetimeTest {
   protected:
     static eng::ParticleSystem& Particles(eng::Entity& copy) {

@@ -11,6 +11,7 @@
 #include "content/supershots/supershot_kinds.h"
 #include "core/arena_view.h"
 #include "core/fighter.h"
+#include "core/health.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/particles/particle_system.h"
 #include "platform/physics/rigidbody.h"
@@ -60,7 +61,7 @@ class JetpackThrust : public eng::Component {
     void OnPhysicsStep() override {
         Fighter* f = fighter_.Get();
         const IArenaView* view = IArenaView::Current();
-        if (!f || !f->rbody || !view) return;
+        if (!f || !f->rbody || !view || !Alive(*f)) return;
         const float ceiling = view->Position().y + view->Height() - kHoverBelowTop;
         eng::Vec2 v = f->rbody->velocity();
         v.y = f->entity().Position().y < ceiling ? std::max(v.y, kClimbSpeed) : std::min(v.y, 0.f);
@@ -76,6 +77,12 @@ class JetpackThrust : public eng::Component {
     }
 
   private:
+    // A fighter killed in flight goes off as any other: the pack holds up the living only.
+    static bool Alive(const Fighter& f) {
+        const auto* health = f.GetComponent<Health>();
+        return health && health->IsAlive();
+    }
+
     eng::Handle<Fighter> fighter_;
 };
 
