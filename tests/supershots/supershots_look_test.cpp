@@ -2,6 +2,7 @@
 // a wide phone's: each drawn at its telling moment, and kept as a PNG to look at.
 #include <string>
 
+#include "content/match_assets.h"
 #include "content/supershots.h"
 #include "core/fighter.h"
 #include "core/health.h"
@@ -94,6 +95,11 @@ TEST_P(SupershotsLook, EachAtItsMoment) {
         << "the glowing edge";
     StepSeconds(7);
 
+    // The slots on the HUD's buttons hold some of the new kinds meanwhile.
+    content::Slots(Side::left).current.value = content::SupershotNamed("BulletHellSupershot");
+    content::Slots(Side::left).stashed.value = content::SupershotNamed("FireCratesSupershot");
+    content::Slots(Side::right).current.value = content::SupershotNamed("LavaCeilingSupershot");
+    content::Slots(Side::right).stashed.value = content::SupershotNamed("CloudsSupershot");
     Fire("JetpackSupershot", Side::left);
     StepSeconds(0.8f);
     const eng::Vec2 flying = FighterOf(Side::left).entity().Position();
