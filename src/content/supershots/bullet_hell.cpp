@@ -17,18 +17,17 @@ namespace cd::content {
 
 namespace {
 
-constexpr float kAimLength = 8;    // about the opponent's half, so the threat reads as a lane
-constexpr float kAimFrom = 0.55f;  // the barrel's tip
-constexpr float kPodBehind = -0.45f;
+constexpr float kAimLength = 8;       // about the opponent's half, so the threat reads as a lane
+constexpr float kAimFrom = 0.55f;     // the barrel's tip
+constexpr float kPodBehind = -0.45f;  // the pod's centre, behind the centre line
+constexpr float kTurretScale = 1.5f;  // the pod stands out from the shots it fires
+constexpr float kSideTint = 0.55f;    // how far the pod's greys take on its side's colour
 
 // A sweep up and down around the firing fighter's height, one turret a second.
 const BulletHellSequenceData& Pattern() {
     static const BulletHellSequenceData data{{0, 1.2f, -1.2f, 2.4f, -2.4f, 0.6f, -0.6f}};
     return data;
 }
-
-constexpr float kTurretScale = 1.5f;  // the pod stands out from the shots it fires
-constexpr float kSideTint = 0.55f;    // how far the pod's greys take on its side's colour
 
 // The turret faces its target side once Shoot has turned it; its pod and aim line take the
 // colour of the side that fired it, so a player sees at once whose turret it is.
