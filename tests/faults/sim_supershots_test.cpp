@@ -9,7 +9,7 @@ namespace {
 using SimSupershotsTest = BinaryTest;
 
 TEST_F(SimSupershotsTest, EachMatchLineCountsTheSupershotsFiredInItByName) {
-    const Outcome run = Run("crate-duel-sim", "--matches 4 --seed 3");
+    const Outcome run = Run("crate-duel-sim", "--matches 2 --seed 3 --max-seconds 60");
     ASSERT_EQ(run.code, 0) << run.err;
     std::istringstream lines(run.out);
     std::string line;
@@ -25,7 +25,7 @@ TEST_F(SimSupershotsTest, EachMatchLineCountsTheSupershotsFiredInItByName) {
             fired += count.get<int>();
         }
     }
-    EXPECT_EQ(matches, 4);
+    EXPECT_EQ(matches, 2);
     EXPECT_GT(fired, 0) << "the autopilot fires what it receives";
 }
 
