@@ -17,7 +17,7 @@ namespace cd::content {
 
 namespace {
 
-constexpr float kAimLength = 8;       // about the opponent's half, so the threat reads as a lane
+constexpr float kAimLength = 8;       // the aim art's length: about the opponent's half
 constexpr float kAimFrom = 0.55f;     // the barrel's tip
 constexpr float kPodBehind = -0.45f;  // the pod's centre, behind the centre line
 constexpr float kTurretScale = 1.5f;  // the pod stands out from the shots it fires
@@ -95,10 +95,9 @@ void BuildTurret(eng::Entity& root) {
         view.AddComponent<eng::SpriteRenderer>(Art::Sprite("turret"), ArenaLayers::kProjectiles, 5);
     eng::Entity& aim = root.AddChild("aim");
     aim.localPosition = {kAimFrom + kAimLength / 2, 0};
+    // The lane is one picture, the art's length, so a frame draws it in one piece.
     auto& line = aim.AddComponent<eng::SpriteRenderer>(Art::Sprite("turret_aim"),
                                                        ArenaLayers::kProjectiles, -2);
-    line.drawMode = eng::SpriteRenderer::DrawMode::Tiled;
-    line.size = {kAimLength, 0.1875f};
     root.AddComponent<eng::Animator>(TurretController());
     auto& colour = root.AddComponent<TurretAimColour>();
     colour.aim = &line;

@@ -24,8 +24,8 @@ eng::ParticleSettings FlameTrail() {
     eng::ParticleSettings s;
     s.duration = 1;
     s.loop = true;
-    s.rate = 60;
-    s.maxParticles = 48;
+    s.rate = 40;
+    s.maxParticles = 24;
     s.lifetimeMin = 0.25f;
     s.lifetimeMax = 0.5f;
     s.speedMin = 1;
@@ -33,8 +33,8 @@ eng::ParticleSettings FlameTrail() {
     s.direction = 180;
     s.coneAngle = 25;
     s.emitRadius = 0.3f;
-    s.sizeMin = 0.3f;
-    s.sizeMax = 0.55f;
+    s.sizeMin = 0.35f;
+    s.sizeMax = 0.6f;
     s.sizeOverLife.keys = {{0, 1}, {1, 0.2f}};
     s.startColor = Palette::kGold;
     s.colorOverLife.keys = {
