@@ -4,8 +4,10 @@
 
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
+#include "content/screens/control_hints.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/settings.h"
+#include "content/screens/setup_controls.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
 #include "localisation/languages.h"
@@ -69,8 +71,11 @@ void RegisterMenuScene() {
                 eng::Entity& settings = s.Instantiate(content::SettingsTemplate());
                 eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
                 LinkScreens(title, {&vs, &story}, pick, settings, credits);
+                content::LinkSetupControlsButtons(s.Instantiate(content::SetupControlsTemplate()),
+                                                  {&settings, &vs});
             },
             "Screens");
+        s.Instantiate(content::GamepadHintTemplate());
         AddLanguageService(s);
         s.Instantiate(
             [](eng::Entity& e) {

@@ -20,6 +20,7 @@
 
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "content/screens/setup_controls.h"
 #include "core/match_setup.h"
 #include "core/side.h"
 #include "platform/input/input.h"
@@ -93,6 +94,12 @@ const std::vector<Shot>& Shots() {
              Press<cd::CreditsWindowOpenButton>(rt, "TitleScreen");
              Frames(rt, 30);
          }},
+        {"setup_controls",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             Press<cd::content::SetupControlsButton>(rt, "VsSetup");
+             Frames(rt, 10);
+         }},
         {"pause",
          [](eng::Runtime& rt) {
              VsMatch(rt);
@@ -121,7 +128,8 @@ void PrintHelp() {
     std::puts(
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
-        "credits, pause, result) as DIR/NAME.png; with --boss, the autopilot's fight against a\n"
+        "controls set-up, credits, pause, result) as DIR/NAME.png; with --boss, the autopilot's "
+        "fight against a\n"
         "story boss instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"

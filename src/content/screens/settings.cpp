@@ -7,7 +7,10 @@
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/setup_controls.h"
+#include "controls/touch_buttons_mode_btn.h"
 #include "localisation/change_language_button.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "ui/menu_buttons.h"
@@ -88,6 +91,20 @@ eng::UILabel& CaptionOf(eng::UIButton& button) {
     return *button.entity().FindChild("Caption")->GetComponent<eng::UILabel>();
 }
 
+// When the touch buttons show, and the way to the screen that arranges them.
+void TouchButtonsRow(eng::Entity& panel, int place) {
+    eng::Entity& row = Row(panel, "TouchButtons", place, "settings_touch_buttons", "Touch buttons");
+    eng::UIButton& mode = Kit::Button(
+        row, "Mode", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .at = {-190, 0}, .size = {170, 72}},
+        Palette::kLightGrey, kCaption, "settings_touch_automatic", "Auto");
+    mode.entity().AddComponent<TouchButtonsModeBtn>().modeText =
+        mode.entity().FindChild("Caption")->GetComponent<TextLocaliserUI>();
+    Kit::Button(row, "Arrange", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {180, 72}},
+                Palette::kGold, kCaption, "settings_touch_arrange", "Arrange")
+        .entity()
+        .AddComponent<SetupControlsButton>();
+}
+
 }  // namespace
 
 const eng::Template& SettingsTemplate() {
@@ -95,7 +112,7 @@ const eng::Template& SettingsTemplate() {
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
-                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
+                Panel<SettingsWindowCloseButton>(content, {780, 712}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -116,6 +133,8 @@ const eng::Template& SettingsTemplate() {
             // The name sits beside the flag.
             language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
                                                                                          {8, 0});
+
+            TouchButtonsRow(panel, 4);
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.

@@ -7,13 +7,16 @@
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
+#include "content/screens/touch_layouts.h"
 #include "content/supershots.h"
 #include "controls/control_group.h"
+#include "controls/input_button_customizable_pos.h"
 #include "core/fighter.h"
 #include "input/input_button.h"
 #include "input/input_button_visual.h"
 #include "input/key_caps.h"
 #include "input/side_buttons.h"
+#include "input/touch_buttons_visibility.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_rect.h"
 
@@ -38,16 +41,19 @@ eng::UILabel& Caption(eng::Entity& e, const char* key, float size) {
     return Kit::LocalisedLabel(e, {.size = size, .outline = Palette::kOutline, .wrap = true}, key);
 }
 
-// A round button with the side's face, an icon, and the pressed look.
+// A round button with the side's face, an icon, and the pressed look, laid out as the player
+// arranged it.
 template <class Relay>
-eng::Entity& RoundButton(eng::Entity& parent, const char* name, Side side, eng::Vec2 anchor,
-                         eng::Vec2 at, float size, const eng::Sprite* icon) {
-    eng::Entity& e = Kit::Rect(parent, name, {.anchor = anchor, .at = at, .size = {size, size}});
+eng::Entity& RoundButton(eng::Entity& parent, const char* name, Side side, TouchButton layout,
+                         const eng::Sprite* icon) {
+    eng::Entity& e = Kit::Rect(parent, name, AuthoredPlace(side, layout));
+    e.AddComponent<InputButtonCustomizablePos>().dataRef = &LayoutData(side, layout);
     auto& face = Kit::Face(e, RoundFace(false), Kit::SideColour(side));
     e.AddComponent<InputButton>();
     if constexpr (!std::is_same_v<Relay, void>) e.AddComponent<Relay>().side = side;
-    eng::Entity& iconEntity =
-        Kit::Rect(e, "icon", {.at = {0, size * 0.04f}, .size = {size * 0.45f, size * 0.45f}});
+    eng::Entity& iconEntity = Kit::Fill(e, "icon");
+    // A share of the button, so the icon grows and shrinks with it.
+    iconEntity.GetComponent<eng::UIRect>()->SetAnchors({0.275f, 0.315f}, {0.725f, 0.765f});
     auto& visual = e.AddComponent<InputButtonVisual>();
     visual.bkgImg = &face;
     visual.bkgIdleSprite = RoundFace(false);
@@ -84,16 +90,15 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     eng::Entity& group = Kit::Fill(canvas, left ? "LeftControlGroup" : "RightControlGroup");
 
     eng::Entity& controls = Kit::Fill(group, "controls");
-    Kit::KeyHint(
-        RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 110, 130}, 170, JumpIcon()),
-        keys.jump, {120, 28}, 22);
-    Kit::KeyHint(
-        RoundButton<ShootButton>(controls, "shoot", side, corner, {sx * 268, 86}, 118, ShootIcon()),
-        keys.shoot, {120, 28}, 22);
+    Kit::KeyHint(RoundButton<JumpButton>(controls, "jump", side, TouchButton::jump, JumpIcon()),
+                 keys.jump, {120, 28}, 22);
+    Kit::KeyHint(RoundButton<ShootButton>(controls, "shoot", side, TouchButton::shoot, ShootIcon()),
+                 keys.shoot, {120, 28}, 22);
 
+    // The respawn button takes the jump button's place: the spawn is the jump's key too.
     eng::Entity& respawn = Kit::Fill(group, "respawn");
     eng::Entity& respawnButton =
-        RoundButton<void>(respawn, "respawnButton", side, corner, {sx * 150, 150}, 200, JumpIcon());
+        RoundButton<void>(respawn, "respawnButton", side, TouchButton::jump, JumpIcon());
     eng::Entity& caption = Kit::Rect(respawnButton, "caption",
                                      {.anchor = {0.5f, 0.0f}, .at = {0, -24}, .size = {320, 44}});
     Caption(caption, "hud_join", 30);
@@ -128,7 +133,8 @@ std::array<SideTouchControls, 2> AddTouchControls(eng::Scene& scene, bool withRi
     std::array<SideTouchControls, 2> sides;
     scene.Instantiate(
         [&](eng::Entity& root) {
-            Kit::ScreenCanvas(root, Kit::CanvasOrder::kTouchControls);
+            root.AddComponent<TouchButtonsVisibility>().canvas =
+                &Kit::ScreenCanvas(root, Kit::CanvasOrder::kTouchControls);
             sides[0] = AddSide(root, Side::left, KeyCapsOf(Side::left));
             if (withRightSide) sides[1] = AddSide(root, Side::right, KeyCapsOf(Side::right));
         },

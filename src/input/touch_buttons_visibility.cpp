@@ -1,0 +1,31 @@
+#include "input/touch_buttons_visibility.h"
+
+#include "input/touch_buttons_setting.h"
+#include "platform/graphics/screen.h"
+#include "platform/input/devices.h"
+
+namespace cd {
+
+void TouchButtonsVisibility::OnEnable() {
+    const TouchButtonsMode mode = TouchButtonsSetting::Get();
+    Show(mode == TouchButtonsMode::always ||
+         (mode == TouchButtonsMode::automatic && eng::Screen::hasTouchScreen));
+    if (mode != TouchButtonsMode::automatic) return;
+    // The press that shows the buttons reaches the widgets before they show, so it presses
+    // none of them.
+    Listen(eng::Devices::pointerEvent, [this](const eng::PointerEvent& e) {
+        if (e.phase == eng::PointerPhase::Down) Show(true);
+    });
+    Listen(eng::Devices::keyEvent, [this](eng::Key, bool down) {
+        if (down) Show(false);
+    });
+    Listen(eng::Devices::padButtonEvent, [this](int, eng::GamepadButton, bool down) {
+        if (down) Show(false);
+    });
+}
+
+void TouchButtonsVisibility::Show(bool shown) {
+    if (canvas) canvas->SetEnabled(shown);
+}
+
+}  // namespace cd
