@@ -21,6 +21,7 @@ class InputButtonCustomizablePos : public eng::Component {
 
   protected:
     void OnCreate() override;
+    void OnEnable() override { OnFrame(); }  // edited while hidden, it shows edited
     void OnFrame() override;
 
   private:

@@ -49,7 +49,7 @@ MainMenuButton& BackButton(eng::Entity& content) {
 
 // Versus is two people on one screen: the way to arrange their buttons, across from Back.
 void SetupControlsOpener(eng::Entity& content) {
-    Kit::Button(content, "SetupControls",
+    Kit::Button(content, "ButtonLayout",
                 {.anchor = {1, 0}, .pivot = {1, 0}, .at = {-32, 32}, .size = {300, 72}},
                 Palette::kLightGrey, kButtonText, "controls_setup_title", "Button layout")
         .entity()

@@ -58,7 +58,7 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
 eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
                  const char* fallback) {
     eng::Entity& row = Kit::Rect(
-        panel, name, {.at = {0, 150 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
+        panel, name, {.at = {0, 196 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
     Kit::LocalisedLabel(
         Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
         kRowName, key, fallback);

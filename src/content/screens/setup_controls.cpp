@@ -8,7 +8,6 @@
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/touch_layouts.h"
-#include "content/supershots.h"
 #include "controls/control_position_button.h"
 #include "controls/drag_area.h"
 #include "controls/setup_controls_screen.h"
@@ -36,7 +35,8 @@ HandleLook LookOf(Side side, TouchButton button) {
         case TouchButton::shoot:
             return {Art::Sprite("touch_idle"), Kit::SideColour(side), Art::Sprite("touch_shoot")};
         case TouchButton::supershotUse:
-            return {Art::Sprite("hud_button_empty"), eng::Color::White(), EmptySupershotIcon()};
+            return {Art::Sprite("hud_button_empty"), eng::Color::White(),
+                    Art::Sprite("icon_balloon")};
         case TouchButton::supershotSwitch:
             return {Art::Sprite("hud_button_empty"), eng::Color::White(),
                     Art::Sprite("hud_switch")};
