@@ -26,6 +26,7 @@ void TouchButtonsVisibility::OnEnable() {
 
 void TouchButtonsVisibility::Show(bool shown) {
     if (canvas) canvas->SetEnabled(shown);
+    if (keysCanvas) keysCanvas->SetEnabled(!shown);
 }
 
 }  // namespace cd

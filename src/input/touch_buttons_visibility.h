@@ -3,8 +3,8 @@
 // the player plays with, as desktop versions of phone games do: shown on a device with a
 // touch screen and after any touch or click, hidden after any key or pad press, so a
 // keyboard player's arena floor stays clear. Hiding turns the buttons' canvas off: nothing
-// draws or takes a touch, while the components under it keep following the match. The keys'
-// caps on the HUD stay either way.
+// draws or takes a touch, while the components under it keep following the match; the keys
+// of the hidden buttons show instead. The keys' caps on the HUD stay either way.
 #include "platform/component.h"
 #include "platform/graphics/ui/canvas.h"
 #include "platform/links.h"
@@ -13,7 +13,8 @@ namespace cd {
 
 class TouchButtonsVisibility : public eng::Component {
   public:
-    eng::Canvas* canvas = nullptr;  // the touch buttons' own
+    eng::Canvas* canvas = nullptr;      // the touch buttons' own
+    eng::Canvas* keysCanvas = nullptr;  // optional: their keys, shown while they are hidden
     void DeclareLinks(eng::Links& links) const override { links.Need("canvas", canvas); }
 
     bool IsShown() const { return canvas && canvas->enabled(); }

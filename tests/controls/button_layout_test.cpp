@@ -34,21 +34,27 @@ class ButtonLayoutTest : public testing_support::Harness {
         });
     }
 
-    // A screen canvas with one button in its bottom left corner, as a match lays it out.
+    // A screen canvas (laid out for 1280 x 720, grown to the window) holding one rectangle
+    // of the authored size at `at` from its `anchor`.
+    static eng::Entity& OnScreen(eng::Entity& root, const char* name, Vec2 anchor, Vec2 at) {
+        root.AddComponent<eng::Canvas>().scaleMode = eng::Canvas::ScaleMode::Expand;
+        eng::Entity& e = root.AddChild(name);
+        auto& rect = e.AddComponent<eng::UIRect>();
+        rect.SetAnchors(anchor, anchor);
+        rect.anchoredPosition = at;
+        rect.sizeDelta = kAuthoredSize;
+        return e;
+    }
+
+    // A button in the bottom left corner, as a match lays it out.
     eng::UIRect& AddButton(CustomizedInputButtonData& d, Vec2 anchor = {0, 0},
                            Vec2 at = kAuthoredAt) {
         eng::UIRect* made = nullptr;
         scene().Instantiate(
             [&](eng::Entity& root) {
-                auto& canvas = root.AddComponent<eng::Canvas>();
-                canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
-                root.AddComponent<eng::UIRect>().Stretch();
-                eng::Entity& button = root.AddChild("button");
-                made = &button.AddComponent<eng::UIRect>();
-                made->SetAnchors(anchor, anchor);
-                made->anchoredPosition = at;
-                made->sizeDelta = kAuthoredSize;
+                eng::Entity& button = OnScreen(root, "button", anchor, at);
                 button.AddComponent<InputButtonCustomizablePos>().dataRef = &d;
+                made = button.GetComponent<eng::UIRect>();
             },
             "Touch");
         return *made;
@@ -175,14 +181,7 @@ class ControlPositionButtonTest : public ButtonLayoutTest {
         ControlPositionButton* made = nullptr;
         scene().Instantiate(
             [&](eng::Entity& root) {
-                auto& canvas = root.AddComponent<eng::Canvas>();
-                canvas.scaleMode = eng::Canvas::ScaleMode::Expand;
-                root.AddComponent<eng::UIRect>().Stretch();
-                eng::Entity& e = root.AddChild("handle");
-                auto& rect = e.AddComponent<eng::UIRect>();
-                rect.SetAnchors({0, 0}, {0, 0});
-                rect.anchoredPosition = kAuthoredAt;
-                rect.sizeDelta = kAuthoredSize;
+                eng::Entity& e = OnScreen(root, "handle", {0, 0}, kAuthoredAt);
                 e.AddComponent<eng::UIImage>();
                 eng::Entity& grip = e.AddChild("grip");
                 auto& gripRect = grip.AddComponent<eng::UIRect>();

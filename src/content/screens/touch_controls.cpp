@@ -1,6 +1,9 @@
 #include "content/screens/touch_controls.h"
 
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
@@ -127,16 +130,54 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     return out;
 }
 
+// While the buttons are hidden their keys still show, small, under the side's panel: a key
+// cap and the button's icon for jump and for shoot, clear of the arena's floor.
+void AddKeyStrip(eng::Entity& canvas, Side side, const SideKeyCaps& keys) {
+    const bool left = side == Side::left;
+    const eng::Vec2 corner{left ? 0.0f : 1.0f, 1};
+    eng::Entity& strip = Kit::Rect(canvas, left ? "LeftKeys" : "RightKeys",
+                                   {.anchor = corner,
+                                    .pivot = corner,
+                                    .at = {left ? 14.0f : -14.0f, -110},
+                                    .size = {190, 40}});
+    const std::pair<std::string_view, const eng::Sprite*> shown[] = {{keys.jump, JumpIcon()},
+                                                                     {keys.shoot, ShootIcon()}};
+    float x = 0;
+    for (const auto& [key, icon] : shown) {
+        const eng::Vec2 at{left ? x : -x, 0};
+        eng::Entity& cap = Kit::Rect(
+            strip, "KeyCap",
+            {.anchor = {corner.x, 0.5f}, .pivot = {corner.x, 0.5f}, .at = at, .size = {40, 40}});
+        Kit::Image(cap, nullptr, Palette::kGold);
+        Kit::Label(Kit::Fill(cap, "Key"), {.size = 24, .color = Palette::kOutline},
+                   std::string(key));
+        Kit::Image(Kit::Rect(strip, "Icon",
+                             {.anchor = {corner.x, 0.5f},
+                              .pivot = {corner.x, 0.5f},
+                              .at = {at.x + (left ? 44.0f : -44.0f), 0},
+                              .size = {34, 34}}),
+                   icon);
+        x += 92;
+    }
+}
+
 }  // namespace
 
 std::array<SideTouchControls, 2> AddTouchControls(eng::Scene& scene, bool withRightSide) {
     std::array<SideTouchControls, 2> sides;
     scene.Instantiate(
         [&](eng::Entity& root) {
-            root.AddComponent<TouchButtonsVisibility>().canvas =
-                &Kit::ScreenCanvas(root, Kit::CanvasOrder::kTouchControls);
+            auto& visibility = root.AddComponent<TouchButtonsVisibility>();
+            visibility.canvas = &Kit::ScreenCanvas(root, Kit::CanvasOrder::kTouchControls);
+            // A canvas of its own, so it shows while the buttons' canvas is off.
+            eng::Entity& keys = root.AddChild("Keys");
+            visibility.keysCanvas = &Kit::ScreenCanvas(keys, Kit::CanvasOrder::kTouchControls);
             sides[0] = AddSide(root, Side::left, KeyCapsOf(Side::left));
-            if (withRightSide) sides[1] = AddSide(root, Side::right, KeyCapsOf(Side::right));
+            AddKeyStrip(keys, Side::left, KeyCapsOf(Side::left));
+            if (withRightSide) {
+                sides[1] = AddSide(root, Side::right, KeyCapsOf(Side::right));
+                AddKeyStrip(keys, Side::right, KeyCapsOf(Side::right));
+            }
         },
         "TouchControls");
     return sides;
