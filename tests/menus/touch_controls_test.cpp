@@ -33,8 +33,13 @@ class TouchControlsTest : public MenuTest {
             ->clickEvent.Raise();
         Step(20);
     }
-    // The match's touch layer is on screen (drawn and taking touches).
-    bool TouchShown() { return scene().FindFirst<cd::TouchButtonsVisibility>()->IsShown(); }
+    // The match's touch layer is on screen (drawn and taking touches); while it is not, the
+    // keys of its buttons show instead.
+    bool TouchShown() {
+        auto* visibility = scene().FindFirst<cd::TouchButtonsVisibility>();
+        EXPECT_NE(visibility->keysCanvas->enabled(), visibility->IsShown());
+        return visibility->IsShown();
+    }
     eng::UIRect& RectOf(const char* under, const char* name) {
         return *scene().FindEntity(under)->FindChild(name)->GetComponent<eng::UIRect>();
     }
