@@ -2,6 +2,7 @@
 
 #include "input/touch_buttons_setting.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/ui/ui_events.h"
 #include "platform/input/devices.h"
 
 namespace cd {
@@ -11,10 +12,11 @@ void TouchButtonsVisibility::OnEnable() {
     Show(mode == TouchButtonsMode::always ||
          (mode == TouchButtonsMode::automatic && eng::Screen::hasTouchScreen));
     if (mode != TouchButtonsMode::automatic) return;
-    // The press that shows the buttons reaches the widgets before they show, so it presses
-    // none of them.
+    // A press on the arena, not on a widget that is there (the pause, a hint's button). It
+    // reaches the widgets before the buttons show, so it presses none of them.
     Listen(eng::Devices::pointerEvent, [this](const eng::PointerEvent& e) {
-        if (e.phase == eng::PointerPhase::Down) Show(true);
+        if (e.phase == eng::PointerPhase::Down && !eng::UIEvents::Raycast(scene(), e.position))
+            Show(true);
     });
     Listen(eng::Devices::keyEvent, [this](eng::Key, bool down) {
         if (down) Show(false);

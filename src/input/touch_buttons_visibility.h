@@ -1,7 +1,7 @@
 #pragma once
 // Shows or hides a match's touch buttons as the player's setting says. Automatic follows what
 // the player plays with, as desktop versions of phone games do: shown on a device with a
-// touch screen and after any touch or click, hidden after any key or pad press, so a
+// touch screen and after a touch or click on the arena, hidden after any key or pad press, so a
 // keyboard player's arena floor stays clear. Hiding turns the buttons' canvas off: nothing
 // draws or takes a touch, while the components under it keep following the match; the keys
 // of the hidden buttons show instead. The keys' caps on the HUD stay either way.

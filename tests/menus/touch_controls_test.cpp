@@ -171,9 +171,11 @@ TEST_F(TouchControlsTest, TouchButtonsShowAsTheSettingAndTheLastDeviceSay) {
     }
 }
 
-TEST_F(TouchControlsTest, TheRevealingTouchPressesNoButton) {
+TEST_F(TouchControlsTest, OnlyATouchOnTheArenaShowsTheButtonsAndItPressesNone) {
     Load("VsGame");
     ASSERT_FALSE(TouchShown());
+    Click("ChangeControlsHint", "Close");  // a button of the HUD's: not the arena
+    EXPECT_FALSE(TouchShown());
     const eng::Rect respawn = RectOf("LeftControlGroup", "respawnButton").ScreenBounds();
     Touch({respawn.x + respawn.w / 2, respawn.y + respawn.h / 2});
     EXPECT_TRUE(TouchShown());
