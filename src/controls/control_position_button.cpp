@@ -29,15 +29,18 @@ void ControlPositionButton::OnEnable() {
 // Opened before any match has recorded this button, the handle records its own authored
 // layout first: a drag or a reset then never loses it.
 void ControlPositionButton::OnStart() {
+    if (!dataRef || !rect) return;  // the missing link is logged
     RecordAuthoredLayoutIfNew(*dataRef, *rect);
     view_.Show(*rect, *dataRef);
 }
 
 void ControlPositionButton::ON_DRAG_POSITION(const eng::PointerEventData& data) {
+    if (!dataRef || !rect) return;
     Place({rect->anchoredPosition + data.DeltaUp() * DragFactor(), rect->sizeDelta});
 }
 
 void ControlPositionButton::ON_DRAG_SIZE(const eng::PointerEventData& data) {
+    if (!dataRef || !rect) return;
     Place({rect->anchoredPosition, rect->sizeDelta + data.DeltaUp() * DragFactor()});
 }
 
@@ -51,6 +54,7 @@ void ControlPositionButton::Place(ButtonLayout wanted) {
 }
 
 void ControlPositionButton::onResetClick() {
+    if (!dataRef || !rect) return;
     const ButtonLayout authored{dataRef->ogPosition(), dataRef->ogSize()};
     Apply(*rect, Reachable(*rect, authored, authored));
     dataRef->Reset();

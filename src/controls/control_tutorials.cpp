@@ -20,7 +20,7 @@ std::string ChangeControlsTutorial::passedKey() const {
 }
 
 void ChangeControlsTutorial::OnStart() {
-    if (!IsPassed() && matchSetup->mode == GameMode::vs)
+    if (!IsPassed() && matchSetup && matchSetup->mode == GameMode::vs)
         TurnOn();
     else
         TurnOff();

@@ -24,8 +24,12 @@ class OneTimeHint : public eng::Component {
 
     bool IsPassed() const;
     void SetPassed(bool passed);
-    void TurnOn() { contentTr->SetActive(true); }
-    void TurnOff() { contentTr->SetActive(false); }
+    void TurnOn() {
+        if (contentTr) contentTr->SetActive(true);
+    }
+    void TurnOff() {
+        if (contentTr) contentTr->SetActive(false);
+    }
     void ON_CLOSE() {
         SetPassed(true);
         TurnOff();

@@ -13,7 +13,7 @@ void SetupControlsScreen::OnEnable() {
 
 void SetupControlsScreen::makeOn() {
     Analytics::Custom("open_setup_controls");
-    contentTr->SetActive(true);
+    if (contentTr) contentTr->SetActive(true);
     if (exitFocus) eng::UIFocus::Set(exitFocus);
 }
 
