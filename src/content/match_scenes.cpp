@@ -10,6 +10,7 @@
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/match_finale.h"
+#include "content/screens/control_hints.h"
 #include "content/screens/game_over.h"
 #include "content/screens/hud.h"
 #include "content/screens/pause.h"
@@ -114,6 +115,7 @@ void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
     });
     s.Instantiate(content::SupershotMen());
     s.Instantiate(content::HudTemplate(mode));
+    s.Instantiate(content::ChangeControlsHintTemplate());
     Add<eng::BackgroundMusic>(s, "Music", [music](eng::BackgroundMusic& m) { m.music = music; });
 }
 

@@ -4,10 +4,12 @@
 
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
+#include "content/screens/control_hints.h"
 #include "content/screens/controls.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
+#include "content/screens/setup_controls.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
 #include "localisation/languages.h"
@@ -82,8 +84,11 @@ void RegisterMenuScene() {
                 s.Instantiate(content::ControlsTemplate())
                     .GetComponent<ControlsWindow>()
                     ->openButton = settings.GetComponentInChildren<ControlsWindowOpenButton>(true);
+                content::LinkSetupControlsButtons(s.Instantiate(content::SetupControlsTemplate()),
+                                                  {&settings, &vs});
             },
             "Screens");
+        s.Instantiate(content::GamepadHintTemplate());
         AddLanguageService(s);
         s.CreateEntity("MenuSounds").AddComponent<MenuSounds>();
         s.Instantiate(

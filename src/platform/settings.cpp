@@ -15,6 +15,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -428,6 +429,10 @@ bool Settings::Write() {
 }
 
 void Settings::Persist(std::string_view key, const Value* value) {
+    Persist({{key, value}});
+}
+
+void Settings::Persist(const std::vector<settings_json::Change>& changes) {
     if (!writeThrough_) {
         return;
     }
@@ -440,7 +445,7 @@ void Settings::Persist(std::string_view key, const Value* value) {
         journal_.Close();
     } else if (fileExists_) {
         buffer_.clear();
-        settings_json::AppendChange(key, value, buffer_);
+        settings_json::AppendChanges(changes, buffer_);
         if (journal_.Append(buffer_).empty()) {
             fileCurrent_ = true;
             if (journal_.size() >= flushAt_) {
@@ -529,6 +534,48 @@ void Settings::SetDouble(std::string_view key, double value) {
 
 void Settings::SetFloat(std::string_view key, float value) {
     SetDouble(key, settings_json::ShortestDouble(value));
+}
+
+void Settings::SetAll(std::initializer_list<Entry> entries) {
+    std::vector<std::pair<std::string_view, Value>> wanted;
+    std::size_t bytes = fileBytes_;
+    for (const auto& [key, value] : entries) {
+        Value stored = std::visit(
+            [](auto v) -> Value {
+                if constexpr (std::is_same_v<decltype(v), int>)
+                    return v;
+                else
+                    return settings_json::ShortestDouble(v);
+            },
+            value);
+        const double* d = std::get_if<double>(&stored);
+        if (!settings_json::IsValidUtf8(key) || (d && !settings_json::IsStorable(*d))) {
+            Log::Warning("settings: a record of " + std::to_string(entries.size()) +
+                         " values was not stored: one of them cannot be held");
+            return;
+        }
+        auto it = values_.find(key);
+        bytes += settings_json::EntryBytes(key, stored) -
+                 (it == values_.end() ? 0 : settings_json::EntryBytes(key, it->second));
+        wanted.emplace_back(key, stored);
+    }
+    if (bytes > static_cast<std::size_t>(kMaxFileBytes) && bytes > fileBytes_) {
+        Log::Warning("settings: a record of " + std::to_string(entries.size()) +
+                     " values was not stored: the file would grow past its limit of 1 MB");
+        return;
+    }
+    std::vector<settings_json::Change> changes;
+    for (const auto& [key, value] : wanted) {
+        auto it = values_.find(key);
+        if (it != values_.end() && SameValue(it->second, value) && fileCurrent_) continue;
+        if (it == values_.end())
+            it = values_.emplace(std::string(key), value).first;
+        else
+            it->second = value;
+        changes.push_back({it->first, &it->second});
+    }
+    fileBytes_ = bytes;
+    if (!changes.empty()) Persist(changes);
 }
 
 bool Settings::HasKey(std::string_view key) const {

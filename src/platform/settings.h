@@ -18,7 +18,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/settings_journal.h"
 #include "platform/settings_json.h"
@@ -64,6 +66,11 @@ class Settings {
     void SetDouble(std::string_view key, double value);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    // Values that belong together (a record of several keys), stored as one change: a process
+    // killed at any instant keeps all of them or none. Refused whole, with a warning, when any
+    // of them could not be set alone.
+    using Entry = std::pair<std::string_view, std::variant<int, float>>;
+    void SetAll(std::initializer_list<Entry> entries);
 
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -85,6 +92,7 @@ class Settings {
     void Store(std::string_view key, Value value);
     // Stores a change (a null value deletes the key) in the journal, or the whole file.
     void Persist(std::string_view key, const Value* value);
+    void Persist(const std::vector<settings_json::Change>& changes);
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;

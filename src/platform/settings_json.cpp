@@ -258,8 +258,15 @@ std::size_t ObjectBytes(const Values& values) {
 }
 
 void AppendChange(std::string_view key, const Value* value, std::string& out) {
+    AppendChanges({{key, value}}, out);
+}
+
+void AppendChanges(const std::vector<Change>& changes, std::string& out) {
     out.push_back('{');
-    AppendEntry(key, value, out);
+    for (const Change& change : changes) {
+        if (&change != &changes.front()) out.append(", ");
+        AppendEntry(change.key, change.value, out);
+    }
     out.append("}\n");
 }
 
@@ -268,21 +275,21 @@ std::size_t ApplyJournal(std::string_view text, Values& values, std::vector<std:
     for (std::size_t end; (end = text.find('\n', done)) != std::string_view::npos; done = end + 1) {
         std::string_view line = text.substr(done, end - done);
         nlohmann::json json = ReadJson(line);
-        if (json.is_discarded() || !json.is_object() || json.size() != 1) {
-            dropped.push_back("a journal line that is not one change");
+        if (json.is_discarded() || !json.is_object() || json.empty()) {
+            dropped.push_back("a journal line that is not a change");
             continue;
         }
-        const std::string& key = json.begin().key();
-        const nlohmann::json& item = json.begin().value();
-        if (item.is_null()) {
-            values.erase(key);
-            continue;
-        }
-        std::string why;
-        if (std::optional<Value> value = Read(item, why)) {
-            values.insert_or_assign(key, *value);
-        } else {
-            dropped.push_back("a change of \"" + key + "\" (its value " + why + ")");
+        for (const auto& [key, item] : json.items()) {
+            if (item.is_null()) {
+                values.erase(key);
+                continue;
+            }
+            std::string why;
+            if (std::optional<Value> value = Read(item, why)) {
+                values.insert_or_assign(key, *value);
+            } else {
+                dropped.push_back("a change of \"" + key + "\" (its value " + why + ")");
+            }
         }
     }
     return done;

@@ -44,5 +44,26 @@ inline constexpr const char* kPrivacyHasConsent = "privacy_has_consent";
 // action's name ("binding-keyboard-Jump Left"). Ints, the control's number in eng::Key or
 // eng::GamepadButton; absent: the packaged default. Owner: InputBindings.
 inline constexpr const char* kBindingPrefix = "binding-";
+// An on-screen button's layout: its CustomizedInputButtonData's key followed directly by
+// these. "iscustom" is a flag (absent: 0), the rest floats in UI units (absent: 0 for
+// positions, 40 for sizes). Owner: CustomizedInputButtonData.
+inline constexpr const char* kLayoutIsCustomSuffix = "iscustom";
+inline constexpr const char* kLayoutPositionXSuffix = "position_x";
+inline constexpr const char* kLayoutPositionYSuffix = "position_y";
+inline constexpr const char* kLayoutOgPositionXSuffix = "og_position_x";
+inline constexpr const char* kLayoutOgPositionYSuffix = "og_position_y";
+inline constexpr const char* kLayoutSizeXSuffix = "size_x";
+inline constexpr const char* kLayoutSizeYSuffix = "size_y";
+inline constexpr const char* kLayoutOgSizeXSuffix = "og_size_x";
+inline constexpr const char* kLayoutOgSizeYSuffix = "og_size_y";
+
+// Int, when the touch buttons show: 0 = automatic (on a touch screen, or after a touch or a
+// click on the arena, until a key or pad press), 1 = always, 2 = never; absent: 0. Owner:
+// TouchButtonsSetting.
+inline constexpr const char* kTouchButtons = "touch_buttons";
+
+// Flags, set once the hint has been closed. Owners: ChangeControlsTutorial, GamepadTutorial.
+inline constexpr const char* kChangeControlsTutorialPassed = "change_controls_tutorial_passed";
+inline constexpr const char* kGamepadTutorialPassed = "gamepad_tutorial_passed";
 
 }  // namespace stored

@@ -8,6 +8,8 @@
 #include "core/health.h"
 #include "core/player.h"
 #include "offscreen_arena.h"
+#include "platform/settings.h"
+#include "platform/stored_keys.h"
 #include "supershots/supershot.h"
 
 namespace cd::testing {
@@ -19,7 +21,10 @@ struct Size {
 
 class SupershotsLook : public OffscreenArena, public ::testing::WithParamInterface<Size> {
   protected:
-    SupershotsLook() : OffscreenArena(GetParam().width, GetParam().height) {}
+    SupershotsLook() : OffscreenArena(GetParam().width, GetParam().height) {
+        // The first match's hint about the touch buttons would cover the top of the arena.
+        eng::Settings::Instance().SetInt(stored::kChangeControlsTutorialPassed, 1);
+    }
 
     // Both fighters in, on their ledges.
     void Arena() {

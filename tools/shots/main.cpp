@@ -22,6 +22,7 @@
 #include "content/scenes.h"
 #include "content/screens/controls.h"
 #include "content/screens/rate_prompt.h"
+#include "content/screens/setup_controls.h"
 #include "core/match_setup.h"
 #include "core/scene_names.h"
 #include "core/side.h"
@@ -112,6 +113,12 @@ const std::vector<Shot>& Shots() {
              rt.scene().FindFirst<cd::MainMenuScreen>()->OnCancel();
              Frames(rt, 30);
          }},
+        {"setup_controls",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             Press<cd::content::SetupControlsButton>(rt, "VsSetup");
+             Frames(rt, 10);
+         }},
         {"pause",
          [](eng::Runtime& rt) {
              VsMatch(rt);
@@ -154,9 +161,9 @@ void PrintHelp() {
     std::puts(
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
-        "credits, quit, consent, rating prompt, pause, result) as DIR/NAME.png; with --boss,\n"
-        "the autopilot's fight against a story boss instead, a PNG every S game seconds\n"
-        "(boss_LEVEL_HUNDREDTHS.png).\n"
+        "credits, quit, consent, rating prompt, keys and pads, controls set-up, pause,\n"
+        "result) as DIR/NAME.png; with --boss, the autopilot's fight against a story boss\n"
+        "instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"
         "  --boss LEVEL   a story level's number or its boss's name\n"

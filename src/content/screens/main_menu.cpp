@@ -11,6 +11,7 @@
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/setup_controls.h"
 #include "content/screens/story_map.h"
 #include "core/scene_names.h"
 #include "platform/graphics/ui/ui_focusable.h"
@@ -45,6 +46,15 @@ MainMenuButton& BackButton(eng::Entity& content) {
         content, "Back", {.anchor = {0, 0}, .pivot = {0, 0}, .at = {32, 32}, .size = {220, 72}},
         Palette::kLightGrey, kButtonText, "common_back", "Back");
     return back.entity().AddComponent<MainMenuButton>();
+}
+
+// Versus is two people on one screen: the way to arrange their buttons, across from Back.
+void SetupControlsOpener(eng::Entity& content) {
+    Kit::Button(content, "ButtonLayout",
+                {.anchor = {1, 0}, .pivot = {1, 0}, .at = {-32, 32}, .size = {300, 72}},
+                Palette::kLightGrey, kButtonText, "controls_setup_title", "Button layout")
+        .entity()
+        .AddComponent<SetupControlsButton>();
 }
 
 // The set-up screen's Fight button, loading the mode's match scene.
@@ -217,6 +227,7 @@ const eng::Template& VsSetupTemplate() {
                                fightFocus->right = rightPick;
                                leftPick->down = rightPick->down = fightFocus;
                                SetupScreen(root, content, GameMode::vs, BackButton(content));
+                               SetupControlsOpener(content);
                            }};
     return t;
 }

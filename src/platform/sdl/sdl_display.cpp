@@ -176,6 +176,13 @@ void Display::UpdateScreenSize() {
     Screen::width = std::max(pw, 1);
     Screen::height = std::max(ph, 1);
     Screen::dpiScale = ww > 0 ? static_cast<float>(Screen::width) / ww : 1.0f;
+    float ddpi = 0;
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+    Screen::pixelsPerInch =
+        display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0
+            ? ddpi * Screen::dpiScale
+            : 0.0f;
+    Screen::hasTouchScreen = SDL_GetNumTouchDevices() > 0;
 }
 
 void Display::ToggleFullscreen() {
