@@ -1,0 +1,48 @@
+#pragma once
+// The local service's rewarded "video": a card that cycles through the game's modes for
+// kSeconds of real time with a countdown, and offers a skip button after kSkipAfter seconds.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/links.h"
+#include "services/ads_service.h"
+
+namespace eng {
+class Entity;
+class UILabel;
+class UIButton;
+}  // namespace eng
+
+namespace cd {
+
+class AdvertCard : public eng::Component {
+  public:
+    static constexpr float kSeconds = 5;
+    static constexpr float kSkipAfter = 2;
+
+    eng::UILabel* countdownText = nullptr;
+    eng::UIButton* skipButton = nullptr;
+    std::vector<eng::Entity*> slides;  // shown one after another
+    void DeclareLinks(eng::Links& links) const override {
+        links.Need("countdownText", countdownText);
+        links.Need("skipButton", skipButton);
+        links.Need("slides", slides);
+    }
+
+    // Finished at the end, skipped by its button; raised once.
+    eng::Event<ShowResult> endedEvent;
+
+    float Elapsed() const { return elapsed_; }
+
+  protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+  private:
+    void End(ShowResult result);
+    float elapsed_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace cd
