@@ -3,8 +3,10 @@
 #include <initializer_list>
 
 #include "content/art/art.h"
+#include "content/screens/advert_card.h"
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/perk_shop.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
@@ -18,7 +20,11 @@
 #include "ui/menu_buttons.h"
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
+#include "ui/not_enough_coins_window.h"
+#include "ui/perk_select_button.h"
 #include "ui/settings_window.h"
+#include "ui/upgrade_buttons.h"
+#include "ui/upgrade_window.h"
 
 namespace cd {
 namespace {
@@ -53,6 +59,18 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
         title.GetComponentInChildren<CreditsWindowOpenButton>(true);
 }
 
+// Every side's upgrade button opens the shop; a perk that cannot be paid for opens the
+// not-enough-coins window.
+void LinkShop(std::initializer_list<eng::Entity*> setups, eng::Entity& shop, eng::Entity& short_) {
+    auto& window = *shop.GetComponent<UpgradeWindow>();
+    for (eng::Entity* setup : setups)
+        for (UpgradeButton* button : setup->GetComponentsInChildren<UpgradeButton>(true))
+            window.upgradeButtons.push_back(button);
+    auto* notEnough = short_.GetComponent<NotEnoughtCoinsWindow>();
+    for (PerkSelectButton* perk : shop.GetComponentsInChildren<PerkSelectButton>(true))
+        perk->notEnoughCoins = notEnough;
+}
+
 }  // namespace
 
 void RegisterMenuScene() {
@@ -69,9 +87,12 @@ void RegisterMenuScene() {
                 eng::Entity& settings = s.Instantiate(content::SettingsTemplate());
                 eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
                 LinkScreens(title, {&vs, &story}, pick, settings, credits);
+                eng::Entity& shop = s.Instantiate(content::PerkShopTemplate());
+                LinkShop({&vs, &story}, shop, s.Instantiate(content::NotEnoughCoinsTemplate()));
             },
             "Screens");
         AddLanguageService(s);
+        content::AddAdverts(s);
         s.Instantiate(
             [](eng::Entity& e) {
                 e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic;

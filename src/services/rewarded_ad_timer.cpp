@@ -17,6 +17,8 @@ void RewardedAdTimer::OnEnable() {
 }
 
 void RewardedAdTimer::OnSaveMeScreenOpened() {
+    // The window's countdown is the offer's life: its outcome is open from now on.
+    SaveMeOffer::Instance().Open();
     Stop();
     running_ = true;
     timerCor_ = StartRoutine(Countdown());

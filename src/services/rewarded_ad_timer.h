@@ -1,5 +1,6 @@
 #pragma once
-// The save-me countdown: starts as the window opens and, unless the offer is settled first,
+// The save-me countdown, on the save-me window itself (always enabled): starts as the window
+// opens, which opens the offer's outcome (save_me_offer.h), and, unless the offer is settled first,
 // runs out after timerDuration seconds of game time. An advert starting stops it for good, and
 // so does either outcome of the offer (coins paid, say), so it never ends an offer twice.
 #include "platform/component.h"

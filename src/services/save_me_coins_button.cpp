@@ -10,6 +10,8 @@
 namespace cd {
 
 void SaveMeCoinsButton::OnEnable() {
+    // Inside the window, so enabled as it opens: the offer may have been raised just now.
+    OnOfferSaveMe();
     Listen(Player::offerSaveMeEvent(), [this] { OnOfferSaveMe(); });
     if (button) Listen(button->clickEvent, [this] { ON_BUTTON_CLICK(); });
 }

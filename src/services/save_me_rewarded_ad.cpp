@@ -1,6 +1,5 @@
 #include "services/save_me_rewarded_ad.h"
 
-#include "core/player.h"
 #include "services/rewarded_ad_timer.h"
 #include "services/rewarded_ads_button.h"
 #include "services/save_me_coins_button.h"
@@ -14,7 +13,6 @@ void SaveMeRewardedAd::OnCreate() {
 
 void SaveMeRewardedAd::OnEnable() {
     SaveMeOffer& offer = SaveMeOffer::Instance();
-    Listen(Player::offerSaveMeEvent(), [&offer] { offer.Open(); });
     if (rewadbtn) {
         Listen(rewadbtn->adComplete,
                [&offer](ShowResult result) { offer.Settle(result == ShowResult::Finished); });

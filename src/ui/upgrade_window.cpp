@@ -1,8 +1,11 @@
 #include "ui/upgrade_window.h"
 
+#include "core/coins_bank.h"
 #include "perks/perk_slot.h"
 #include "platform/graphics/ui/ui_focus.h"
+#include "platform/graphics/ui/ui_label.h"
 #include "ui/perk_select_button.h"
+#include "ui/plain_number.h"
 #include "ui/upgrade_buttons.h"
 
 namespace cd {
@@ -32,6 +35,11 @@ void UpgradeWindow::OnEnable() {
     if (closeButton) Listen(closeButton->clickEvent, [this] { onUpgradeWindowClose(); });
     for (PerkSelectButton* perk : perkButtons)
         Listen(perk->perkSelectedEvent, [this](const PerkBase* pb) { onPerkSelected(pb); });
+}
+
+void UpgradeWindow::OnFrame() {
+    if (coinsText)
+        coinsText->text = PlainNumber(static_cast<float>(CoinsBank::StoredAmount())) + "<sprite=1>";
 }
 
 void UpgradeWindow::Setup(PerkSlotData* sd1, PerkSlotData* sd2, PerkSlotData* sd3) {

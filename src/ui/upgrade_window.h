@@ -12,6 +12,10 @@
 #include "platform/links.h"
 #include "ui/animated_window.h"
 
+namespace eng {
+class UILabel;
+}
+
 namespace cd {
 
 class PerkSelectButton;
@@ -27,6 +31,7 @@ class UpgradeWindow : public AnimatedWindow, public eng::ICancelHandler {
     std::vector<UpgradeButton*> upgradeButtons;  // every side's: each opens it on its slots
     UpgradeWindowCloseBtn* closeButton = nullptr;
     std::vector<PerkSelectButton*> perkButtons;  // found under the window on creation
+    eng::UILabel* coinsText = nullptr;           // the stored balance, the menus having no bank
     void DeclareLinks(eng::Links& links) const override;
 
     void Setup(PerkSlotData* sd1, PerkSlotData* sd2, PerkSlotData* sd3);
@@ -41,6 +46,7 @@ class UpgradeWindow : public AnimatedWindow, public eng::ICancelHandler {
   protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnFrame() override;
 
   private:
     void onUpgradeButtonClick(PerkSlotData* sd1, PerkSlotData* sd2, PerkSlotData* sd3);
