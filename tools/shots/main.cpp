@@ -30,11 +30,14 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/ads_service.h"
+#include "services/rewarded_ads_button.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
 #include "ui/menu_buttons.h"
+#include "ui/upgrade_buttons.h"
 
 namespace {
 
@@ -78,6 +81,19 @@ const std::vector<Shot>& Shots() {
              VsSetup(rt);
              Press<cd::CharPickButton>(rt, "RightPick");
              Frames(rt, 30);
+         }},
+        {"shop",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             rt.scene().FindEntity("LeftUpgrades")->GetComponent<cd::UpgradeButton>()->ON_CLICK();
+             Frames(rt, 30);
+         }},
+        {"advert",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             Frames(rt, 120);  // the local service's load
+             cd::Ads::Service()->Show(cd::RewardedAdsButton::myPlacementId);
+             Frames(rt, 150);  // past the skip button's wait
          }},
         {"settings",
          [](eng::Runtime& rt) {

@@ -82,12 +82,12 @@ PerkSlot& SlotButton(eng::Entity& parent, int index) {
 
 // The free-coins advert: pays a fixed gift once per visit of the menu.
 void FreeCoins(eng::Entity& panel) {
-    AdvertButton ad = AddAdvertButton(panel, "FreeCoins", {.at = {300, -255}, .size = {260, 64}},
+    AdvertButton ad = AddAdvertButton(panel, "FreeCoins", {.at = {330, -262}, .size = {260, 64}},
                                       "ad_free_coins", "Free coins", "perk_shop_coins");
     auto& reward = ad.holder->AddComponent<PerkShopCoinsRewardedAd>();
     reward.adButton = ad.button;
     reward.amountText =
-        &Kit::Label(Kit::Rect(*ad.holder, "Gift", {.at = {0, 48}, .size = {260, 30}}),
+        &Kit::Label(Kit::Rect(*ad.holder, "Gift", {.at = {0, -44}, .size = {260, 26}}),
                     {.size = 22, .color = Palette::kGold, .outline = Palette::kOutline});
 }
 
@@ -126,7 +126,7 @@ const eng::Template& PerkShopTemplate() {
             window.slot2 = &SlotButton(slots, 1);
             window.slot3 = &SlotButton(slots, 2);
             Kit::LocalisedLabel(
-                Kit::Rect(panel, "LostHint", {.at = {0, -210}, .size = {width, 30}}),
+                Kit::Rect(panel, "LostHint", {.at = {0, -205}, .size = {width, 30}}),
                 {.size = 20, .color = Palette::kLightGrey}, "shop_lost_on_defeat");
 
             eng::UIButton& close = Kit::Button(panel, "Close", {.at = {0, -270}, .size = {240, 64}},
