@@ -25,9 +25,14 @@ void LostPerksHolder::OnEnable() {
 }
 
 void LostPerksHolder::OnGameOverScreenOpened() {
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i] && slots[i]->Perk && icons[i]) icons[i]->sprite = slots[i]->Perk->icon;
-    if (Lost()) Invoke([this] { ShowLoose(); }, kLooseDelay);
+    bool held = false;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i] || !slots[i]->Perk) continue;
+        held = true;
+        if (icons[i]) icons[i]->sprite = slots[i]->Perk->icon;
+    }
+    // A side that had nothing equipped lost nothing: no cross, no sound.
+    if (held && Lost()) Invoke([this] { ShowLoose(); }, kLooseDelay);
 }
 
 bool LostPerksHolder::Lost() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A side's perks on the result screen: the ones it had equipped when the match ended, crossed
 // out ("loose") 0.4 s after the screen opens when the side lost them. In a story match only
-// the person's side can lose perks.
+// the person's side can lose perks; a side that had none equipped has nothing crossed out.
 #include <array>
 
 #include "core/match_setup.h"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content/match_assets.h"
+#include "content/perks/perk_list.h"
 #include "content/scenes.h"
 #include "core/match_setup.h"
 #include "core/side.h"
@@ -94,6 +95,15 @@ const std::vector<Shot>& Shots() {
              Frames(rt, 120);  // the local service's load
              cd::Ads::Service()->Show(cd::RewardedAdsButton::myPlacementId);
              Frames(rt, 150);  // past the skip button's wait
+         }},
+        {"result_perks_lost",
+         [](eng::Runtime& rt) {
+             VsMatch(rt);
+             const auto perks = cd::content::AllPerks();
+             for (std::size_t i = 0; i < 3; ++i)
+                 cd::content::Values(cd::Side::left).perks.slots[i].Perk = perks[i];
+             cd::content::TheMatchSetup().FinishVsMatch(cd::Side::right);
+             Frames(rt, 150);
          }},
         {"settings",
          [](eng::Runtime& rt) {
