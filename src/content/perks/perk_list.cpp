@@ -18,8 +18,9 @@ PerkDefinition Make(std::vector<std::unique_ptr<PerkBase>>& perks, const char* k
 
 }  // namespace
 
-// Prices in coins, at about 10 coins a minute of play (the simulator's measure): the movement
-// perks cost about a match, health and the quicker supershot two.
+// Prices in coins. The simulator's autopilot earns about 20 coins a minute (a story match of
+// half a minute brings about 11): a movement perk is one story match's coins, health two, so a
+// lost match, which takes the equipped perks, costs a few matches' earnings.
 const std::vector<PerkDefinition>& PerkList() {
     static std::vector<std::unique_ptr<PerkBase>> perks;
     static const std::vector<PerkDefinition> list = {
