@@ -1,5 +1,6 @@
 #include "services/advert_card.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_focusable.h"
+#include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/time.h"
 
@@ -29,11 +31,19 @@ void AdvertCard::OnFrame() {
     }
     if (countdownText)
         countdownText->text = std::to_string(static_cast<int>(std::ceil(kSeconds - elapsed_)));
+    if (progressBar) progressBar->fillAmount = elapsed_ / kSeconds;
     if (!slides.empty()) {
-        const auto shown =
-            static_cast<std::size_t>(elapsed_ / kSeconds * static_cast<float>(slides.size()));
-        for (std::size_t i = 0; i < slides.size(); ++i)
-            if (slides[i]) slides[i]->SetActive(i == shown);
+        const float each = kSeconds / static_cast<float>(slides.size());
+        const auto shown = static_cast<std::size_t>(elapsed_ / each);
+        // A slide pops in: from a little small to its size in its first moments.
+        const float pop =
+            std::min(1.0f, (elapsed_ - static_cast<float>(shown) * each) / kPopSeconds);
+        const float scale = 0.85f + 0.15f * (1 - (1 - pop) * (1 - pop));
+        for (std::size_t i = 0; i < slides.size(); ++i) {
+            if (!slides[i]) continue;
+            slides[i]->SetActive(i == shown);
+            if (i == shown) slides[i]->localScale = {scale, scale};
+        }
     }
     if (skipButton && elapsed_ >= kSkipAfter && !skipButton->entity().activeSelf()) {
         skipButton->entity().SetActive(true);

@@ -10,6 +10,7 @@
 
 namespace eng {
 class Entity;
+class UIImage;
 class UILabel;
 class UIButton;
 }  // namespace eng
@@ -20,14 +21,17 @@ class AdvertCard : public eng::Component {
   public:
     static constexpr float kSeconds = 5;
     static constexpr float kSkipAfter = 2;
+    static constexpr float kPopSeconds = 0.3f;
 
     eng::UILabel* countdownText = nullptr;
     eng::UIButton* skipButton = nullptr;
-    std::vector<eng::Entity*> slides;  // shown one after another
+    std::vector<eng::Entity*> slides;     // shown one after another, each popping in
+    eng::UIImage* progressBar = nullptr;  // fills as the advert plays
     void DeclareLinks(eng::Links& links) const override {
         links.Need("countdownText", countdownText);
         links.Need("skipButton", skipButton);
         links.Need("slides", slides);
+        links.Need("progressBar", progressBar);
     }
 
     // Finished at the end, skipped by its button; raised once.

@@ -22,6 +22,7 @@
 #include "content/perks/perk_list.h"
 #include "content/scenes.h"
 #include "core/match_setup.h"
+#include "core/player.h"
 #include "core/side.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -104,6 +105,13 @@ const std::vector<Shot>& Shots() {
                  cd::content::Values(cd::Side::left).perks.slots[i].Perk = perks[i];
              cd::content::TheMatchSetup().FinishVsMatch(cd::Side::right);
              Frames(rt, 150);
+         }},
+        {"save_me",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow("StoryGame");
+             Frames(rt, 60);
+             cd::Player::offerSaveMeEvent().Raise();
+             Frames(rt, 20);
          }},
         {"settings",
          [](eng::Runtime& rt) {

@@ -64,6 +64,11 @@ const eng::Template& AdvertCardTemplate() {
                 {.anchor = {1, 1}, .pivot = {1, 1}, .at = {-30, -30}, .size = {220, 64}},
                 Palette::kLightGrey, {.size = 28, .color = Palette::kOutline}, "ad_skip", "Skip");
             card.skipButton = &skip;
+            eng::Entity& bar = Kit::Rect(
+                root, "Progress",
+                {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 40}, .size = {1000, 14}});
+            Kit::Image(bar, nullptr, Palette::kSlate);
+            card.progressBar = &Kit::Image(Kit::Fill(bar, "Fill"), nullptr, Palette::kGold);
         }};
     return t;
 }

@@ -208,9 +208,9 @@ const eng::Template& VsSetupTemplate() {
             fightFocus->right = rightPick;
             leftPick->down = rightPick->down = fightFocus;
             // Below Fight, one each side: down from Fight, then across.
-            auto* leftUpgrades = UpgradeOpenButton(content, Side::left, {-400, -230})
+            auto* leftUpgrades = UpgradeOpenButton(content, Side::left, {-400, -215})
                                      .GetComponent<eng::UIFocusable>();
-            auto* rightUpgrades = UpgradeOpenButton(content, Side::right, {400, -230})
+            auto* rightUpgrades = UpgradeOpenButton(content, Side::right, {400, -215})
                                       .GetComponent<eng::UIFocusable>();
             fightFocus->down = leftUpgrades;
             leftUpgrades->right = rightUpgrades;
@@ -237,7 +237,7 @@ const eng::Template& StorySetupTemplate() {
             fight->isDefault = true;
             fight->left = pick;
             pick->down = fight;
-            auto* upgrades = UpgradeOpenButton(content, Side::left, {-400, -230})
+            auto* upgrades = UpgradeOpenButton(content, Side::left, {-400, -215})
                                  .GetComponent<eng::UIFocusable>();
             fight->down = upgrades;
             upgrades->up = pick;
