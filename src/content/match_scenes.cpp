@@ -27,6 +27,7 @@
 #include "core/loading_screen.h"
 #include "core/pause_handler.h"
 #include "core/player.h"
+#include "core/privacy_manager.h"
 #include "core/scene_names.h"
 #include "core/score_man.h"
 #include "input/person_controls.h"
@@ -156,6 +157,7 @@ void RegisterMatchScenes() {
         content::SettleStoredEconomy();
         // The first run picks the device's language before any text is shown.
         Add<LocalizationMan>(s, "LocalizationMan", [](LocalizationMan&) {});
+        Add<PrivacyManager>(s, "PrivacyManager", [](PrivacyManager&) {});
         Add<LoadingScreen>(s, "LoadingScreen",
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });

@@ -7,6 +7,7 @@
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
 #include "content/screens/perk_shop.h"
+#include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
@@ -76,6 +77,9 @@ void LinkShop(std::initializer_list<eng::Entity*> setups, eng::Entity& shop, eng
 void RegisterMenuScene() {
     eng::Runtime::RegisterScene(scenes::kMainMenu, [](eng::Scene& s) {
         s.Instantiate(content::MenuBackdropTemplate());
+        // Before the screens: it reads the last match's level before the story set-up writes
+        // its own choice over it.
+        s.Instantiate(content::RatePromptTemplate());
         // The screens are built as one, so none wakes up before the links between them are
         // wired: each listens to the buttons it is linked to as it is enabled.
         s.Instantiate(

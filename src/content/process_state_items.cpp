@@ -6,9 +6,9 @@
 #include "localisation/localization_system.h"
 #include "platform/process_state.h"
 #include "services/ads_service.h"
+#include "services/analytics/game_service.h"
 #include "services/rewarded_ads_button.h"
 #include "services/save_me_offer.h"
-#include "services/silent_analytics.h"
 
 namespace cd::content {
 

@@ -46,4 +46,8 @@ inline constexpr const char* kTargetFps = "customTargetFps";
 inline constexpr const char* kIntroNarrativePassed = "isIntroNarrativePassed";
 inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
 
+// Flag, set once the player has accepted the privacy policy; cleared when they withdraw it.
+// Owner: PrivacyManager.
+inline constexpr const char* kPrivacyHasConsent = "privacy_has_consent";
+
 }  // namespace stored

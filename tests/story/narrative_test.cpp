@@ -12,6 +12,7 @@
 #include "core/intro_crate.h"
 #include "core/level.h"
 #include "core/loading_screen.h"
+#include "core/privacy_manager.h"
 #include "match/match_test_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -40,6 +41,7 @@ class NarrativeTest : public MatchTest {
 };
 
 TEST_F(NarrativeTest, FirstRunGoesThroughTheIntroToTheFirstStoryMatch) {
+    PrivacyManager::AcceptPolicy();  // the consent scene comes first; see the consent tests
     ASSERT_TRUE(runtime().LoadSceneNow(kStartupScene));
     StepSeconds(IntroNarrative::kSeconds - 1);
     EXPECT_EQ(scene().name(), "IntroNarrative");

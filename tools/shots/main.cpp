@@ -21,8 +21,10 @@
 #include "content/match_assets.h"
 #include "content/perks/perk_list.h"
 #include "content/scenes.h"
+#include "content/screens/rate_prompt.h"
 #include "core/match_setup.h"
 #include "core/player.h"
+#include "core/scene_names.h"
 #include "core/side.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -33,6 +35,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "services/ads_service.h"
+#include "services/analytics/game_service.h"
 #include "services/rewarded_ads_button.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
@@ -131,6 +134,20 @@ const std::vector<Shot>& Shots() {
          [](eng::Runtime& rt) {
              VsMatch(rt);
              Press<cd::PauseEnterButton>(rt, "PauseScreen");
+             Frames(rt, 30);
+         }},
+        {"consent",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow(cd::scenes::kConsent);
+             Frames(rt, 30);
+         }},
+        {"rate",
+         [](eng::Runtime& rt) {
+             cd::MatchSetup& setup = cd::content::TheMatchSetup();
+             setup.mode = cd::GameMode::story;
+             setup.isPlayerWon = true;
+             setup.levelData = cd::content::RatePromptLevel();
+             rt.LoadSceneNow("MainMenu");
              Frames(rt, 30);
          }},
         {"result",
@@ -296,6 +313,7 @@ int main(int argc, char** argv) {
     const int code = options.level.empty() ? ShootMenus(display, options.out)
                                            : ShootBossFight(display, options, options.out);
     // Written out before the temporary home goes.
+    cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     return code;

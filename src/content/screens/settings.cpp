@@ -10,6 +10,7 @@
 #include "localisation/change_language_button.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
+#include "ui/consent_switch_btn.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
 #include "ui/settings_window.h"
@@ -55,7 +56,7 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
 eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
                  const char* fallback) {
     eng::Entity& row = Kit::Rect(
-        panel, name, {.at = {0, 150 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
+        panel, name, {.at = {0, 190 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
     Kit::LocalisedLabel(
         Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
         kRowName, key, fallback);
@@ -95,7 +96,7 @@ const eng::Template& SettingsTemplate() {
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
-                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
+                Panel<SettingsWindowCloseButton>(content, {780, 700}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -116,6 +117,9 @@ const eng::Template& SettingsTemplate() {
             // The name sits beside the flag.
             language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
                                                                                          {8, 0});
+
+            MuteRow<ConsentSwitchBtn>(panel, "PlayData", 4, "settings_play_data",
+                                      "Share play data");
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.
