@@ -23,7 +23,7 @@ void AdvertCard::OnEnable() {
 
 void AdvertCard::OnFrame() {
     if (ended_) return;
-    // Real time: the game is stopped while the card shows.
+    // Real time: a paused game does not stop an advert.
     elapsed_ += eng::Time::unscaledDeltaTime;
     if (elapsed_ >= kSeconds) {
         End(ShowResult::Finished);
@@ -49,6 +49,10 @@ void AdvertCard::OnFrame() {
         skipButton->entity().SetActive(true);
         eng::UIFocus::Set(skipButton->GetComponent<eng::UIFocusable>());
     }
+}
+
+void AdvertCard::OnCancel() {
+    if (elapsed_ >= kSkipAfter) End(ShowResult::Skipped);
 }
 
 void AdvertCard::End(ShowResult result) {

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/graphics/ui/ui_focusable.h"
 #include "platform/links.h"
 #include "services/ads_service.h"
 
@@ -17,7 +18,7 @@ class UIButton;
 
 namespace cd {
 
-class AdvertCard : public eng::Component {
+class AdvertCard : public eng::Component, public eng::ICancelHandler {
   public:
     static constexpr float kSeconds = 5;
     static constexpr float kSkipAfter = 2;
@@ -38,6 +39,10 @@ class AdvertCard : public eng::Component {
     eng::Event<ShowResult> endedEvent;
 
     float Elapsed() const { return elapsed_; }
+
+    // Escape and the pad's east button are the card's own: they skip once skipping is
+    // allowed, and never reach a window beneath it.
+    void OnCancel() override;
 
   protected:
     void OnEnable() override;

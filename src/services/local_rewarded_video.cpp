@@ -6,7 +6,6 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/stored_keys.h"
-#include "platform/time.h"
 #include "services/advert_card.h"
 #include "services/rewarded_ads_button.h"
 
@@ -18,7 +17,6 @@ void LocalRewardedVideo::OnCreate() {
 }
 
 void LocalRewardedVideo::OnDestroy() {
-    if (card_) eng::Time::timeScale = timeScaleBefore_;
     if (Ads::Service() == this) Ads::Install(nullptr);
 }
 
@@ -82,8 +80,6 @@ void LocalRewardedVideo::Show(std::string_view placement) {
     ready_ = false;
     // A child of the service's entity, which outlives scene loads, until it ends.
     card_ = scene().Instantiate(*cardInst, {}, &entity()).GetComponent<AdvertCard>();
-    timeScaleBefore_ = eng::Time::timeScale;
-    eng::Time::timeScale = 0;
     if (card_) Listen(card_->endedEvent, [this](ShowResult result) { End(result); });
     Tell([&](IAdsListener& l) { l.OnAdsDidStart(placement_); });
     if (Forced() == ForcedFailure::ErrorWhileShowing)
@@ -98,7 +94,6 @@ void LocalRewardedVideo::CloseCard() {
     if (!card_) return;
     card_->entity().Destroy();
     card_.Reset();
-    eng::Time::timeScale = timeScaleBefore_;
     Load();
 }
 

@@ -2,7 +2,9 @@
 // The desktop's advertising service: there is no advert network, so the game plays its own
 // rewarded "video", a full-screen card about its modes with a countdown and a skip button. A
 // placement is ready a short load after initialising, and again after each advert. The game
-// stops while the card shows, as it would behind a network's full-screen player.
+// is not paused beneath the card (where one shows, nothing runs that the player would miss:
+// a fallen fighter, a finished match, the menu), so the card never fights the pause over the
+// time scale.
 //
 // A failure can be forced with the stored setting "adsForcedFailure": 1 is no fill (the show
 // reports an error and never starts), 2 an error while showing (the card stops after a second
@@ -55,7 +57,6 @@ class LocalRewardedVideo : public eng::Component, public IAdsService {
     std::string placement_;
     std::vector<IAdsListener*> listeners_;
     eng::Handle<AdvertCard> card_;
-    float timeScaleBefore_ = 1;
 };
 
 }  // namespace cd

@@ -8,6 +8,7 @@
 #include "content/scenes.h"
 #include "content/screens/advert_card.h"
 #include "platform/graphics/ui/ui_button.h"
+#include "platform/graphics/ui/ui_focus.h"
 #include "platform/settings.h"
 #include "platform/stored_keys.h"
 #include "platform/time.h"
@@ -57,12 +58,11 @@ class LocalAds : public testing_support::Harness {
     Listener listener;
 };
 
-TEST_F(LocalAds, TheCardPlaysFiveSecondsWithTheGameStoppedAndLoadsAgain) {
+TEST_F(LocalAds, TheCardPlaysFiveSecondsAndLoadsAgain) {
     ASSERT_EQ(listener.heard, std::vector<std::string>{"ready"});
     EXPECT_TRUE(Ads::Service() == ads);
     Show();
     ASSERT_NE(Card(), nullptr);
-    EXPECT_EQ(eng::Time::timeScale, 0) << "the game waits behind the advert";
     EXPECT_FALSE(ads->IsReady(kPlacement)) << "one advert at a time";
     StepSeconds(1.5f);
     EXPECT_FALSE(Card()->skipButton->entity().activeSelf()) << "no skip in the first two seconds";
@@ -70,19 +70,28 @@ TEST_F(LocalAds, TheCardPlaysFiveSecondsWithTheGameStoppedAndLoadsAgain) {
     EXPECT_TRUE(Card()->skipButton->entity().activeSelf());
     StepSeconds(3);
     EXPECT_EQ(Card(), nullptr);
-    EXPECT_EQ(eng::Time::timeScale, 1);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"ready", "started", "finished"}));
     StepSeconds(LocalRewardedVideo::kLoadSeconds + 0.1f);
     EXPECT_TRUE(ads->IsReady(kPlacement));
 }
 
-TEST_F(LocalAds, TheSkipButtonEndsItSkipped) {
-    Show();
-    StepSeconds(2.5f);
-    Card()->skipButton->Click();
-    Step();
-    EXPECT_EQ(Card(), nullptr);
-    EXPECT_EQ(listener.heard.back(), "skipped");
+TEST_F(LocalAds, TheSkipButtonOrBackEndsItSkippedAfterTwoSeconds) {
+    for (bool back : {false, true}) {
+        StepSeconds(LocalRewardedVideo::kLoadSeconds + 0.1f);
+        Show();
+        StepSeconds(1);
+        eng::UIFocus::Back();
+        Step();
+        ASSERT_NE(Card(), nullptr) << "Back before the skip is allowed does nothing";
+        StepSeconds(1.5f);
+        if (back)
+            eng::UIFocus::Back();
+        else
+            Card()->skipButton->Click();
+        Step();
+        EXPECT_EQ(Card(), nullptr) << back;
+        EXPECT_EQ(listener.heard.back(), "skipped") << back;
+    }
 }
 
 // A player or a test forces the failures through the stored setting.
@@ -100,7 +109,6 @@ TEST_F(LocalAds, AForcedFailureReportsAnError) {
         StepSeconds(LocalRewardedVideo::kErrorAfterSeconds + 0.2f);  // not yet loaded again
         EXPECT_EQ(listener.heard, c.heard) << c.setting;
         EXPECT_EQ(Card(), nullptr) << c.setting;
-        EXPECT_EQ(eng::Time::timeScale, 1) << c.setting;
     }
 }
 

@@ -2,6 +2,8 @@
 // empty slot, returning from a slot, buying, and all of it by keyboard.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/perks/perk_list.h"
 #include "menus/menu_fixture.h"
 #include "perks/perk_slot.h"
@@ -73,23 +75,40 @@ TEST_F(PerkShop, AnOutOfStockPerkOffersItsPriceAndBuysWhenAffordable) {
     EXPECT_FALSE(card.buyButton->interactable) << "no coins left for another";
 }
 
-TEST_F(PerkShop, TheKeyboardOpensEquipsAndCloses) {
-    Tap(eng::Key::Down);  // the first press shows where the focus is
+// The keyboard or the pad alone: down from Fight to the side's button, into the shop, equip,
+// take it back, and out again.
+class PerkShopByFocus : public PerkShop, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void Press(eng::Key key, eng::GamepadButton pad) {
+        if (std::string(GetParam()) == "keyboard")
+            Tap(key);
+        else
+            Pad(pad);
+    }
+};
+
+TEST_P(PerkShopByFocus, OpensEquipsReturnsAndCloses) {
+    using eng::GamepadButton;
+    using eng::Key;
+    eng::Devices::PadConnected(1);
+    Press(Key::Down, GamepadButton::DpadDown);  // the first press shows where the focus is
     ASSERT_EQ(Focused(), "Fight");
-    Tap(eng::Key::Down);
+    Press(Key::Down, GamepadButton::DpadDown);
     ASSERT_EQ(Focused(), "LeftUpgrades");
-    Tap(eng::Key::Enter);
+    Press(Key::Enter, GamepadButton::South);
     ASSERT_TRUE(Shown("PerkShop"));
     EXPECT_EQ(Focused(), "Select") << "the first perk's equip";
-    Tap(eng::Key::Enter);
+    Press(Key::Enter, GamepadButton::South);
     EXPECT_EQ(Slots(Side::left).slots[0].Perk, content::AllPerks()[0]);
     EXPECT_EQ(Focused(), "Slot1") << "the focus follows the perk";
-    Tap(eng::Key::Enter);
+    Press(Key::Enter, GamepadButton::South);
     EXPECT_TRUE(Window().slot1->IsEmpty()) << "pressed again, it goes back";
-    Tap(eng::Key::Escape);
+    Press(Key::Escape, GamepadButton::East);
     EXPECT_FALSE(Shown("PerkShop"));
     EXPECT_EQ(Focused(), "LeftUpgrades");
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, PerkShopByFocus, ::testing::Values("keyboard", "pad"));
 
 }  // namespace
 }  // namespace cd
