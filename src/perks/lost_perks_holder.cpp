@@ -3,6 +3,7 @@
 #include "core/sfx.h"
 #include "perks/perk_base.h"
 #include "platform/animation/animator.h"
+#include "platform/entity.h"
 #include "platform/graphics/ui/ui_image.h"
 
 namespace cd {
@@ -16,6 +17,7 @@ void LostPerksHolder::DeclareLinks(eng::Links& links) const {
 }
 
 void LostPerksHolder::OnCreate() {
+    if (contentTr) contentTr->SetActive(false);
     if (!animator) animator = GetComponent<eng::Animator>();
     if (animator) animator->BindEvent("ON_CROSS_GET_DOWN", [this] { ON_CROSS_GET_DOWN(); });
 }
@@ -32,7 +34,9 @@ void LostPerksHolder::OnGameOverScreenOpened() {
         if (icons[i]) icons[i]->sprite = slots[i]->Perk->icon;
     }
     // A side that had nothing equipped lost nothing: no cross, no sound.
-    if (held && Lost()) Invoke([this] { ShowLoose(); }, kLooseDelay);
+    const bool lost = held && Lost();
+    if (contentTr) contentTr->SetActive(lost);
+    if (lost) Invoke([this] { ShowLoose(); }, kLooseDelay);
 }
 
 bool LostPerksHolder::Lost() const {

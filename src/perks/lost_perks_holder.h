@@ -28,6 +28,8 @@ class LostPerksHolder : public eng::Component {
     std::array<eng::UIImage*, 3> icons{};
     eng::Event<>* gameOverOpenedEvent = nullptr;  // the result screen's
     eng::Animator* animator = nullptr;            // its own entity's, fetched on creation
+    // Shown only for a side that lost perks, so a winner's row does not read as a loss.
+    eng::Entity* contentTr = nullptr;
     void DeclareLinks(eng::Links& links) const override;
 
     void OnGameOverScreenOpened();

@@ -42,6 +42,7 @@ TEST_F(LostPerks, TheLoserCrossesOutItsPerksFourTenthsAfterTheResultOpens) {
     StepSeconds(0.2f);
     EXPECT_TRUE(CrossedOut(Side::left));
     EXPECT_FALSE(CrossedOut(Side::right)) << "the winner keeps its perks";
+    EXPECT_FALSE(Holder(Side::right).contentTr->activeSelf()) << "and shows no loss";
     StepSeconds(0.5f);
     EXPECT_EQ(Played("lose perk"), 1) << "as the cross lands";
 }

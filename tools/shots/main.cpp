@@ -107,7 +107,7 @@ const std::vector<Shot>& Shots() {
              for (std::size_t i = 0; i < 3; ++i)
                  cd::content::Values(cd::Side::left).perks.slots[i].Perk = perks[i];
              cd::content::TheMatchSetup().FinishVsMatch(cd::Side::right);
-             Frames(rt, 150);
+             Frames(rt, 400);
          }},
         {"save_me",
          [](eng::Runtime& rt) {

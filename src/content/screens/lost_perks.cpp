@@ -25,7 +25,7 @@ std::shared_ptr<const eng::AnimatorController> LooseController() {
         auto idle = std::make_shared<eng::AnimationClip>("Idle");
         auto loose = std::make_shared<eng::AnimationClip>("Loose");
         for (int i = 1; i <= 3; ++i) {
-            const std::string cross = "Icon" + std::to_string(i) + "/Cross";
+            const std::string cross = "Shown/Icon" + std::to_string(i) + "/Cross";
             idle->Add<bool>(cross, eng::anim::Active(), {{0, false}});
             loose->Add<bool>(cross, eng::anim::Active(), {{0, true}});
             loose->Add<eng::Vec2>(cross, eng::anim::Scale(),
@@ -44,17 +44,20 @@ std::shared_ptr<const eng::AnimatorController> LooseController() {
 void AddLostPerks(eng::Entity& parent, Side side, eng::Vec2 at, eng::Event<>& resultOpenedEvent) {
     eng::Entity& row = Kit::Rect(parent, side == Side::left ? "LeftPerks" : "RightPerks",
                                  {.at = at, .size = {3 * kIconGap, 110}});
-    Kit::LocalisedLabel(Kit::Rect(row, "Title", {.at = {0, 42}, .size = {3 * kIconGap + 40, 28}}),
+    // The holder stays enabled on the row; what it shows is under "Shown".
+    eng::Entity& shown = Kit::Fill(row, "Shown");
+    Kit::LocalisedLabel(Kit::Rect(shown, "Title", {.at = {0, 42}, .size = {3 * kIconGap + 40, 28}}),
                         {.size = 20, .color = Palette::kLightGrey}, "game_over_perks_lost",
                         "Upgrades lost");
     auto& holder = row.AddComponent<LostPerksHolder>();
     holder.matchSetup = &TheMatchSetup();
     holder.side = side;
     holder.gameOverOpenedEvent = &resultOpenedEvent;
+    holder.contentTr = &shown;
     const SidePerkSlots& slots = Values(side).perks;
     for (int i = 0; i < 3; ++i) {
         eng::Entity& icon =
-            Kit::Rect(row, "Icon" + std::to_string(i + 1),
+            Kit::Rect(shown, "Icon" + std::to_string(i + 1),
                       {.at = {(static_cast<float>(i) - 1) * kIconGap, -12}, .size = {72, 72}});
         holder.icons[static_cast<std::size_t>(i)] =
             &Kit::Image(icon, Art::Sprite("perk_slot_empty"));
