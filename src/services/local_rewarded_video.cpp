@@ -85,7 +85,9 @@ void LocalRewardedVideo::Show(std::string_view placement) {
     if (Forced() == ForcedFailure::ErrorWhileShowing)
         Invoke(
             [this] {
-                if (card_) Error("the advert stopped while showing");
+                if (!card_) return;
+                CloseCard();
+                Error("the advert stopped while showing");
             },
             kErrorAfterSeconds, true);
 }
@@ -104,7 +106,6 @@ void LocalRewardedVideo::End(ShowResult result) {
 }
 
 void LocalRewardedVideo::Error(const std::string& message) {
-    CloseCard();
     Tell([&](IAdsListener& l) { l.OnAdsDidError(message); });
 }
 

@@ -47,6 +47,7 @@ class LocalRewardedVideo : public eng::Component, public IAdsService {
     static ForcedFailure Forced();
     void Load();
     void End(ShowResult result);
+    // Tells the listeners; an advert showing (asked to show a second) goes on.
     void Error(const std::string& message);
     void CloseCard();
     template <class F>

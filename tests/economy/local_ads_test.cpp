@@ -64,6 +64,9 @@ TEST_F(LocalAds, TheCardPlaysFiveSecondsAndLoadsAgain) {
     Show();
     ASSERT_NE(Card(), nullptr);
     EXPECT_FALSE(ads->IsReady(kPlacement)) << "one advert at a time";
+    ads->Show(kPlacement);
+    EXPECT_NE(Card(), nullptr) << "a second show fails and leaves the first playing";
+    listener.heard.pop_back();  // its error
     StepSeconds(1.5f);
     EXPECT_FALSE(Card()->skipButton->entity().activeSelf()) << "no skip in the first two seconds";
     StepSeconds(1);
