@@ -74,28 +74,28 @@ float CustomizedInputButtonData::ogSizeY() const {
 }
 
 void CustomizedInputButtonData::CustomizePosition(eng::Vec2 p) {
-    Store().SetAll({{positionXKey(), p.x}, {positionYKey(), p.y}, {isCustomKey(), 1}});
+    Store().SetTogether({{positionXKey(), p.x}, {positionYKey(), p.y}, {isCustomKey(), 1}});
 }
 
 void CustomizedInputButtonData::CustomizeSize(eng::Vec2 s) {
-    Store().SetAll({{sizeXKey(), s.x}, {sizeYKey(), s.y}, {isCustomKey(), 1}});
+    Store().SetTogether({{sizeXKey(), s.x}, {sizeYKey(), s.y}, {isCustomKey(), 1}});
 }
 
 void CustomizedInputButtonData::RecordFirstLayout(eng::Vec2 position, eng::Vec2 size) {
-    Store().SetAll({{ogPositionXKey(), position.x},
-                    {ogPositionYKey(), position.y},
-                    {positionXKey(), position.x},
-                    {positionYKey(), position.y},
-                    {ogSizeXKey(), size.x},
-                    {ogSizeYKey(), size.y},
-                    {sizeXKey(), size.x},
-                    {sizeYKey(), size.y},
-                    {isCustomKey(), 1}});
+    Store().SetTogether({{ogPositionXKey(), position.x},
+                         {ogPositionYKey(), position.y},
+                         {positionXKey(), position.x},
+                         {positionYKey(), position.y},
+                         {ogSizeXKey(), size.x},
+                         {ogSizeYKey(), size.y},
+                         {sizeXKey(), size.x},
+                         {sizeYKey(), size.y},
+                         {isCustomKey(), 1}});
 }
 
 void CustomizedInputButtonData::Reset() {
     const eng::Vec2 p = ogPosition(), s = ogSize();
-    Store().SetAll(
+    Store().SetTogether(
         {{positionXKey(), p.x}, {positionYKey(), p.y}, {sizeXKey(), s.x}, {sizeYKey(), s.y}});
 }
 

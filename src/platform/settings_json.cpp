@@ -258,14 +258,16 @@ std::size_t ObjectBytes(const Values& values) {
 }
 
 void AppendChange(std::string_view key, const Value* value, std::string& out) {
-    AppendChanges({{key, value}}, out);
+    out.push_back('{');
+    AppendEntry(key, value, out);
+    out.append("}\n");
 }
 
-void AppendChanges(const std::vector<Change>& changes, std::string& out) {
+void AppendChanges(const std::vector<Entry>& entries, std::string& out) {
     out.push_back('{');
-    for (const Change& change : changes) {
-        if (&change != &changes.front()) out.append(", ");
-        AppendEntry(change.key, change.value, out);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) out.append(", ");
+        AppendEntry(entries[i].key, &entries[i].value, out);
     }
     out.append("}\n");
 }
@@ -279,16 +281,23 @@ std::size_t ApplyJournal(std::string_view text, Values& values, std::vector<std:
             dropped.push_back("a journal line that is not a change");
             continue;
         }
-        for (const auto& [key, item] : json.items()) {
-            if (item.is_null()) {
-                values.erase(key);
-                continue;
+        // Every value of the line first: a line is applied whole or not at all.
+        std::vector<std::pair<std::string, std::optional<Value>>> change;
+        std::string why;
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            std::optional<Value> value;
+            if (!it->is_null() && !(value = Read(*it, why))) {
+                dropped.push_back("a change of \"" + it.key() + "\" (its value " + why + ")");
+                break;
             }
-            std::string why;
-            if (std::optional<Value> value = Read(item, why)) {
-                values.insert_or_assign(key, *value);
+            change.emplace_back(it.key(), value);
+        }
+        if (change.size() != json.size()) continue;
+        for (auto& [key, value] : change) {
+            if (value) {
+                values.insert_or_assign(std::move(key), *value);
             } else {
-                dropped.push_back("a change of \"" + key + "\" (its value " + why + ")");
+                values.erase(key);
             }
         }
     }

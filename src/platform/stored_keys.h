@@ -17,6 +17,15 @@ inline constexpr const char* kDefeatedSuffix = "_isDefeated";
 
 // A perk's stock: its key followed by this. Int, absent: 0. Owner: PerkBase.
 inline constexpr const char* kPerkAmountSuffix = "_amount";
+// A perk's units taken out of stock into a slot and neither returned nor lost yet: its key
+// followed by this. Slots last for one run, so the next start puts these back into stock.
+// Int, absent: 0. Owner: PerkBase.
+inline constexpr const char* kPerkEquippedSuffix = "_equipped";
+
+// Int, 0: adverts play; 1: every advert fails with no fill; 2: every advert fails while
+// showing. So a player, and a test, can see the failure path of the local advert service.
+// Owner: LocalRewardedVideo (which only reads it; the player edits it).
+inline constexpr const char* kAdsForcedFailure = "adsForcedFailure";
 
 // Int, the language's number, absent: 0 (English). Owner: LocalizationSystem.
 inline constexpr const char* kCurrentLanguage = "current-language-index";

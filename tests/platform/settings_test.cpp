@@ -530,7 +530,7 @@ TEST_F(SettingsTest, ChangesGoToTheJournalUntilAFlushFoldsThemIntoTheFile) {
 TEST_F(SettingsTest, ARecordIsStoredWholeOrNotAtAll) {
     store().Open(dir);
     store().SetInt("other", 1);
-    store().SetAll({{"b_iscustom", 1}, {"b_size_x", 80.5f}, {"b_size_y", 40.0f}});
+    store().SetTogether({{"b_iscustom", 1}, {"b_size_x", 80.5f}, {"b_size_y", 40.0f}});
     const std::string journal = ReadText(dir / "settings.json.journal");
     EXPECT_EQ(journal, "{\"b_iscustom\": 1, \"b_size_x\": 80.5, \"b_size_y\": 40.0}\n");
     store().Reset();
@@ -548,7 +548,7 @@ TEST_F(SettingsTest, ARecordIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(store().GetFloat("b_size_y"), 40.0f);
 
     // One value that cannot be held refuses the record, so no half of it is stored.
-    store().SetAll({{"c_iscustom", 1}, {"c_size_x", std::nanf("")}});
+    store().SetTogether({{"c_iscustom", 1}, {"c_size_x", std::nanf("")}});
     EXPECT_FALSE(store().HasKey("c_iscustom"));
     EXPECT_THAT(warnings, SizeIs(1));
 }

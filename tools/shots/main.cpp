@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "content/match_assets.h"
+#include "content/perks/perk_list.h"
 #include "content/scenes.h"
 #include "content/screens/controls.h"
 #include "content/screens/rate_prompt.h"
 #include "content/screens/setup_controls.h"
 #include "core/match_setup.h"
+#include "core/player.h"
 #include "core/scene_names.h"
 #include "core/side.h"
 #include "platform/input/input.h"
@@ -34,13 +36,16 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/ads_service.h"
 #include "services/analytics/game_service.h"
+#include "services/rewarded_ads_button.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
 #include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
+#include "ui/upgrade_buttons.h"
 
 namespace {
 
@@ -98,6 +103,35 @@ const std::vector<Shot>& Shots() {
              SettingsWindow(rt);
              Press<cd::ControlsWindowOpenButton>(rt, "Settings");
              Frames(rt, 30);
+         }},
+        {"shop",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             rt.scene().FindEntity("LeftUpgrades")->GetComponent<cd::UpgradeButton>()->ON_CLICK();
+             Frames(rt, 30);
+         }},
+        {"advert",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             Frames(rt, 120);  // the local service's load
+             cd::Ads::Service()->Show(cd::RewardedAdsButton::myPlacementId);
+             Frames(rt, 150);  // past the skip button's wait
+         }},
+        {"result_perks_lost",
+         [](eng::Runtime& rt) {
+             VsMatch(rt);
+             const auto perks = cd::content::AllPerks();
+             for (std::size_t i = 0; i < 3; ++i)
+                 cd::content::Values(cd::Side::left).perks.slots[i].Perk = perks[i];
+             cd::content::TheMatchSetup().FinishVsMatch(cd::Side::right);
+             Frames(rt, 400);
+         }},
+        {"save_me",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow("StoryGame");
+             Frames(rt, 60);
+             cd::Player::offerSaveMeEvent().Raise();
+             Frames(rt, 20);
          }},
         {"credits",
          [](eng::Runtime& rt) {

@@ -18,6 +18,7 @@
 #include "content/match_assets.h"
 #include "core/level_data.h"
 #include "net/curl_post.h"
+#include "perk_shopper.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
@@ -41,6 +42,7 @@ struct Options {
     const eng::Template* leftFighter = nullptr;
     const eng::Template* rightFighter = nullptr;
     const eng::Template* arena = nullptr;
+    bool perks = false;  // the left side (the person, in story) shops before each match
 };
 
 void PrintHelp() {
@@ -57,6 +59,9 @@ void PrintHelp() {
         "  --fighters L,R   the vs fighters by name, left then right (the first two of the\n"
         "                   roster); the same name twice plays a mirror match\n"
         "  --arena NAME     the vs arena by name (the first of the arena list)\n"
+        "  --perks          before each match the left side (the person in story) buys and\n"
+        "                   equips perks with its coins; the summary gains the coins spent\n"
+        "                   and the perks used\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. One program at a time uses a\n"
@@ -94,6 +99,7 @@ bool Parse(int argc, char** argv, Options& o) {
          [](std::string_view v, Options& to) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
+        {"--perks", "", [](std::string_view, Options& to) { return to.perks = true; }, false},
     };
     return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
@@ -150,6 +156,13 @@ class SupershotTally {
     std::map<std::string, int> fired_;
     eng::Subscription sub_;
 };
+// The summary's shopping: what the perks cost and how many went into slots.
+std::string PerkFigures(const cd::PerkShopper& shopper) {
+    char text[96];
+    std::snprintf(text, sizeof text, ", \"coins_spent\": %g, \"perks_used\": %d",
+                  shopper.coinsSpent, shopper.perksUsed);
+    return text;
+}
 
 }  // namespace
 
@@ -196,8 +209,10 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
     const auto start = Clock::now();
+    cd::PerkShopper shopper;
     for (int m = 1; m <= static_cast<int>(plan.size()); ++m) {
         const cd::BossLevelData* level = plan[m - 1];
+        if (opt.perks) shopper.Equip(cd::Side::left);
         double matchPhysics = 0;
         cd::AutopilotMatchOptions mo;
         mo.fps = opt.fps;
@@ -238,14 +253,14 @@ int main(int argc, char** argv) {
     PrintTallies(tallies);
     std::printf(
         "{\"summary\": {\"matches\": %d, \"game_seconds\": %.1f, \"wall_seconds\": %.3f, "
-        "\"speedup\": %.0f, \"physics_share\": %.3f%s%s}}\n",
+        "\"speedup\": %.0f, \"physics_share\": %.3f%s%s%s}}\n",
         static_cast<int>(plan.size()), totalGame, wall, wall > 0 ? totalGame / wall : 0.0,
         wall > 0 ? physicsWall / wall : 0.0,
         opt.story.empty() ? ""
                           : (", \"person_win_rate\": " +
                              std::to_string(personWins / static_cast<double>(plan.size())))
                                 .c_str(),
-        stages.c_str());
+        stages.c_str(), opt.perks ? PerkFigures(shopper).c_str() : "");
 
     cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();

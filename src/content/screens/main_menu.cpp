@@ -11,6 +11,7 @@
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/perk_shop.h"
 #include "content/screens/setup_controls.h"
 #include "content/screens/story_map.h"
 #include "core/scene_names.h"
@@ -27,6 +28,7 @@
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
 #include "ui/quit_window.h"
+#include "ui/upgrade_buttons.h"
 
 namespace cd::content {
 namespace {
@@ -210,25 +212,35 @@ const eng::Template& TitleScreenTemplate() {
 }
 
 const eng::Template& VsSetupTemplate() {
-    static eng::Template t{"VsSetup", [](eng::Entity& root) {
-                               eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
-                               Kit::LocalisedLabel(
-                                   Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
-                                   kTitleText, "mode_setup_versus_title", "Versus");
-                               eng::UIFocusable* leftPick = SidePick(content, Side::left);
-                               eng::UIFocusable* rightPick = SidePick(content, Side::right);
-                               ArenaPicker(content);
-                               eng::UIButton& fight = Fight(content, scenes::kVsGame);
-                               // Fight sits below the pickers' line: left and right reach each
-                               // side's pick.
-                               auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
-                               fightFocus->isDefault = true;
-                               fightFocus->left = leftPick;
-                               fightFocus->right = rightPick;
-                               leftPick->down = rightPick->down = fightFocus;
-                               SetupScreen(root, content, GameMode::vs, BackButton(content));
-                               SetupControlsOpener(content);
-                           }};
+    static eng::Template t{
+        "VsSetup", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+            Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                                kTitleText, "mode_setup_versus_title", "Versus");
+            eng::UIFocusable* leftPick = SidePick(content, Side::left);
+            eng::UIFocusable* rightPick = SidePick(content, Side::right);
+            ArenaPicker(content);
+            eng::UIButton& fight = Fight(content, scenes::kVsGame);
+            // Fight sits below the pickers' line: left and right reach each
+            // side's pick.
+            auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
+            fightFocus->isDefault = true;
+            fightFocus->left = leftPick;
+            fightFocus->right = rightPick;
+            leftPick->down = rightPick->down = fightFocus;
+            // Below Fight, one each side: down from Fight, then across.
+            auto* leftUpgrades = UpgradeOpenButton(content, Side::left, {-400, -215})
+                                     .GetComponent<eng::UIFocusable>();
+            auto* rightUpgrades = UpgradeOpenButton(content, Side::right, {400, -215})
+                                      .GetComponent<eng::UIFocusable>();
+            fightFocus->down = leftUpgrades;
+            leftUpgrades->right = rightUpgrades;
+            rightUpgrades->left = leftUpgrades;
+            leftUpgrades->up = leftPick;
+            rightUpgrades->up = rightPick;
+            SetupScreen(root, content, GameMode::vs, BackButton(content));
+            SetupControlsOpener(content);
+        }};
     return t;
 }
 
@@ -247,6 +259,10 @@ const eng::Template& StorySetupTemplate() {
             fight->isDefault = true;
             fight->left = pick;
             pick->down = fight;
+            auto* upgrades = UpgradeOpenButton(content, Side::left, {-400, -215})
+                                 .GetComponent<eng::UIFocusable>();
+            fight->down = upgrades;
+            upgrades->up = pick;
             auto& screen = SetupScreen(root, content, GameMode::story, BackButton(content));
             screen.yourehereTr = &here;
             screen.switchPrevTr = boss.previous;
