@@ -5,13 +5,14 @@
 namespace cd::content {
 
 const std::vector<MusicSetDef>& MusicSets() {
-    static const std::vector<std::string> story = {"StoryMatchTheme", "StoryMatchTheme2",
-                                                   "StoryMatchTheme3"};
+    // Each story set keeps its own turn, so each starts the story's themes at a different one:
+    // the first level, then a boss after its own theme, do not open on the same tune.
     static const std::vector<MusicSetDef> sets = {
         {kVsMatchMusic, {"", {"VsMatchTheme", "VsMatchTheme2", "VsMatchTheme3"}}},
-        {kStoryMatchMusic, {"", story}},
-        {kBossMusic, {"BossTheme", story}},
-        {kWizardMusic, {"WizardTheme", story}},
+        {kStoryMatchMusic, {"", {"StoryMatchTheme", "StoryMatchTheme2", "StoryMatchTheme3"}}},
+        {kBossMusic, {"BossTheme", {"StoryMatchTheme2", "StoryMatchTheme3", "StoryMatchTheme"}}},
+        {kWizardMusic,
+         {"WizardTheme", {"StoryMatchTheme3", "StoryMatchTheme", "StoryMatchTheme2"}}},
     };
     return sets;
 }
