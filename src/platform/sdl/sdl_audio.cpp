@@ -35,6 +35,10 @@ class HookedMixer : public AudioSink {
         std::lock_guard lock(mutex_);
         sink_.StopMusic(fade);
     }
+    float MusicSecondsLeft() override {
+        std::lock_guard lock(mutex_);
+        return sink_.MusicSecondsLeft();
+    }
 
     static void Fill(void* self, Uint8* stream, int bytes) {
         auto& me = *static_cast<HookedMixer*>(self);
