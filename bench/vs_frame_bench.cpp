@@ -1,7 +1,8 @@
 // A real "VsGame" frame as a player sees it: both fighters on autopilot, crates and coins in
 // the air, a balloon bomb up whenever there is none, and the HUD, drawn by the game's display
 // and presented. 1280x720 and 2400x1080, on the software renderer (offscreen) and on the
-// accelerated one when DISPLAY is set (Mesa's OpenGL under Xvfb counts). Run one at a time for
+// accelerated one when DISPLAY is set (Mesa's OpenGL under Xvfb counts). "per_floor" is the
+// frame against one opaque full-window copy measured in the same run. Run one at a time for
 // the memory figure: "peak_rss_mib" is the process's peak so far.
 //   ./build/default/crate-duel-bench --benchmark_filter=VsFrame
 #include <benchmark/benchmark.h>
@@ -93,8 +94,9 @@ void VsFrame(benchmark::State& state, bool accelerated) {
     }
     state.SetLabel(m.display->RendererName());
     double withBalloon = 0, crates = 0, coins = 0;
+    bench::FrameClock clock;
     for (auto _ : state) {
-        m.Frame();
+        clock.Time([&] { m.Frame(); });
         state.PauseTiming();
         eng::Scene& s = m.rt->scene();
         withBalloon += s.FindFirst<cd::BalloonBomb>() != nullptr;
@@ -108,6 +110,7 @@ void VsFrame(benchmark::State& state, bool accelerated) {
     state.counters["coin_crates"] = coins / n;
     state.counters["entities"] = static_cast<double>(m.rt->scene().EntityCount());
     state.counters["peak_rss_mib"] = PeakRssMib();
+    clock.Report(state, *m.display);
 }
 
 void BM_VsFrame_Software(benchmark::State& s) {

@@ -200,7 +200,7 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
             }
         }
     }
-    ForEachModule([](Module& m) { m.Shutdown(); });
+    ForEachModule([](Module& m) { m.Exit(); });
     Settings::Instance().Flush();
     return code;
 }

@@ -151,7 +151,14 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
     const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
     Kept k;
     k.area = {x0, y0, w, h};
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(w) * h);
+    // Stretched straight into the texture's own memory: no second copy, even for a moment.
+    k.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!k.texture || SDL_LockTexture(k.texture, nullptr, &locked, &pitch) != 0) {
+        if (k.texture) SDL_DestroyTexture(k.texture);
+        return nullptr;
+    }
     // Each row: whether it is all solid, and its columns that hold something.
     struct Row {
         bool solid;
@@ -159,10 +166,11 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
     };
     std::vector<Row> rows(static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) {
-        std::uint32_t* o = out.data() + static_cast<std::size_t>(y) * w;
+        auto* o = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(locked) +
+                                                   static_cast<std::ptrdiff_t>(y) * pitch);
         const int pick = ay.pick[y0 + y - dst.y];
         if (y > 0 && pick == ay.pick[y0 + y - 1 - dst.y]) {
-            std::memcpy(o, o - w, static_cast<std::size_t>(w) * 4);
+            std::memcpy(o, reinterpret_cast<Uint8*>(o) - pitch, static_cast<std::size_t>(w) * 4);
             rows[y] = rows[y - 1];
             continue;
         }
@@ -191,11 +199,9 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
         if (b.x0 < b.x1) k.bands.push_back(b);
         y = end;
     }
-    k.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!k.texture) return nullptr;
-    SDL_UpdateTexture(k.texture, nullptr, out.data(), w * 4);
+    SDL_UnlockTexture(k.texture);
     k.lastUsed = frame_;
-    keptPixels_ += out.size();
+    keptPixels_ += static_cast<std::size_t>(w) * h;
     return &kept_.emplace(key, std::move(k)).first->second;
 }
 
