@@ -37,4 +37,10 @@ inline constexpr const char* kTargetFps = "customTargetFps";
 inline constexpr const char* kIntroNarrativePassed = "isIntroNarrativePassed";
 inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
 
+// Int, a digest of the display and of what picks its OpenGL driver, and a flag, set when
+// OpenGL there was found to run on the CPU; absent: not yet asked. Owner: the SDL display
+// (sdl_gl_probe.h).
+inline constexpr const char* kGlProbeSetting = "gl-probe-setting";
+inline constexpr const char* kGlOnCpu = "isGlOnCpu";
+
 }  // namespace stored

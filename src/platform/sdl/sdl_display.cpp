@@ -12,6 +12,7 @@
 #include "platform/graphics/window_icon.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/sdl/sdl_gl_probe.h"
 
 namespace eng::sdl {
 namespace {
@@ -135,13 +136,25 @@ Display::Display(const DisplayOptions& options) {
     SetIcon(window_, WindowIcon::Make());
     Uint32 rflags = options.offscreen ? SDL_RENDERER_SOFTWARE : 0;
     if (options.vsync && !options.offscreen) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareGl(renderer_)) {
-        // Unless a renderer was asked for by name: the frame pacing keeps the rate.
-        Log::Info("renderer: OpenGL here runs on the CPU; drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer_);
+    // Unless a renderer was asked for by name, CPU-drawn OpenGL gives way to SDL's software
+    // renderer (the frame pacing keeps the rate); once found, without loading GL again.
+    const bool choose = !options.offscreen && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (choose && GlProbe::Remembered() == true) {
+        Log::Info(
+            "renderer: OpenGL here runs on the CPU (as found before); drawing with SDL's "
+            "software renderer");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = nullptr;
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
+        const bool onCpu = !renderer_ || RendererName() == "software" || IsSoftwareGl(renderer_);
+        if (choose) GlProbe::Remember(onCpu);
+        if (renderer_ && choose && IsSoftwareGl(renderer_)) {
+            Log::Info(
+                "renderer: OpenGL here runs on the CPU; drawing with SDL's software renderer");
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = nullptr;
+        }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
