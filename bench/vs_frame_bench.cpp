@@ -11,72 +11,11 @@
 #include <memory>
 
 #include "bench_display.h"
-#include "content/match_assets.h"
-#include "content/scenes.h"
-#include "content/supershots.h"
 #include "core/coins_crate.h"
 #include "core/crate.h"
-#include "core/fighter.h"
-#include "core/player.h"
-#include "core/player_controls.h"
-#include "platform/random.h"
-#include "platform/runtime.h"
-#include "platform/sdl/sdl_display.h"
-#include "supershots/balloon_bomb.h"
-#include "testing/code_driven_fighter_input.h"
-#include "testing/code_driven_player_controls.h"
+#include "vs_match.h"
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
-constexpr int kWarmUpFrames = 600;  // both fighters in, the first crates broken
-
-struct VsMatch {
-    std::unique_ptr<eng::sdl::Display> display;
-    std::unique_ptr<eng::Runtime> rt;
-
-    bool Open(bool accelerated, int width, int height) {
-        display = bench::OpenDisplay(accelerated, width, height);
-        if (!display) return false;
-        cd::RegisterContent();
-        cd::content::TheMatchSetup().mode = cd::GameMode::vs;
-        eng::Random::Seed(1);
-        rt = std::make_unique<eng::Runtime>();
-        rt->draw = [this] { display->DrawFrame(*rt); };
-        rt->LoadSceneNow("VsGame");
-        for (cd::Player* p : rt->scene().FindAll<cd::Player>()) {
-            cd::IPlayerControls* person = p->Controls();
-            p->UseControls(p->entity().AddComponent<cd::CodeDrivenPlayerControls>());
-            if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
-        }
-        for (int i = 0; i < kWarmUpFrames; ++i) Frame();
-        return true;
-    }
-
-    // The left fighter lets a balloon go whenever none is up.
-    void KeepABalloonUp() {
-        eng::Scene& s = rt->scene();
-        if (s.FindFirst<cd::BalloonBomb>()) return;
-        for (cd::Player* p : s.FindAll<cd::Player>()) {
-            if (p->side != cd::Side::left || !p->currentFighter) continue;
-            auto* input = p->currentFighter->GetComponent<cd::CodeDrivenFighterInput>();
-            if (!input) continue;
-            cd::content::Slots(cd::Side::left).current.value =
-                cd::content::SupershotNamed("BalloonSupershot");
-            input->UseSupershot();
-        }
-    }
-
-    void Frame() {
-        KeepABalloonUp();
-        rt->Frame(kFrame);
-        display->Present();
-    }
-
-    ~VsMatch() {
-        rt.reset();
-        display.reset();
-    }
-};
 
 double PeakRssMib() {
     rusage u{};
@@ -86,8 +25,8 @@ double PeakRssMib() {
 
 void VsFrame(benchmark::State& state, bool accelerated) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-    VsMatch m;
-    if (!m.Open(accelerated, width, height)) {
+    bench::VsMatch m;
+    if (!m.Open(bench::OpenDisplay(accelerated, width, height))) {
         state.SkipWithError(accelerated ? "no accelerated renderer (set DISPLAY, e.g. Xvfb)"
                                         : "no offscreen display");
         return;
