@@ -1,9 +1,14 @@
 #include "platform/sdl/frame_pacer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 namespace eng::sdl {
+namespace {
+// Sleeps end this late or so on a busy machine; the rest is waited out awake.
+constexpr Uint64 kAwakeMicros = 300;
+}  // namespace
 
 void FramePacer::Wait(int framesPerSecond) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
@@ -12,9 +17,9 @@ void FramePacer::Wait(int framesPerSecond) {
     Uint64 t = SDL_GetPerformanceCounter();
     if (deadline_ < t || deadline_ - t > 4 * period) deadline_ = t;  // fell behind
     while ((t = SDL_GetPerformanceCounter()) < deadline_) {
-        Uint64 left = (deadline_ - t) * 1000 / freq;
-        if (left > 1)
-            SDL_Delay(static_cast<Uint32>(left - 1));
+        const Uint64 left = (deadline_ - t) * 1'000'000 / freq;
+        if (left > kAwakeMicros)
+            std::this_thread::sleep_for(std::chrono::microseconds(left - kAwakeMicros));
         else
             std::this_thread::yield();
     }

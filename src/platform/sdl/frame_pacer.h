@@ -1,6 +1,7 @@
 #pragma once
-// Keeps a windowed main loop at the target frame rate: after each frame it sleeps to the next
-// frame's time, then spins the last millisecond (SDL_Delay oversleeps by about that much).
+// Keeps a windowed main loop at the target frame rate: after each frame it sleeps to just
+// before the next frame's time (to the microsecond, not SDL_Delay's whole milliseconds), then
+// waits out the rest awake.
 // A loop that fell behind starts counting afresh rather than racing to catch up.
 #include <SDL.h>
 
