@@ -8,7 +8,8 @@ namespace {
 constexpr int kStripRows = 64;  // a strip of a 2400-pixel-wide window is 600 KB
 constexpr long kKeepFrames = 30;
 constexpr std::size_t kMaxAxes = 64;
-constexpr int kKeptWindows = 3;  // pictures not drawn this frame go past this many windows
+constexpr int kKeptWindows = 3;           // pictures not drawn this frame go past this many windows
+constexpr std::size_t kWholeWindows = 2;  // the largest picture kept whole, in windows
 
 bool Empty(std::uint32_t rgba) {
     return (rgba & 0xFF) == 0;
@@ -128,29 +129,49 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     const Kept* k = KeepPicture(id, s, dst, format);
     if (!k) return true;  // nothing of it in view
     if (!past && !modulated && !k->twoLevelAlpha) return false;
-    DrawKept(*k, modulated);
+    DrawKept(*k, dst, modulated);
     return true;
 }
 
 const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst,
                                               Uint32 format) {
     const SDL_Rect& r = s.rect;
-    Key key{
-        id,    Textures::Version(id), r.x, r.y, r.w, r.h, dst.x, dst.y, dst.w, dst.h, outW_, outH_,
-        format};
+    // Up to a couple of windows' worth the whole stretched picture is kept, so a shaken view
+    // only copies another part of it; a larger one (the sky) keeps only what is in view.
+    const bool whole =
+        static_cast<std::size_t>(dst.w) * dst.h <=
+        kWholeWindows * static_cast<std::size_t>(outW_) * static_cast<std::size_t>(outH_);
+    Key key{id,
+            Textures::Version(id),
+            r.x,
+            r.y,
+            r.w,
+            r.h,
+            whole ? 0 : dst.x,
+            whole ? 0 : dst.y,
+            dst.w,
+            dst.h,
+            whole ? 0 : outW_,
+            whole ? 0 : outH_,
+            format};
     if (auto it = kept_.find(key); it != kept_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    const int x0 = std::max(dst.x, 0), x1 = std::min(dst.x + dst.w, outW_);
-    const int y0 = std::max(dst.y, 0), y1 = std::min(dst.y + dst.h, outH_);
-    if (x0 >= x1 || y0 >= y1) return nullptr;
+    // The kept part, in the stretched picture's own pixels.
+    SDL_Rect part{0, 0, dst.w, dst.h};
+    if (!whole) {
+        part.x = std::max(-dst.x, 0), part.y = std::max(-dst.y, 0);
+        part.w = std::min(dst.w, outW_ - dst.x) - part.x;
+        part.h = std::min(dst.h, outH_ - dst.y) - part.y;
+        if (part.w <= 0 || part.h <= 0) return nullptr;
+    }
     const Axis& ax = AxisOf(r.w, dst.w);
     const Axis& ay = AxisOf(r.h, dst.h);
-    const int w = x1 - x0, h = y1 - y0;
+    const int w = part.w, h = part.h;
     const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
     Kept k;
-    k.area = {x0, y0, w, h};
+    k.area = part;
     // Stretched straight into the texture's own memory: no second copy, even for a moment.
     k.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     void* locked = nullptr;
@@ -168,8 +189,8 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
     for (int y = 0; y < h; ++y) {
         auto* o = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(locked) +
                                                    static_cast<std::ptrdiff_t>(y) * pitch);
-        const int pick = ay.pick[y0 + y - dst.y];
-        if (y > 0 && pick == ay.pick[y0 + y - 1 - dst.y]) {
+        const int pick = ay.pick[part.y + y];
+        if (y > 0 && pick == ay.pick[part.y + y - 1]) {
             std::memcpy(o, reinterpret_cast<Uint8*>(o) - pitch, static_cast<std::size_t>(w) * 4);
             rows[y] = rows[y - 1];
             continue;
@@ -177,7 +198,7 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
         const std::uint32_t* from = s.rgba + static_cast<std::size_t>(r.y + pick) * s.stride + r.x;
         Row row{true, w, 0};
         for (int x = 0; x < w; ++x) {
-            const std::uint32_t p = from[ax.pick[x0 + x - dst.x]];
+            const std::uint32_t p = from[ax.pick[part.x + x]];
             const std::uint32_t alpha = p & 0xFF;
             o[x] = InFormat(p, argb);
             row.solid = row.solid && alpha == 0xFF;
@@ -205,15 +226,19 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
     return &kept_.emplace(key, std::move(k)).first->second;
 }
 
-void Stretcher::DrawKept(const Kept& k, bool modulated) {
+void Stretcher::DrawKept(const Kept& k, const SDL_Rect& dst, bool modulated) {
     SDL_SetTextureColorMod(k.texture, color_.r, color_.g, color_.b);
     SDL_SetTextureAlphaMod(k.texture, color_.a);
     // A plain blend of solid pixels is a copy, which SDL does several times faster.
     const bool copySolid = !modulated && mode_ == SDL_BLENDMODE_BLEND;
+    const SDL_Rect out{0, 0, outW_, outH_};
     for (const Band& b : k.bands) {
+        const SDL_Rect band{dst.x + k.area.x + b.x0, dst.y + k.area.y + b.y0, b.x1 - b.x0,
+                            b.y1 - b.y0};
+        SDL_Rect to;
+        if (!SDL_IntersectRect(&band, &out, &to)) continue;
+        const SDL_Rect from{b.x0 + to.x - band.x, b.y0 + to.y - band.y, to.w, to.h};
         SDL_SetTextureBlendMode(k.texture, b.solid && copySolid ? SDL_BLENDMODE_NONE : mode_);
-        const SDL_Rect from{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-        const SDL_Rect to{k.area.x + b.x0, k.area.y + b.y0, from.w, from.h};
         SDL_RenderCopy(renderer_, k.texture, &from, &to);
     }
 }

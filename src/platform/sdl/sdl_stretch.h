@@ -4,9 +4,9 @@
 // temporary picture of its full size (28 MB for the sky at 2400x1080). Here the source pixels
 // SDL's scaler would pick are picked once and blended one to one: SDL's own picture for a
 // fraction of the work and memory.
-// - A registered picture (the sky, a menu backdrop) is stretched once for the rectangle it
-//   is drawn over and kept while it is drawn there; its solid rows are then copied opaque,
-//   its empty rows skipped.
+// - A registered picture (the sky, a menu backdrop) is stretched once to the size it is drawn
+//   at and kept while it is drawn so; its solid rows are then copied opaque, its empty rows
+//   skipped. One far larger than the window keeps only what is in view, while it stays put.
 // - A render target shown scaled up (the shadow layer) changes every frame: only the parts
 //   that hold something are stretched, a strip at a time.
 #include <SDL.h>
@@ -60,7 +60,8 @@ class Stretcher {
         int x0, x1, y0, y1;
         bool solid;
     };
-    // A picture stretched over a rectangle: its visible part `area` (window pixels).
+    // A picture stretched to a size: the part `area` of it (its own pixels) that is kept, the
+    // whole picture or, for one larger than a couple of windows, what was in view.
     struct Kept {
         SDL_Texture* texture = nullptr;
         SDL_Rect area{};
@@ -73,7 +74,7 @@ class Stretcher {
 
     const Axis& AxisOf(int src, int dst);
     const Kept* KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst, Uint32 format);
-    void DrawKept(const Kept& k, bool modulated);
+    void DrawKept(const Kept& k, const SDL_Rect& dst, bool modulated);
     void DrawTarget(const Source& s, const SDL_Rect& dst);
     // Source columns [x0, x1) and rows [y0, y1) of the rectangle, where visible.
     void DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay, int x0,
