@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "platform/graphics/render_target.h"
 #include "platform/sdl/sdl_display.h"
@@ -207,18 +208,22 @@ TEST_F(StretchDrawTest, DeclinesWhatItCannotDrawAsSdlWould) {
         << "a see-through picture inside the window with no modulation";
 }
 
-TEST_F(StretchDrawTest, KeepsAShakenPictureForAFewWindowsAtMost) {
+TEST_F(StretchDrawTest, KeepsAShakenPictureOnceOrForAFewWindowsAtMost) {
     const eng::TextureId sky = Picture(64, 64, 11);
     SDL_Texture* tex = display->draw().Texture(sky);
-    Stretcher stretcher(renderer());
-    for (int frame = 0; frame < 12; ++frame) {
-        const SDL_Rect shaken{-20 + frame % 7, -20 + frame % 5, 360, 220};
-        ASSERT_TRUE(stretcher.Draw(sky, tex, {0, 0, 64, 64}, shaken));
-        stretcher.EndFrame();
-        EXPECT_LE(stretcher.kept(), 4u) << "frame " << frame;
+    // A picture up to two windows is kept whole; a larger one only in view, and a view that
+    // moves every frame leaves no more than a few windows' worth behind.
+    for (auto [w, h, most] : {std::tuple{360, 220, 1u}, {420, 400, 4u}}) {
+        Stretcher stretcher(renderer());
+        for (int frame = 0; frame < 12; ++frame) {
+            const SDL_Rect shaken{-20 + frame % 7, -20 + frame % 5, w, h};
+            ASSERT_TRUE(stretcher.Draw(sky, tex, {0, 0, 64, 64}, shaken));
+            stretcher.EndFrame();
+            EXPECT_LE(stretcher.kept(), most) << w << "x" << h << " frame " << frame;
+        }
+        for (int frame = 0; frame < 40; ++frame) stretcher.EndFrame();
+        EXPECT_EQ(stretcher.kept(), 0u) << "no longer drawn";
     }
-    for (int frame = 0; frame < 40; ++frame) stretcher.EndFrame();
-    EXPECT_EQ(stretcher.kept(), 0u) << "no longer drawn";
 }
 
 }  // namespace
