@@ -14,7 +14,6 @@
 
 #include "content/scenes.h"
 #include "core/scene_names.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_audio.h"
@@ -32,16 +31,18 @@ double CpuSeconds() {
 }
 
 // The window the game would open (after an offscreen benchmark in the same run, too).
-std::unique_ptr<eng::sdl::Display> Window(int width, int height) {
+std::unique_ptr<eng::sdl::Display> Window(benchmark::State& state) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     eng::sdl::DisplayOptions o;
-    o.width = width, o.height = height, o.sizeGiven = true;
+    o.width = static_cast<int>(state.range(0)), o.height = static_cast<int>(state.range(1));
+    o.sizeGiven = true;
     o.requireScreen = true;
     auto display = std::make_unique<eng::sdl::Display>(o);
-    if (!display->ok()) eng::Log::Warning("no window: " + display->error());
-    return display->ok() ? std::move(display) : nullptr;
+    if (display->ok()) return display;
+    state.SkipWithError(("no window: " + display->error()).c_str());
+    return nullptr;
 }
 
 // Paced frames of `frame` with the window's events pumped, as the game loop runs them.
@@ -74,22 +75,15 @@ bool HaveDisplay(benchmark::State& state) {
 void BM_WindowedCpu_VsGame(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
     bench::VsMatch m;
-    if (!m.Open(Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))))) {
-        state.SkipWithError("no window");
-        return;
-    }
+    if (!m.Open(Window(state))) return;
     state.SetLabel(m.display->RendererName());
     Measure(state, [&] { m.Frame(); });
 }
 
 void BM_WindowedCpu_MainMenu(benchmark::State& state) {
     if (!HaveDisplay(state)) return;
-    std::unique_ptr<eng::sdl::Display> display =
-        Window(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!display) {
-        state.SkipWithError("no window");
-        return;
-    }
+    std::unique_ptr<eng::sdl::Display> display = Window(state);
+    if (!display) return;
     state.SetLabel(display->RendererName());
     cd::RegisterContent();
     eng::Runtime rt;
