@@ -4,7 +4,6 @@
 
 #include <random>
 #include <string>
-#include <tuple>
 
 #include "platform/graphics/render_target.h"
 #include "platform/sdl/sdl_display.h"
@@ -208,18 +207,18 @@ TEST_F(StretchDrawTest, DeclinesWhatItCannotDrawAsSdlWould) {
         << "a see-through picture inside the window with no modulation";
 }
 
-TEST_F(StretchDrawTest, KeepsAShakenPictureOnceOrForAFewWindowsAtMost) {
+TEST_F(StretchDrawTest, KeepsAShakenPictureOnceAndNothingItNoLongerDraws) {
     const eng::TextureId sky = Picture(64, 64, 11);
     SDL_Texture* tex = display->draw().Texture(sky);
-    // A picture up to two windows is kept whole; a larger one only in view, and a view that
-    // moves every frame leaves no more than a few windows' worth behind.
-    for (auto [w, h, most] : {std::tuple{360, 220, 1u}, {420, 400, 4u}}) {
+    // A picture up to two windows is kept whole and copied from wherever it is drawn; of a
+    // larger one only the part in view is kept, and it goes as soon as the view moves on.
+    for (auto [w, h] : {std::pair{360, 220}, {420, 400}}) {
         Stretcher stretcher(renderer());
         for (int frame = 0; frame < 12; ++frame) {
             const SDL_Rect shaken{-20 + frame % 7, -20 + frame % 5, w, h};
             ASSERT_TRUE(stretcher.Draw(sky, tex, {0, 0, 64, 64}, shaken));
             stretcher.EndFrame();
-            EXPECT_LE(stretcher.kept(), most) << w << "x" << h << " frame " << frame;
+            EXPECT_EQ(stretcher.kept(), 1u) << w << "x" << h << " frame " << frame;
         }
         for (int frame = 0; frame < 40; ++frame) stretcher.EndFrame();
         EXPECT_EQ(stretcher.kept(), 0u) << "no longer drawn";

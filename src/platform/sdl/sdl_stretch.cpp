@@ -65,12 +65,13 @@ void Stretcher::Forget(std::map<Key, Kept>::iterator it) {
 void Stretcher::EndFrame() {
     captured_ = 0;
     ++frame_;
-    // A picture drawn somewhere new every frame (a shaken sky) leaves a trail behind.
+    // What was in view of a picture drawn somewhere new (a shaken sky) is of no more use.
     const std::size_t budget = static_cast<std::size_t>(kKeptWindows) * outW_ * outH_;
     for (auto it = kept_.begin(); it != kept_.end();) {
         const long idle = frame_ - it->second.lastUsed;
         auto next = std::next(it);
-        if (idle > kKeepFrames || (idle > 1 && keptPixels_ > budget)) Forget(it);
+        if (idle > kKeepFrames || (idle > 1 && (!it->second.whole || keptPixels_ > budget)))
+            Forget(it);
         it = next;
     }
     if (axes_.size() > kMaxAxes) axes_.clear();
@@ -172,6 +173,7 @@ const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, con
     const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
     Kept k;
     k.area = part;
+    k.whole = whole;
     // Stretched straight into the texture's own memory: no second copy, even for a moment.
     k.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     void* locked = nullptr;

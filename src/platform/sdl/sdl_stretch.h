@@ -66,6 +66,7 @@ class Stretcher {
         SDL_Texture* texture = nullptr;
         SDL_Rect area{};
         std::vector<Band> bands;    // empty rows left out
+        bool whole = true;          // else only what was in view from where it was drawn
         bool twoLevelAlpha = true;  // every pixel solid or clear: blends as SDL's scaled blend
         long lastUsed = 0;
     };
