@@ -1,8 +1,12 @@
 #include "input/key_caps.h"
 
+#include "input/input_bindings.h"
+
 namespace cd {
 
-std::string_view KeyCapText(eng::Key key) {
+namespace {
+// The built-in cap, for the keys whose cap is a word, and for any key with no layout at hand.
+std::string_view BuiltInCap(eng::Key key) {
     using eng::Key;
     switch (key) {
         case Key::LeftShift:
@@ -53,10 +57,69 @@ std::string_view KeyCapText(eng::Key key) {
     }
 }
 
-std::string_view KeyCapOf(const eng::InputAction& action) {
+// The keys a layout prints its own character on: letters, digits and symbols.
+bool PrintsACharacter(eng::Key key) {
+    using eng::Key;
+    return (key >= Key::A && key <= Key::Digit9) || (key >= Key::Slash && key <= Key::Backquote);
+}
+}  // namespace
+
+std::string KeyCapText(eng::Key key) {
+    if (PrintsACharacter(key))
+        if (std::string label = eng::KeyLabel(key); !label.empty()) return label;
+    return std::string(BuiltInCap(key));
+}
+
+std::string_view PadCapText(eng::GamepadButton button) {
+    using eng::GamepadButton;
+    switch (button) {
+        case GamepadButton::South:
+            return "A";
+        case GamepadButton::East:
+            return "B";
+        case GamepadButton::West:
+            return "X";
+        case GamepadButton::North:
+            return "Y";
+        case GamepadButton::LeftShoulder:
+            return "LB";
+        case GamepadButton::RightShoulder:
+            return "RB";
+        case GamepadButton::LeftTrigger:
+            return "LT";
+        case GamepadButton::RightTrigger:
+            return "RT";
+        case GamepadButton::DpadUp:
+            return "Up";
+        case GamepadButton::DpadDown:
+            return "Down";
+        case GamepadButton::DpadLeft:
+            return "Left";
+        case GamepadButton::DpadRight:
+            return "Right";
+        case GamepadButton::LeftStick:
+            return "LS";
+        case GamepadButton::RightStick:
+            return "RS";
+        default:
+            return eng::GamepadButtonName(button);
+    }
+}
+
+std::string CapText(const eng::InputBinding& control) {
+    return control.device == eng::InputBinding::Device::Keyboard
+               ? KeyCapText(control.key)
+               : std::string(PadCapText(control.button));
+}
+
+std::string KeyCapOf(const eng::InputAction& action) {
     for (const eng::InputBinding& b : action.bindings())
         if (b.device == eng::InputBinding::Device::Keyboard) return KeyCapText(b.key);
     return {};
+}
+
+SideKeyCaps KeyCapsOf(Side side) {
+    return KeyCapsOf(side, InputBindings::ForSide(side));
 }
 
 SideKeyCaps KeyCapsOf(Side side, const eng::InputActionAsset& bindings) {

@@ -12,7 +12,7 @@ PersonControls::PersonControls() = default;
 PersonControls::~PersonControls() = default;
 
 void PersonControls::OnCreate() {
-    actions_ = std::make_unique<PlayerInputActions>();
+    actions_ = std::make_unique<PlayerInputActions>(side);
     auto& controls = actions_->PlayerControls();
     eng::InputAction& spawn = side == Side::left ? controls.SpawnLeft : controls.SpawnRight;
     spawnKeySub_ = spawn.startedEvent.Subscribe(

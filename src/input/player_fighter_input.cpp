@@ -53,6 +53,9 @@ void PlayerFighterInput::Initialize(Side s) {
     if (!playerInputActions) return;
     for (auto& sub : actionSubscriptions_) sub.Reset();
     actionSubscriptions_.clear();
+    // The side's own bindings and pad, now that the side is known (TurnOn follows).
+    playerInputActions->Dispose();
+    playerInputActions = std::make_unique<PlayerInputActions>(side);
 
     auto& keys = playerInputActions->FighterControlsKeyboard();
     bool left = side == Side::left;
@@ -64,9 +67,7 @@ void PlayerFighterInput::Initialize(Side s) {
     Wire(left ? keys.SwitchSupershotLeft : keys.SwitchSupershotRight, false,
          &PlayerFighterInput::onSwitchSupershot);
 
-    // The right side never reacts to a gamepad, and a gamepad jump has no release: it is
-    // always a full jump.
-    if (!left) return;
+    // A gamepad jump has no release: it is always a full jump.
     auto& pad = playerInputActions->FighterControlsGamepad();
     Wire(pad.Jump, false, &PlayerFighterInput::onJumpButtonDown);
     Wire(pad.Shoot, false, &PlayerFighterInput::onShootButtonDown);

@@ -1,7 +1,7 @@
 #pragma once
 // A person's input source for one side's fighter: the side's on-screen buttons, its half of
-// the keyboard and, for the left side only, any gamepad. Every command is tagged with a side
-// on its way in, and only this side's pass.
+// the keyboard and its pad (the first pad drives the left side, the second the right). Every
+// command is tagged with a side on its way in, and only this side's pass.
 #include <memory>
 #include <vector>
 

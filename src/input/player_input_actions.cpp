@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/input_bindings.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -66,6 +67,11 @@ PlayerInputActions::PlayerInputActions() : PlayerInputActions(Description()) {}
 
 PlayerInputActions::PlayerInputActions(const eng::InputActionAsset& description)
     : copy_(description), keyboard_(copy_), gamepad_(copy_), player_(copy_) {}
+
+PlayerInputActions::PlayerInputActions(Side side)
+    : PlayerInputActions(InputBindings::ForSide(side)) {
+    SetGamepad(side == Side::left ? 0 : 1);
+}
 
 PlayerInputActions::~PlayerInputActions() = default;
 

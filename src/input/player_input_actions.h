@@ -5,6 +5,7 @@
 // all maps of a fresh copy are disabled.
 #include <memory>
 
+#include "core/side.h"
 #include "platform/input/input_actions.h"
 
 namespace cd {
@@ -62,6 +63,9 @@ class PlayerInputActions {
     PlayerInputActions();
     // A copy of other bindings with the same maps and actions (a rebinding being tried out).
     explicit PlayerInputActions(const eng::InputActionAsset& description);
+    // A side's copy: the players' bindings (input_bindings.h), and the side's own pad (the
+    // first pad drives the left side, the second the right).
+    explicit PlayerInputActions(Side side);
     ~PlayerInputActions();
     PlayerInputActions(const PlayerInputActions&) = delete;
     PlayerInputActions& operator=(const PlayerInputActions&) = delete;

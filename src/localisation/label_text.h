@@ -23,5 +23,8 @@ struct LanguageButtonFace {
     std::string name;
 };
 LanguageButtonFace CurrentLanguageButtonFace(const LocalizationMan* man);
+// The face of a language the button passes over because no font draws it: its flag, and its
+// name with a note, small enough for the button and in letters every font has.
+LanguageButtonFace PassedLanguageButtonFace(const LocalizationMan* man, int language);
 
 }  // namespace cd

@@ -1,6 +1,7 @@
 #include "localisation/language_choice.h"
 
 #include "localisation/languages.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -22,6 +23,10 @@ std::optional<Language> LanguageFromSystemName(std::string_view name) {
     return std::nullopt;
 }
 
+bool CanDrawLanguage(Language language) {
+    return eng::TextMetrics::CanDraw(RowOf(language).script);
+}
+
 void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage) {
     // Only a missing flag is a first run: a bad one must not overwrite the stored language, nor
     // must a flag that was dropped for a value that is no number.
@@ -32,7 +37,12 @@ void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage) 
     LocalizationSystem::SetLanguage(Language::English);
     if (systemLanguage) {
         if (const auto mapped = LanguageFromSystemName(systemLanguage())) {
-            LocalizationSystem::SetLanguage(*mapped);
+            // A device language no font draws would be a game of blank boxes: English then.
+            if (CanDrawLanguage(*mapped))
+                LocalizationSystem::SetLanguage(*mapped);
+            else
+                eng::Log::Warning(std::string(RowOf(*mapped).name) +
+                                  " has no font to draw it (install fonts-noto-cjk): English");
         }
     }
     SetLanguageInitialized(true);
@@ -54,7 +64,12 @@ void SwitchLanguageToNext() {
     const int current = LocalizationSystem::CurrentLanguageIndex();
     eng::Log::Info("current language index " + std::to_string(current) + " lang " +
                    IndexName(current));
-    const int next = NextLanguageIndex(current);
+    int next = NextLanguageIndex(current);
+    // A language no installed font can draw would leave every label blank: it is passed over.
+    while (next != current && !CanDrawLanguage(static_cast<Language>(next))) {
+        eng::Log::Info(IndexName(next) + " is skipped: no font draws it (install fonts-noto-cjk)");
+        next = NextLanguageIndex(next);
+    }
     eng::Log::Info("increased language index " + std::to_string(next) + " lang " + IndexName(next));
     LocalizationSystem::SetLanguage(static_cast<Language>(next));
     eng::Log::Info("Current language " + LocalizationSystem::LanguageName());

@@ -23,14 +23,21 @@ std::optional<LocalizationSystem::Language> LanguageFromSystemName(std::string_v
 
 // On the first run only (neither "is-language-init", whatever its value, nor a language
 // stored): English, then the device's language when the game offers it, then the choice is
-// remembered. Later runs keep the stored language whatever the device says.
+// remembered. A device language no installed font draws keeps English. Later runs keep the
+// stored language whatever the device says.
 void ChooseFirstRunLanguage(const std::function<std::string()>& systemLanguage);
 
 // The language number after `index` in the cycle English, Russian, ... German, English. A stored
 // number outside the eight starts the cycle again at English.
 int NextLanguageIndex(int index);
 
-// Steps the current language to the next one, with the log lines a bug report needs.
+// Whether the installed fonts draw the language (Japanese and Korean need the CJK font).
+bool CanDrawLanguage(LocalizationSystem::Language language);
+// What the language button says of a language it cannot draw.
+inline constexpr std::string_view kMissingFontNote = "no font";
+
+// Steps the current language to the next one that the fonts can draw, with the log lines a bug
+// report needs (the ones passed over name the font package to install).
 void SwitchLanguageToNext();
 
 }  // namespace cd

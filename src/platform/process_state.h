@@ -17,7 +17,9 @@
 // - the UI focus and presses (UIFocus, UIEvents): one person at one window.
 // - the target frame rate (SetTargetFrameRate): the main loop's pace, one loop per process.
 // - the system hooks (SystemHooks): installed by the backend once it starts; never reset,
-//   tests run with the headless defaults.
+//   tests run with the headless defaults. So are the keyboard layout's key names
+//   (InstallKeyLabeller) and the text measures and font coverage (TextMetrics), installed by
+//   the input and text backends while they run.
 //
 // The game's items, reset through the hooks its content registers (Keep):
 // - the match assets (content/match_assets.h): the data the menus write and the match scene

@@ -37,6 +37,14 @@ inline constexpr const char* kTargetFps = "customTargetFps";
 inline constexpr const char* kIntroNarrativePassed = "isIntroNarrativePassed";
 inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
 
+// Flag, set once the player has accepted the privacy policy; cleared when they withdraw it.
+// Owner: PrivacyManager.
+inline constexpr const char* kPrivacyHasConsent = "privacy_has_consent";
+// The players' own bindings: this, the device ("keyboard", "pad1", "pad2"), a dash and the
+// action's name ("binding-keyboard-Jump Left"). Ints, the control's number in eng::Key or
+// eng::GamepadButton; absent: the packaged default. Owner: InputBindings.
+inline constexpr const char* kBindingPrefix = "binding-";
+
 // Int, a digest of the display and of what picks its OpenGL driver, and a flag, set when
 // OpenGL there was found to run on the CPU; absent: not yet asked. Owner: the SDL display
 // (sdl_gl_probe.h).

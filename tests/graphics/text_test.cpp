@@ -1,5 +1,7 @@
 // Text on real fonts: drawn inside its box, cached between frames, measured for layout,
 // icons from the sheet, and a missing font that only costs the text.
+#include <fontconfig/fontconfig.h>
+
 #include <string>
 
 #include "platform/graphics/rich_text.h"
@@ -124,6 +126,39 @@ TEST_F(TextTest, AMissingFontSkipsTextWithOneClearError) {
     EXPECT_EQ(CountNot(kBackground, {0, 0, 320, 180}), 0);
     eng::TextStyle style;
     EXPECT_GT(eng::TextMetrics::Measure("abc", style, 0).x, 0) << "layout falls back to estimates";
+}
+
+// A machine without a CJK font (this fontconfig set-up rejects every face with Japanese or
+// Korean): the alphabetic languages still draw in a sans face, and Japanese and Korean are
+// known not to.
+TEST_F(TextTest, WithoutACjkFontTheAlphabeticScriptsStillDraw) {
+    FcConfig* config = FcInitLoadConfig();
+    const char* rejectCjk = R"(<?xml version="1.0"?><fontconfig><selectfont><rejectfont>
+        <pattern><patelt name="lang"><string>ja</string></patelt></pattern>
+        <pattern><patelt name="lang"><string>ko</string></patelt></pattern>
+        </rejectfont></selectfont></fontconfig>)";
+    ASSERT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rejectCjk),
+                                               FcTrue));
+    ASSERT_TRUE(FcConfigBuildFonts(config));
+
+    text().UseFamily("Noto Sans CJK JP", config);
+    ASSERT_TRUE(text().HasFont()) << "no sans face with Latin and Cyrillic glyphs is installed";
+    using eng::RichText::LineBreaking;
+    const eng::TextScript words{.lineBreaking = LineBreaking::Words};
+    EXPECT_TRUE(text().CanDraw(words));
+    EXPECT_FALSE(text().CanDraw({"Noto Sans CJK JP", "ja", LineBreaking::Phrases}));
+    EXPECT_FALSE(text().CanDraw({"Noto Sans CJK KR", "ko", LineBreaking::Words}));
+    for (const char* s : {"Hello", "Привет", "Straße"}) {
+        label_->text = s;
+        label_->script = words;
+        Draw();
+        EXPECT_GT(CountNot(kBackground, {20, 20, 200, 60}), 40) << s;
+    }
+
+    text().UseFamily("Noto Sans CJK JP");
+    FcConfigDestroy(config);
+    EXPECT_TRUE(text().CanDraw({"Noto Sans CJK KR", "ko", LineBreaking::Words}))
+        << "install fonts-noto-cjk";
 }
 
 }  // namespace

@@ -20,6 +20,30 @@ TEST(KeyCapText, ShortWordsAndSymbolsForTheKeysThatHaveThem) {
         EXPECT_EQ(KeyCapText(c.key), c.cap) << eng::KeyName(c.key);
 }
 
+// A French keyboard: the key at Q's place prints A, at M's place a comma; words stay words.
+TEST(KeyCapText, LettersAndSymbolsFollowTheLayoutWordsDoNot) {
+    eng::InstallKeyLabeller([](Key key) -> std::string {
+        switch (key) {
+            case Key::Q:
+                return "A";
+            case Key::M:
+                return ",";
+            case Key::Slash:
+                return "!";
+            case Key::LeftShift:
+                return "Left Shift";
+            default:
+                return "";
+        }
+    });
+    EXPECT_EQ(KeyCapText(Key::Q), "A");
+    EXPECT_EQ(KeyCapsOf(Side::right).shoot, ",");
+    EXPECT_EQ(KeyCapsOf(Side::right).switchSupershot, "!");
+    EXPECT_EQ(KeyCapsOf(Side::left).switchSupershot, "Shift");
+    EXPECT_EQ(KeyCapText(Key::X), "X") << "a key the layout does not name keeps its own";
+    eng::InstallKeyLabeller(nullptr);
+}
+
 TEST(KeyCaps, EachSideGetsItsOwnKeysFromThePackagedBindings) {
     SideKeyCaps left = KeyCapsOf(Side::left), right = KeyCapsOf(Side::right);
     EXPECT_EQ(left.spawn, "X");

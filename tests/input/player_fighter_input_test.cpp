@@ -69,13 +69,13 @@ TEST_F(PlayerInput, EachSideKeepsOnlyItsOwnKeys) {
     EXPECT_EQ(l.log.size(), 5u);
 }
 
-TEST_F(PlayerInput, GamepadDrivesOnlyTheLeftSideEvenWithTwoPads) {
+// The first pad drives the left side and the second the right; when the first goes away the
+// second moves up and drives the left side.
+TEST_F(PlayerInput, EachPadDrivesItsOwnSide) {
     auto& left = MakeInput(Side::left);
     auto& right = MakeInput(Side::right);
     Commands l(left), r(right);
-    eng::Devices::PadConnected(10);
-    eng::Devices::PadConnected(11);
-    for (int pad : {10, 11}) {
+    auto playAll = [&](int pad) {
         for (GamepadButton b : {GamepadButton::South, GamepadButton::West,
                                 GamepadButton::LeftShoulder, GamepadButton::DpadUp}) {
             eng::Devices::PadButton(pad, b, true);
@@ -83,12 +83,23 @@ TEST_F(PlayerInput, GamepadDrivesOnlyTheLeftSideEvenWithTwoPads) {
             eng::Devices::PadButton(pad, b, false);
             Step();
         }
-    }
+    };
     // A pad's jump has no release command: it is always a full jump.
-    std::vector<std::string> once = {"jump", "shoot", "use", "switch"};
-    std::vector<std::string> twice = once;
-    twice.insert(twice.end(), once.begin(), once.end());
-    EXPECT_EQ(l.log, twice);
+    const std::vector<std::string> all = {"jump", "shoot", "use", "switch"};
+    eng::Devices::PadConnected(10);
+    eng::Devices::PadConnected(11);
+    playAll(10);
+    EXPECT_EQ(l.log, all);
+    EXPECT_TRUE(r.log.empty());
+    l.log.clear();
+    playAll(11);
+    EXPECT_TRUE(l.log.empty());
+    EXPECT_EQ(r.log, all);
+    r.log.clear();
+
+    eng::Devices::PadDisconnected(10);
+    playAll(11);
+    EXPECT_EQ(l.log, all) << "the pad left is the first now";
     EXPECT_TRUE(r.log.empty());
 }
 

@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "input_fixture.h"
@@ -33,6 +37,17 @@ TEST(SdlInputTables, KeysByPositionAndPadButtons) {
     ASSERT_TRUE(sdl::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_X, b));
     EXPECT_EQ(b, GamepadButton::West);
     EXPECT_FALSE(sdl::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_INVALID, b));
+}
+
+TEST_F(SdlInputTest, TheWindowsOwnKeysReachNoWidget) {
+    sdl::Module& m = sdl::InputModule();
+    SDL_Event altEnter = KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    m.HandleEvent(altEnter);
+    m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11));
+    EXPECT_EQ(Devices::PendingCount(), 0u) << "fullscreen keys press no focused button";
+    m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    EXPECT_EQ(Devices::PendingCount(), 1u) << "a plain Enter still presses";
 }
 
 TEST_F(SdlInputTest, EventsBecomeDeviceEventsWithoutRepeatsOrDoubledTouches) {
@@ -75,4 +90,35 @@ TEST_F(SdlInputTest, EventsBecomeDeviceEventsWithoutRepeatsOrDoubledTouches) {
     Step();
     EXPECT_FALSE(Keyboard::IsHeld(Key::N));
     EXPECT_TRUE(Pointers::Down().empty());
+}
+
+// The system's mappings database is read (the file's lines name their platform, as the real
+// database does), and the player's own mappings win over it.
+TEST_F(SdlInputTest, PadMappingsComeFromTheSystemDatabaseThenThePlayersOwn) {
+    testing_support::TempDir data;
+    std::filesystem::create_directories(data.path() / "sdl2");
+    const char* fileGuid = "03000000c0ffee000000000001000000";
+    const char* bothGuid = "03000000c0ffee000000000002000000";
+    std::ofstream(data.path() / "sdl2" / "gamecontrollerdb.txt")
+        << "# a comment line\n"
+        << fileGuid << ",File Pad,a:b0,b:b1,platform:Linux,\n"
+        << bothGuid << ",File Two,a:b0,b:b1,platform:Linux,\n";
+    const std::string dirs = "/nonexistent:" + data.path().string();
+    const std::string own = std::string(bothGuid) + ",Own Pad,a:b1,b:b0,";
+    setenv("XDG_DATA_DIRS", dirs.c_str(), 1);
+    setenv("SDL_GAMECONTROLLERCONFIG", own.c_str(), 1);
+    sdl::Module& m = sdl::InputModule();
+    m.Init();
+    auto nameOf = [](const char* guid) {
+        char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+        std::string text = mapping ? mapping : "";
+        SDL_free(mapping);
+        return text;
+    };
+    EXPECT_NE(nameOf(fileGuid).find("File Pad"), std::string::npos) << nameOf(fileGuid);
+    EXPECT_NE(nameOf(bothGuid).find("Own Pad"), std::string::npos) << nameOf(bothGuid);
+    m.Shutdown();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+    unsetenv("XDG_DATA_DIRS");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "localisation_fixture.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/log.h"
 
 namespace cd {
@@ -92,6 +93,24 @@ TEST_F(LanguageChoiceTest, SwitchingWritesItsLogLinesAndRaisesTheEvent) {
                                                "Current language English"}));
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(LocalizationSystem::CurrentLanguageIndex(), 0);
+}
+
+// A machine without the CJK font: switching passes over Japanese and Korean, and a first run
+// on a Japanese device stays in English.
+TEST_F(LanguageChoiceTest, TheLanguagesNoFontDrawsAreNeverChosen) {
+    eng::TextMetrics::InstallCoverage(
+        [](const eng::TextScript& script) { return script.fontLanguage.empty(); });
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i) {
+        SwitchLanguageToNext();
+        seen.push_back(LocalizationSystem::LanguageName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Russian", "French", "Italian", "Spanish", "German",
+                                              "English"}));
+    eng::Settings::Instance().Reset();
+    ChooseFirstRunLanguage([] { return std::string("Japanese"); });
+    EXPECT_EQ(LocalizationSystem::GetLanguage(), Language::English) << "a first run too";
+    eng::TextMetrics::InstallCoverage(nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "menu_fixture.h"
 #include "platform/audio/audio_sink.h"
 #include "platform/audio/sound_manager.h"
+#include "platform/graphics/draw_list.h"
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/settings.h"
@@ -61,7 +62,6 @@ TEST_F(SettingsWindowTest, WindowsOpenFromTheTitleAndGoBackWithEscapeOrThePad) {
         eng::UIFocus::Reset();
         Load("MainMenu");
         EXPECT_FALSE(Shown(c.window)) << "windows start hidden";
-        Tap(eng::Key::Enter);  // shows the focus on Versus
         Tap(eng::Key::Down);
         if (Focused() != c.button) Tap(c.pad ? eng::Key::Right : eng::Key::Left);
         ASSERT_EQ(Focused(), c.button);
@@ -163,4 +163,21 @@ TEST_F(SettingsWindowTest, LanguageButtonStepsToTheNextLanguageAndTheScreensFoll
     EXPECT_EQ(title->FindChild("Title")->GetComponent<eng::UILabel>()->text, "Настройки");
 }
 
+// Without the CJK font the button shows Japanese and Korean with a note as their turns come,
+// and passes over them: the language stays until one that draws is reached.
+TEST_F(SettingsWindowTest, LanguagesNoFontDrawsAreShownWithANoteAndPassedOver) {
+    eng::TextMetrics::InstallCoverage(
+        [](const eng::TextScript& script) { return script.fontLanguage.empty(); });
+    cd::LocalizationSystem::SetCurrentLanguageIndex(4);  // Spanish
+    LoadSettings();
+    Click("Language");
+    EXPECT_EQ(Caption("Language"), "<size=60%>Japanese: no font</size>");
+    EXPECT_EQ(cd::LocalizationSystem::CurrentLanguageIndex(), 4);
+    Click("Language");
+    EXPECT_EQ(Caption("Language"), "<size=60%>Korean: no font</size>");
+    Click("Language");
+    EXPECT_EQ(Caption("Language"), "German");
+    EXPECT_EQ(cd::LocalizationSystem::CurrentLanguageIndex(), 7);
+    eng::TextMetrics::InstallCoverage(nullptr);
+}
 }  // namespace

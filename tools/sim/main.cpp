@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,14 @@
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "core/level_data.h"
+#include "net/curl_post.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/analytics/game_service.h"
+#include "supershots/supershot.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
@@ -122,6 +126,31 @@ void PrintTallies(const std::vector<BossTally>& tallies) {
             t.gameSeconds / t.matches, t.unfinished);
 }
 
+// The supershots fired in one match, by their names in the pool: the match line's
+// "supershots" field. Watch is called after every frame, since each match runs in a runtime
+// of its own; the subscription ends with the match's scene.
+class SupershotTally {
+  public:
+    void Watch() {
+        if (!sub_.Active())
+            sub_ = cd::Supershot::firedEvent().Subscribe(
+                [this](const std::string& name) { ++fired_[name]; });
+    }
+    // `, "supershots": {"NAME": COUNT, ...}`, and a fresh count for the next match.
+    std::string TakeField() {
+        std::string field;
+        for (const auto& [name, count] : fired_)
+            field += (field.empty() ? "" : ", ") + ("\"" + name + "\": ") + std::to_string(count);
+        fired_.clear();
+        sub_.Reset();
+        return ", \"supershots\": {" + field + "}";
+    }
+
+  private:
+    std::map<std::string, int> fired_;
+    eng::Subscription sub_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +171,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Random::Seed(opt.seed);
+    // Its matches report like the game's, into its home, when consent is stored there.
+    eng::net::InstallCurl();
+    cd::InstallGameAnalytics();
 
     if (opt.leftFighter) {
         cd::content::Values(cd::Side::left).fighter.value = opt.leftFighter;
@@ -159,6 +191,7 @@ int main(int argc, char** argv) {
     int personWins = 0;
     std::vector<int> reachedStage;  // [k]: the matches whose boss got to stage k + 1
     std::vector<BossTally> tallies;
+    SupershotTally supershots;
 
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
@@ -170,7 +203,10 @@ int main(int argc, char** argv) {
         mo.fps = opt.fps;
         mo.maxSeconds = opt.maxSeconds;
         // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
-        mo.afterFrame = [&] { matchPhysics = eng::Physics().TotalStepSeconds(); };
+        mo.afterFrame = [&] {
+            matchPhysics = eng::Physics().TotalStepSeconds();
+            supershots.Watch();
+        };
         const cd::AutopilotMatchResult r =
             level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
         personWins += level && r.finished && r.winner == cd::Side::left;
@@ -183,13 +219,14 @@ int main(int argc, char** argv) {
         for (int s = 0; s < r.furthestStage; ++s) ++reachedStage[s];
         std::printf(
             "{\"match\": %d%s, \"winner\": \"%s\", \"kills\": {\"left\": %d, \"right\": %d}, "
-            "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld%s}\n",
+            "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld%s%s}\n",
             m, level ? (", \"boss\": \"" + level->bossName + "\"").c_str() : "", winner,
             r.leftKills, r.rightKills, static_cast<double>(r.duration),
             static_cast<double>(r.coins), r.frames,
             r.furthestStage > 0
                 ? (", \"furthest_stage\": " + std::to_string(r.furthestStage)).c_str()
-                : "");
+                : "",
+            supershots.TakeField().c_str());
         std::fflush(stdout);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -210,6 +247,7 @@ int main(int argc, char** argv) {
                                 .c_str(),
         stages.c_str());
 
+    cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();

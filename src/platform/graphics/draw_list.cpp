@@ -45,6 +45,18 @@ Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth) {
 void Install(Measurer measurer) {
     installed = measurer ? measurer : &Estimate;
 }
+
+namespace {
+CoverageCheck coverage = nullptr;
+}
+
+bool CanDraw(const TextScript& script) {
+    return !coverage || coverage(script);
+}
+
+void InstallCoverage(CoverageCheck check) {
+    coverage = check;
+}
 }  // namespace TextMetrics
 
 }  // namespace eng

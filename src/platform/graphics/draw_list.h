@@ -109,6 +109,11 @@ namespace TextMetrics {
 Vec2 Measure(const std::string& text, const TextStyle& style, float maxWidth);
 using Measurer = Vec2 (*)(const std::string&, const TextStyle&, float);
 void Install(Measurer measurer);
+// Whether the fonts at hand have the script's glyphs; true when no drawer is installed (headless
+// runs draw nothing, so every script is as good as any).
+bool CanDraw(const TextScript& script);
+using CoverageCheck = bool (*)(const TextScript&);
+void InstallCoverage(CoverageCheck check);
 }  // namespace TextMetrics
 
 }  // namespace eng

@@ -53,6 +53,18 @@ std::optional<Key> ParseKey(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+KeyLabeller labeller = nullptr;
+}
+
+std::string KeyLabel(Key key) {
+    return labeller ? labeller(key) : std::string();
+}
+
+void InstallKeyLabeller(KeyLabeller l) {
+    labeller = l;
+}
+
 std::string_view GamepadButtonName(GamepadButton button) {
     auto i = static_cast<std::size_t>(button);
     return i < kButtonNames.size() ? kButtonNames[i] : "Unknown";

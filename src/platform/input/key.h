@@ -1,8 +1,11 @@
 #pragma once
 // Keyboard keys and gamepad buttons as the game knows them, free of SDL. Names are stable text
-// so action descriptions can bind them as data ("X", "LeftShift", "South", "DpadUp").
+// so action descriptions can bind them as data ("X", "LeftShift", "South", "DpadUp"). A key is
+// a place on the keyboard (its US name), whatever the layout prints on it. The numbers are kept
+// in players' stored bindings: new keys and buttons go just before Count, never in between.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace eng {
@@ -118,6 +121,12 @@ constexpr int kGamepadButtonCount = static_cast<int>(GamepadButton::Count);
 
 std::string_view KeyName(Key key);
 std::optional<Key> ParseKey(std::string_view name);  // case-insensitive; "/" is Slash too
+// What the active keyboard layout prints on the key ("A" for Key::Q on a French keyboard), as
+// the backend that reads the keyboard says; empty when none is installed (headless runs).
+std::string KeyLabel(Key key);
+using KeyLabeller = std::string (*)(Key);
+void InstallKeyLabeller(KeyLabeller labeller);
+
 std::string_view GamepadButtonName(GamepadButton button);
 std::optional<GamepadButton> ParseGamepadButton(std::string_view name);  // also "A", "B"...
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/graphics/frame_capture.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/window_icon.h"
 #include "platform/log.h"
@@ -171,11 +172,25 @@ void Display::ToggleFullscreen() {
     UpdateScreenSize();
 }
 
+namespace {
+// The pictures the game asked for, of the frame just drawn.
+void WriteCaptures(const Display& display, FrameCapture& capture) {
+    for (const std::string& path : capture.requested) {
+        if (std::string error = display.SavePng(path); !error.empty())
+            Log::Warning("cannot write " + path + ": " + error);
+        else
+            Log::Info("wrote " + path);
+    }
+    capture.requested.clear();
+}
+}  // namespace
+
 void Display::DrawFrame(Runtime& rt) {
     if (!renderer_) return rt.CallGui();
     draw_->RenderScene(rt.scene());
     rt.CallGui();
     draw_->DrawOverlays();
+    WriteCaptures(*this, rt.Service<FrameCapture>());
 }
 
 void Display::Present() {

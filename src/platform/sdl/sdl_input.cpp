@@ -1,7 +1,12 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/graphics/screen.h"
 #include "platform/input/devices.h"
@@ -90,6 +95,13 @@ Key KeyFromScancode(SDL_Scancode code) {
     }
 }
 
+bool IsWindowKey(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (code == SDL_SCANCODE_F11) return true;
+    return (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) &&
+           (key.keysym.mod & KMOD_ALT);
+}
+
 bool GamepadButtonFromSdl(SDL_GameControllerButton button, GamepadButton& out) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
@@ -144,6 +156,60 @@ bool GamepadButtonFromSdl(SDL_GameControllerButton button, GamepadButton& out) {
 
 namespace {
 
+// The layout's name of the key at the place of `key`: SDL maps the place (scancode) to the
+// layout's key and names that.
+std::string LayoutKeyLabel(Key key) {
+    static const auto places = [] {
+        std::array<SDL_Scancode, kKeyCount> out{};
+        for (int code = SDL_NUM_SCANCODES - 1; code > 0; --code) {
+            const Key k = KeyFromScancode(static_cast<SDL_Scancode>(code));
+            out[static_cast<std::size_t>(k)] = static_cast<SDL_Scancode>(code);
+        }
+        return out;
+    }();
+    const SDL_Scancode place = places[static_cast<std::size_t>(key)];
+    if (place == SDL_SCANCODE_UNKNOWN) return {};
+    return SDL_GetKeyName(SDL_GetKeyFromScancode(place));
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> out;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(separator), text.size());
+        out.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return out;
+}
+
+// SDL's controller mappings database, the first "sdl2/gamecontrollerdb.txt" under the data
+// folders ($XDG_DATA_DIRS, else /usr/local/share and /usr/share), then the player's own
+// mappings from SDL_GAMECONTROLLERCONFIG (one per line). SDL read those at its start already;
+// they are added again after the file so that they win for the same pad.
+void LoadControllerMappings() {
+    const char* dirs = SDL_getenv("XDG_DATA_DIRS");
+    for (const std::string& dir :
+         Split(dirs && *dirs ? dirs : "/usr/local/share:/usr/share", ':')) {
+        const std::string path = dir + "/sdl2/gamecontrollerdb.txt";
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) continue;
+        const int added = SDL_GameControllerAddMappingsFromRW(file, 1);
+        if (added < 0)
+            Log::Warning("cannot read the pad mappings in " + path + ": " + SDL_GetError());
+        else
+            Log::Info("pad mappings: " + std::to_string(added) + " from " + path);
+        break;
+    }
+    const char* own = SDL_getenv("SDL_GAMECONTROLLERCONFIG");
+    if (!own) return;
+    for (const std::string& line : Split(own, '\n')) {
+        if (line.empty() || line[0] == '#') continue;
+        if (SDL_GameControllerAddMapping(line.c_str()) < 0)
+            Log::Warning("SDL_GAMECONTROLLERCONFIG: a mapping is not usable: " +
+                         std::string(SDL_GetError()));
+    }
+}
+
 struct ControllerCloser {
     void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
 };
@@ -162,6 +228,9 @@ class InputModuleImpl : public Module {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
             Log::Warning(std::string("gamepads unavailable: ") + SDL_GetError());
+        else
+            LoadControllerMappings();
+        InstallKeyLabeller(&LayoutKeyLabel);
         // Pads already plugged in arrive as "device added" events on the first pump.
     }
 
@@ -169,7 +238,7 @@ class InputModuleImpl : public Module {
         switch (e.type) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) return;
+                if (e.key.repeat || IsWindowKey(e.key)) return;
                 Key k = KeyFromScancode(e.key.keysym.scancode);
                 if (k == Key::Unknown) return;
                 if (e.type == SDL_KEYDOWN)
@@ -235,7 +304,10 @@ class InputModuleImpl : public Module {
         }
     }
 
-    void Shutdown() override { pads_.clear(); }
+    void Shutdown() override {
+        InstallKeyLabeller(nullptr);
+        pads_.clear();
+    }
 
   private:
     static Vec2 MousePixels(int x, int y) {

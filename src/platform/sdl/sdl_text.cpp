@@ -14,8 +14,29 @@ namespace {
 constexpr int kKeepFrames = 120;  // a label not drawn for two seconds is freed
 constexpr int kMaxSizePx = 400;   // larger text is drawn scaled up from this size
 
-// Characters the font must have: Latin, Cyrillic, kana, a kanji, hangul.
-constexpr FcChar32 kRequired[] = {'A', 'z', 0x0416, 0x044F, 0x3042, 0x30AB, 0x6F22, 0xD55C};
+// One sample character per script, for the scripts' coverage of a face.
+struct Sample {
+    FcChar32 ch;
+    unsigned script;
+};
+constexpr Sample kSamples[] = {
+    {'A', kLatinScript},       {'z', kLatinScript},       {0x00DF, kLatinScript},
+    {0x0416, kCyrillicScript}, {0x044F, kCyrillicScript}, {0x3042, kJapaneseScript},
+    {0x30AB, kJapaneseScript}, {0x6F22, kJapaneseScript}, {0xD55C, kKoreanScript}};
+
+unsigned ScriptsOf(FcCharSet* chars) {
+    unsigned missing = 0;
+    for (const Sample& s : kSamples)
+        if (!FcCharSetHasChar(chars, s.ch)) missing |= s.script;
+    return kAllScripts & ~missing;
+}
+
+// The scripts a text's regional face is asked for: only Japanese and Korean need one.
+unsigned ScriptsNeededBy(std::string_view fontLanguage) {
+    if (fontLanguage == "ja") return kJapaneseScript;
+    if (fontLanguage == "ko") return kKoreanScript;
+    return kAlphabeticScripts;
+}
 
 Vec2 MeasureWithActive(const std::string& text, const TextStyle& style, float maxWidth) {
     if (TextDrawer::active && TextDrawer::active->HasFont())
@@ -23,11 +44,16 @@ Vec2 MeasureWithActive(const std::string& text, const TextStyle& style, float ma
     TextMetrics::Install(nullptr);
     return TextMetrics::Measure(text, style, maxWidth);
 }
+
+bool CanDrawWithActive(const TextScript& script) {
+    return !TextDrawer::active || TextDrawer::active->CanDraw(script);
+}
 }  // namespace
 
 TextDrawer* TextDrawer::active = nullptr;
 
-FontFile FindFont(const std::string& family, const std::string& lang) {
+FontFile FindFont(const std::string& family, const std::string& lang, unsigned scripts,
+                  FcConfig* config) {
     FontFile out;
     if (!FcInit()) return out;
     FcPattern* pattern = FcPatternCreate();
@@ -36,26 +62,34 @@ FontFile FindFont(const std::string& family, const std::string& lang) {
     FcLangSetAdd(langs, reinterpret_cast<const FcChar8*>(lang.c_str()));
     FcPatternAddLangSet(pattern, FC_LANG, langs);
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    if (match) {
+    // Every face, closest first (the family, then what fontconfig puts in its place): the first
+    // that has the scripts' glyphs wins.
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
+    for (int i = 0; sorted && i < sorted->nfont && out.path.empty(); ++i) {
+        FcPattern* face = FcFontRenderPrepare(config, pattern, sorted->fonts[i]);
+        if (!face) continue;
         FcChar8* file = nullptr;
         FcChar8* fam = nullptr;
         FcCharSet* chars = nullptr;
-        int index = 0;
-        bool covers = FcPatternGetCharSet(match, FC_CHARSET, 0, &chars) == FcResultMatch;
-        for (FcChar32 ch : kRequired) covers = covers && FcCharSetHasChar(chars, ch);
-        if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-            FcPatternGetInteger(match, FC_INDEX, 0, &index);
-            if (FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch)
+        FcBool outline = FcFalse;
+        FcPatternGetBool(face, FC_OUTLINE, 0, &outline);
+        if (outline && FcPatternGetCharSet(face, FC_CHARSET, 0, &chars) == FcResultMatch &&
+            (ScriptsOf(chars) & scripts) == scripts &&
+            FcPatternGetString(face, FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(face, FC_INDEX, 0, &out.index);
+            if (FcPatternGetString(face, FC_FAMILY, 0, &fam) == FcResultMatch)
                 out.family = reinterpret_cast<const char*>(fam);
             out.path = reinterpret_cast<const char*>(file);
-            out.index = index;
+            out.scripts = ScriptsOf(chars);
         }
-        FcPatternDestroy(match);
+        FcPatternDestroy(face);
     }
+    if (sorted) FcFontSetDestroy(sorted);
     FcLangSetDestroy(langs);
     FcPatternDestroy(pattern);
     return out;
@@ -67,6 +101,7 @@ TextDrawer::TextDrawer(SDL_Renderer* renderer) : renderer_(renderer) {
     UseFamily("Noto Sans CJK JP");
     active = this;
     TextMetrics::Install(&MeasureWithActive);
+    TextMetrics::InstallCoverage(&CanDrawWithActive);
 }
 
 TextDrawer::~TextDrawer() {
@@ -76,14 +111,26 @@ TextDrawer::~TextDrawer() {
     if (active == this) {
         active = nullptr;
         TextMetrics::Install(nullptr);
+        TextMetrics::InstallCoverage(nullptr);
     }
     if (ttfReady_) TTF_Quit();
 }
 
-void TextDrawer::UseFamily(const std::string& family) {
-    FontFile main = FindFont(family, "ja");
-    if (!main.path.empty() && main.family != family)
+void TextDrawer::UseFamily(const std::string& family, FcConfig* config) {
+    config_ = config;
+    FontFile main = FindFont(family, "ja", kAllScripts, config);
+    if (main.path.empty()) {
+        // Without a CJK face the alphabetic languages still draw, in any sans face with their
+        // glyphs; Japanese and Korean are left out of the language button.
+        main = FindFont("sans-serif", "en", kAlphabeticScripts, config);
+        if (!main.path.empty())
+            Log::Warning(
+                "no font draws Japanese and Korean (install fonts-noto-cjk); the other "
+                "languages draw in \"" +
+                main.family + "\"");
+    } else if (main.family != family) {
         Log::Warning("font \"" + family + "\" not found; using \"" + main.family + "\"");
+    }
     UseFaces(main);
 }
 
@@ -98,8 +145,14 @@ void TextDrawer::UseFaces(const FontFile& main) {
     regionalFaces_.clear();
     if (main.path.empty())
         Log::Error(
-            "no font covering Latin, Cyrillic, Japanese and Korean was found through "
-            "fontconfig; text is not drawn. Install the Debian package fonts-noto-cjk.");
+            "no font covering Latin and Cyrillic was found through fontconfig; text is not "
+            "drawn. Install the Debian package fonts-noto-cjk.");
+}
+
+bool TextDrawer::CanDraw(const TextScript& script) {
+    if (!HasFont()) return false;
+    const unsigned needed = ScriptsNeededBy(script.fontLanguage);
+    return (faces_[FaceFor(script)].scripts & needed) == needed;
 }
 
 // One open per face: a CJK face costs milliseconds to open and megabytes to hold, once per
@@ -133,7 +186,7 @@ int TextDrawer::FaceFor(const TextScript& script) {
         if (r.family == script.fontFamily && r.language == script.fontLanguage) return r.face;
     // A font search costs milliseconds: once per face, when its first text is drawn.
     RegionalFace r{std::string(script.fontFamily), std::string(script.fontLanguage), 0};
-    FontFile found = FindFont(r.family, r.language);
+    FontFile found = FindFont(r.family, r.language, ScriptsNeededBy(r.language), config_);
     const bool same = found.path == faces_[0].path && found.index == faces_[0].index;
     if (!found.path.empty() && !same) {
         r.face = static_cast<int>(faces_.size());

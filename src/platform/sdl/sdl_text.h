@@ -1,12 +1,14 @@
 #pragma once
 // Text commands drawn with SDL2_ttf, in a font found through fontconfig that covers Latin,
 // Cyrillic, Japanese and Korean (Noto Sans CJK: the JP face by default, and the regional face
-// a text's script names, looked up when first drawn). A label is laid out and rasterized once,
-// in white, and kept as a texture; colour changes only tint it. Labels unused for a while are
-// freed. With no usable font the game runs on without text, after one error naming the
-// package to install.
+// a text's script names, looked up when first drawn). Without one, any sans face with Latin
+// and Cyrillic glyphs draws the alphabetic languages, and Japanese and Korean cannot be drawn. A
+// label is laid out and rasterized once, in white, and kept as a texture; colour changes only tint
+// it. Labels unused for a while are freed. With no usable font the game runs on without text, after
+// one error naming the package to install.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <map>
 #include <string>
@@ -22,14 +24,27 @@ namespace eng::sdl {
 
 class Draw2D;
 
+// The scripts a face has glyphs for.
+enum FontScripts : unsigned {
+    kLatinScript = 1,
+    kCyrillicScript = 2,
+    kJapaneseScript = 4,
+    kKoreanScript = 8,
+    kAlphabeticScripts = kLatinScript | kCyrillicScript,
+    kAllScripts = kAlphabeticScripts | kJapaneseScript | kKoreanScript,
+};
+
 struct FontFile {
     std::string path;
     int index = 0;
     std::string family;
+    unsigned scripts = 0;  // FontScripts
 };
-// Asks fontconfig for a face of `family` for `lang` ("ja", "ko") that has Latin, Cyrillic,
-// kana and hangul glyphs. Empty path when none does.
-FontFile FindFont(const std::string& family, const std::string& lang);
+// Asks fontconfig (`config`, or the current one when null) for the closest face to `family`
+// for `lang` ("ja", "ko", "en") with glyphs for every one of `scripts`. Empty path when none
+// has.
+FontFile FindFont(const std::string& family, const std::string& lang, unsigned scripts,
+                  FcConfig* config = nullptr);
 
 class TextDrawer {
   public:
@@ -40,10 +55,15 @@ class TextDrawer {
 
     // Whether a font was found (text is skipped otherwise).
     bool HasFont() const { return !faces_[0].path.empty(); }
-    // Any face that covers the four scripts will do; the family is a preference.
-    void UseFamily(const std::string& family);
+    // Any face that covers the four scripts will do, else one that covers Latin and
+    // Cyrillic; the family is a preference. `config` is the fontconfig set-up to search (the
+    // current one when null; tests hand their own), kept for the regional faces.
+    void UseFamily(const std::string& family, FcConfig* config = nullptr);
     // Sets the main face directly (an empty path = no font; tests of the missing-font path).
     void UseFaces(const FontFile& main);
+    // Whether text of this script has a face with its glyphs (Japanese and Korean need a CJK
+    // one).
+    bool CanDraw(const TextScript& script);
 
     void Draw(Draw2D& draw, const DrawCommand& c, const Affine& view, float pxPerUnit);
     // Frees labels not drawn for a while; call once per frame.
@@ -84,6 +104,7 @@ class TextDrawer {
     void Free(Label& l);
 
     SDL_Renderer* renderer_;
+    FcConfig* config_ = nullptr;
     std::vector<FontFile> faces_{1};  // 0: the main face, then the regional ones drawn so far
     struct RegionalFace {
         std::string family, language;

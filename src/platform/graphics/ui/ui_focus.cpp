@@ -7,6 +7,7 @@
 #include "platform/graphics/ui/canvas.h"
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_events.h"
+#include "platform/graphics/ui/ui_feedback.h"
 #include "platform/graphics/ui/ui_toggle.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -64,6 +65,7 @@ struct State {
     std::vector<std::pair<Handle<Canvas>, Handle<UIFocusable>>> remembered;
     std::optional<Press> press;
     std::optional<Hold> hold;
+    bool suspended = false;
 };
 
 State& S() {
@@ -283,14 +285,16 @@ void Move(FocusDirection dir) {
     Layer layer = TopLayer();
     const Candidate* from = FocusedOrShow(layer);
     if (!from) return;
-    if (UIFocusable* next = ExplicitNeighbour(*from->widget, dir); layer.Find(next)) {
-        Focus(next);
-        return;
+    UIFocusable* next = ExplicitNeighbour(*from->widget, dir);
+    if (!layer.Find(next)) {
+        std::vector<Rect> bounds;
+        for (const Candidate& c : layer.widgets) bounds.push_back(c.bounds);
+        const int i = FindFocusNeighbour(from->bounds, bounds, dir);
+        next = i >= 0 ? layer.widgets[i].widget : nullptr;
     }
-    std::vector<Rect> bounds;
-    for (const Candidate& c : layer.widgets) bounds.push_back(c.bounds);
-    if (int i = FindFocusNeighbour(from->bounds, bounds, dir); i >= 0)
-        Focus(layer.widgets[i].widget);
+    if (!next || next == from->widget) return;
+    Focus(next);
+    UIFeedback::FocusMoved();
 }
 
 void Back() {
@@ -305,8 +309,14 @@ void Back() {
     if (handler) handler->OnCancel();
 }
 
+void Suspend(bool suspended) {
+    S().suspended = suspended;
+    S().press.reset();
+    S().hold.reset();
+}
+
 void HandleKey(Key key, bool down) {
-    if (!Runtime::Exists()) return;
+    if (!Runtime::Exists() || S().suspended) return;
     const Source source{false, 0, static_cast<int>(key)};
     // The keypad's Enter arrives as Enter: the backend reads both as one key.
     if (auto dir = DirectionOf(key, kArrows))
@@ -318,7 +328,7 @@ void HandleKey(Key key, bool down) {
 }
 
 void HandlePadButton(int pad, GamepadButton button, bool down) {
-    if (!Runtime::Exists()) return;
+    if (!Runtime::Exists() || S().suspended) return;
     const Source source{true, Gamepads::DeviceId(pad), static_cast<int>(button)};
     if (auto dir = DirectionOf(button, kDpad))
         Steer(source, *dir, down);

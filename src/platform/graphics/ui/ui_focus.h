@@ -41,6 +41,9 @@ void Clear();
 // What the player's keys do, callable from code too.
 void Move(FocusDirection dir);
 void Back();
+// While a screen reads the next key or pad button itself (a control being rebound), the focus
+// takes none: no move, press or back.
+void Suspend(bool suspended);
 
 // --- routing (Input::Poll)
 void HandleKey(Key key, bool down);
