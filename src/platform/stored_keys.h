@@ -75,4 +75,10 @@ inline constexpr const char* kTouchButtons = "touch_buttons";
 inline constexpr const char* kChangeControlsTutorialPassed = "change_controls_tutorial_passed";
 inline constexpr const char* kGamepadTutorialPassed = "gamepad_tutorial_passed";
 
+// Int, a digest of the display and of what picks its OpenGL driver, and a flag, set when
+// OpenGL there was found to run on the CPU; absent: not yet asked. Owner: the SDL display
+// (sdl_gl_probe.h).
+inline constexpr const char* kGlProbeSetting = "gl-probe-setting";
+inline constexpr const char* kGlOnCpu = "isGlOnCpu";
+
 }  // namespace stored
