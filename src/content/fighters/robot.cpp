@@ -21,7 +21,7 @@ namespace {
 // "robot laser", at the laser's start.
 const SoundGroupsRegistration kRobotLaserSounds{"RobotLaserSounds"};
 
-constexpr float kLaserLength = 9;
+constexpr float kLaserLength = 16;  // across any arena: the fighters stand 11 apart
 constexpr float kLaserThickness = 0.3f;
 constexpr float kLaserSeconds = 0.5f;
 
