@@ -143,7 +143,11 @@ void AimingFighterInput::OnFrame() {
     if (fighter_->IsOnGround() && holdLeft_ < 0) levelling_ = false;
     const bool canJump = fighter_->CanJump() && holdLeft_ < 0;
     wander_ -= dt;
-    if (canJump && ShotComing()) {
+    const bool danger = ShotComing();
+    if (danger && holdLeft_ >= 0 && !fighter_->CanJump()) {
+        holdLeft_ = -1;  // a glide is a slow target: drop out of the shot's way
+        ReleaseJump();
+    } else if (canJump && danger) {
         Jump(eng::Random::Range(0.1f, 0.3f));
     } else if (canJump && opponent && fighter_->IsOnGround() &&
                opponent->entity().Position().y > me.y + 1.2f) {

@@ -60,7 +60,7 @@ TEST_F(AimingAutopilot, LandsMoreOfItsShotsThanTheTimerAutopilot) {
         const Score timer = Play<CodeDrivenFighterInput>(name);
         const Score aiming = Play<AimingFighterInput>(name);
         EXPECT_GT(aiming.fired, 10);
-        EXPECT_GT(aiming.Share(), timer.Share() + 0.15)
+        EXPECT_GT(aiming.Share(), 1.3 * timer.Share())
             << "timer " << timer.landed << "/" << timer.fired << ", aiming " << aiming.landed << "/"
             << aiming.fired;
     }

@@ -45,18 +45,17 @@ TEST_F(RobotLaser, TicksTheTargetInsideItWhateverElseIsInTheBeam) {
 
 TEST_F(RobotLaser, WhatLeavesTheBeamStopsTakingTicksAndTheLaserGoesWhenItsAnimationEnds) {
     InputOf(robot).PressShoot();
+    ASSERT_NE(Laser(), nullptr);
+    bool done = false;
+    eng::Subscription sub = Laser()->doneEvent.Subscribe([&] { done = true; });
     StepSeconds(0.15f);
-    const float before = Lost();
-    EXPECT_GT(before, 0);
+    EXPECT_GT(Lost(), 0);
     target.entity().SetPosition({2, 3});  // out of the beam, above it
     BodyOf(target).SetVelocity({0, 0});
     Step(2);
     const float left = Lost();
-    StepSeconds(0.2f);
-    EXPECT_EQ(Lost(), left);
-    bool done = false;
-    eng::Subscription sub = Laser()->doneEvent.Subscribe([&] { done = true; });
     ASSERT_TRUE(StepUntil([&] { return Laser() == nullptr; }, 120));
+    EXPECT_EQ(Lost(), left);
     EXPECT_TRUE(done);
     EXPECT_EQ(dynamic_cast<FighterRobot&>(robot).currentLaser, nullptr);
 }

@@ -79,9 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SniperRifle : public RosterArena {};
 
-TEST_F(SniperRifle, SwingsThirtyDegreesEachWayAndReloadsWithTheReloadSound) {
+TEST_F(SniperRifle, SwingsItsAngleEachWayAndReloadsWithTheReloadSound) {
     Fighter& sniper = Spawn("Sniper", Side::left, {-6, -1.9f});
-    eng::Entity& gun = *sniper.GetComponent<FighterSniper>()->gunTr;
+    auto& swing = *sniper.GetComponent<FighterSniper>();
+    swing.rotateAngle = 30;
+    eng::Entity& gun = *swing.gunTr;
     float lowest = 0, highest = 0;
     for (int i = 0; i < 400; ++i) {  // over a whole swing of 2 pi seconds
         Step();

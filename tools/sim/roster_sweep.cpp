@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
@@ -187,23 +186,38 @@ int RunSweep(const SweepOptions& o) {
     return 0;
 }
 
+// Each file holds one or more JSON lines, one per shard (as a batch engine gathers them).
 int MergeSweeps(const std::vector<std::string>& files, bool json) {
     SweepTally all;
+    int shards = 0;
     for (const std::string& file : files) {
         std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-        SweepTally one;
-        std::string error;
-        if (!in || j.is_discarded() || !j.contains("roster") ||
-            !SweepTally::FromJson(j["roster"], one, error)) {
-            std::fprintf(stderr,
-                         "crate-duel-sim: %s is not the --json output of a roster run%s%s\n",
-                         file.c_str(), error.empty() ? "" : ": ", error.c_str());
+        if (!in) {
+            std::fprintf(stderr, "crate-duel-sim: cannot read %s\n", file.c_str());
             return 2;
         }
-        all.Add(one);
+        int lineNumber = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++lineNumber;
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+            SweepTally one;
+            std::string error;
+            if (j.is_discarded() || !j.contains("roster") ||
+                !SweepTally::FromJson(j["roster"], one, error)) {
+                std::fprintf(stderr,
+                             "crate-duel-sim: %s:%d is not a line of a roster run's --json "
+                             "output%s%s\n",
+                             file.c_str(), lineNumber, error.empty() ? "" : ": ", error.c_str());
+                return 2;
+            }
+            all.Add(one);
+            ++shards;
+        }
+    }
+    if (shards == 0) {
+        std::fprintf(stderr, "crate-duel-sim: nothing to merge\n");
+        return 2;
     }
     Print(all, json);
     return 0;

@@ -17,7 +17,7 @@ const FighterRegistration kFox{{
     .stats = {.name = "Fox",
               .defaultUnlock = false,
               .jumpsAmountData = {3},
-              .reloadDurationData = {0.4f},
+              .reloadDurationData = {0.38f},
               .accuracyData = {0.12f},
               .maxHealthData = {3},
               .bulletSpeedData = {12},

@@ -22,8 +22,8 @@ namespace {
 const SoundGroupsRegistration kRobotLaserSounds{"RobotLaserSounds"};
 
 constexpr float kLaserLength = 16;  // across any arena: the fighters stand 11 apart
-constexpr float kLaserThickness = 0.3f;
-constexpr float kLaserSeconds = 0.5f;
+constexpr float kLaserThickness = 1.0f;
+constexpr float kLaserSeconds = 0.3f;
 
 std::shared_ptr<const eng::AnimatorController> LaserController() {
     static auto controller = [] {
@@ -84,7 +84,7 @@ const FighterRegistration kRobot{{
     .stats = {.name = "Robot",
               .defaultUnlock = false,
               .jumpsAmountData = {2},
-              .reloadDurationData = {0.6f},
+              .reloadDurationData = {1.4f},
               .accuracyData = {0.05f},
               .maxHealthData = {4},
               .bulletSpeedData = {15},

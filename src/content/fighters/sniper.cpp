@@ -54,7 +54,7 @@ const FighterRegistration kSniper{{
     .stats = {.name = "Sniper",
               .defaultUnlock = false,
               .jumpsAmountData = {2},
-              .reloadDurationData = {0.9f},
+              .reloadDurationData = {1.1f},
               .accuracyData = {0.02f},
               .maxHealthData = {3},
               .bulletSpeedData = {22},
