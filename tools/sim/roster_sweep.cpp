@@ -1,6 +1,7 @@
 #include "roster_sweep.h"
 
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,10 +81,11 @@ Outcome Play(const SweepOptions& o, const PlannedMatch& m, int index) {
     return {index, static_cast<std::int8_t>(!r.finished ? 2 : r.winner == Side::left ? 0 : 1)};
 }
 
-// The worker's share: every jobs-th match of the slice, from its own offset.
-[[noreturn]] void Work(const SweepOptions& o, const std::vector<PlannedMatch>& plan, int begin,
-                       int end, int worker, int fd) {
-    for (int i = begin + worker; i < end; i += o.jobs) {
+// Each worker takes the next unplayed match from a counter the workers share, so one that
+// drew long matches does not hold the others up at the end.
+[[noreturn]] void Work(const SweepOptions& o, const std::vector<PlannedMatch>& plan, int end,
+                       int* next, int fd) {
+    for (int i; (i = __atomic_fetch_add(next, 1, __ATOMIC_RELAXED)) < end;) {
         const Outcome out = Play(o, plan[i], i);
         if (write(fd, &out, sizeof out) != static_cast<ssize_t>(sizeof out)) _exit(1);
     }
@@ -96,6 +98,11 @@ bool PlayAll(const SweepOptions& o, const std::vector<PlannedMatch>& plan, int b
              std::vector<Outcome>& outcomes) {
     std::fflush(stdout);
     std::fflush(stderr);
+    void* shared =
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return false;
+    int* next = static_cast<int*>(shared);
+    *next = begin;
     std::vector<pollfd> pipes;
     std::vector<pid_t> workers;
     for (int w = 0; w < o.jobs; ++w) {
@@ -106,7 +113,7 @@ bool PlayAll(const SweepOptions& o, const std::vector<PlannedMatch>& plan, int b
         if (pid == 0) {
             close(fds[0]);
             for (const pollfd& p : pipes) close(p.fd);
-            Work(o, plan, begin, end, w, fds[1]);
+            Work(o, plan, end, next, fds[1]);
         }
         close(fds[1]);
         pipes.push_back({fds[0], POLLIN, 0});
@@ -141,6 +148,7 @@ bool PlayAll(const SweepOptions& o, const std::vector<PlannedMatch>& plan, int b
         waitpid(pid, &status, 0);
         ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
+    munmap(shared, sizeof(int));
     return ok && static_cast<int>(outcomes.size()) == end - begin;
 }
 
