@@ -39,7 +39,9 @@ AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& opt
     runtime.LoadSceneNow(sceneName);
     for (Player* p : runtime.scene().FindAll<Player>()) {
         IPlayerControls* person = p->Controls();
-        p->UseControls(p->entity().AddComponent<CodeDrivenPlayerControls>());
+        auto& controls = p->entity().AddComponent<CodeDrivenPlayerControls>();
+        controls.aiming = options.aimingBot;
+        p->UseControls(controls);
         if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
     }
     const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);

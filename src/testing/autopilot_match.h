@@ -14,6 +14,7 @@ namespace cd {
 struct AutopilotMatchOptions {
     float fps = 60;          // frames per game second
     float maxSeconds = 600;  // a cap on the game seconds of the match
+    bool aimingBot = false;  // the people played by the aiming autopilot, not the timer one
     // Called after every frame (measurements, tests that stop a match midway).
     std::function<void()> afterFrame;
 };

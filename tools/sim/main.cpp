@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "content/arenas/arena_list.h"
@@ -24,8 +25,10 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "roster_sweep.h"
 #include "services/analytics/game_service.h"
 #include "supershots/supershot.h"
+#include "sweep_flags.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
@@ -38,6 +41,9 @@ struct Options {
     float maxSeconds = 600;
     float fps = 60;
     std::string story;  // empty: vs matches
+    bool aimingBot = false;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int shard = 1, shards = 1;
     // The vs fighters and arena; none: the authored defaults.
     const eng::Template* leftFighter = nullptr;
     const eng::Template* rightFighter = nullptr;
@@ -62,6 +68,17 @@ void PrintHelp() {
         "  --perks          before each match the left side (the person in story) buys and\n"
         "                   equips perks with its coins; the summary gains the coins spent\n"
         "                   and the perks used\n"
+        "  --bot timer|aim  the autopilot that plays the people: presses on timers, or aims,\n"
+        "                   dodges and uses its fighter's ability (timer)\n"
+        "  --roster         every ordered pair of the roster on every versus arena (or on\n"
+        "                   --arena), --matches of each on each arena; prints the matrix of\n"
+        "                   win rates with 95 % intervals, each fighter's overall rate and\n"
+        "                   the pairs outside 40-60 %\n"
+        "  --json           the roster's table as one JSON object (with the raw counts)\n"
+        "  --jobs N         roster matches on N worker processes (the machine's cores); the\n"
+        "                   table is the same whatever N is\n"
+        "  --shard I/N      play only the I-th of N equal slices of the roster's matches\n"
+        "  --merge FILE...  join the --json outputs of shards into one table\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. One program at a time uses a\n"
@@ -94,6 +111,20 @@ bool Parse(int argc, char** argv, Options& o) {
              to.leftFighter = cd::content::Roster().TemplateNamed(v.substr(0, comma));
              to.rightFighter = cd::content::Roster().TemplateNamed(v.substr(comma + 1));
              return to.leftFighter && to.rightFighter;
+         }},
+        {"--jobs", "a whole number from 1 to 256",
+         [](std::string_view v, Options& to) { return ParseNumber(v, 1, 256, to.jobs); }},
+        {"--shard", "I/N, as in 2/8, with I from 1 to N",
+         [](std::string_view v, Options& to) {
+             const std::size_t slash = v.find('/');
+             return slash != std::string_view::npos &&
+                    ParseNumber(v.substr(slash + 1), 1, 100000, to.shards) &&
+                    ParseNumber(v.substr(0, slash), 1, to.shards, to.shard);
+         }},
+        {"--bot", "timer or aim",
+         [](std::string_view v, Options& to) {
+             to.aimingBot = v == "aim";
+             return v == "aim" || v == "timer";
          }},
         {"--arena", "an arena's name, as in SkyFort",
          [](std::string_view v, Options& to) {
@@ -167,8 +198,10 @@ std::string PerkFigures(const cd::PerkShopper& shopper) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const cd::sim::SweepFlags sweep = cd::sim::TakeSweepFlags(argc, argv);
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
+    if (sweep.merge) return cd::sim::MergeSweeps(sweep.mergeFiles, sweep.json);
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
 
@@ -184,6 +217,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Random::Seed(opt.seed);
+    if (sweep.roster) {
+        const int code = cd::sim::RunSweep({.seed = opt.seed,
+                                            .matchesPerArena = opt.matches,
+                                            .arena = opt.arena ? opt.arena->name : "",
+                                            .maxSeconds = opt.maxSeconds,
+                                            .fps = opt.fps,
+                                            .aimingBot = opt.aimingBot,
+                                            .jobs = opt.jobs,
+                                            .shard = opt.shard,
+                                            .shards = opt.shards,
+                                            .json = sweep.json});
+        eng::Settings::Instance().Reset();
+        eng::Log::CloseFile();
+        return code;
+    }
     // Its matches report like the game's, into its home, when consent is stored there.
     eng::net::InstallCurl();
     cd::InstallGameAnalytics();
@@ -217,6 +265,7 @@ int main(int argc, char** argv) {
         cd::AutopilotMatchOptions mo;
         mo.fps = opt.fps;
         mo.maxSeconds = opt.maxSeconds;
+        mo.aimingBot = opt.aimingBot;
         // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
         mo.afterFrame = [&] {
             matchPhysics = eng::Physics().TotalStepSeconds();
