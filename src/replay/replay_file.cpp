@@ -11,21 +11,6 @@ constexpr std::string_view kMagic = "CDRP";
 enum Tag : std::uint8_t { kStep = 0x40, kFrames = 0x41, kCheck = 0x42, kEnd = 0x43 };
 constexpr std::uint8_t kEarlierBit = 0x08, kRightBit = 0x10, kUpdateBit = 0x20, kKindMask = 0x07;
 
-std::uint32_t Crc32(std::string_view bytes) {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t crc = 0xffffffffu;
-    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xff] ^ (crc >> 8);
-    return crc ^ 0xffffffffu;
-}
-
 struct Writer {
     std::string out;
     void U8(std::uint8_t v) { out.push_back(static_cast<char>(v)); }
@@ -63,6 +48,7 @@ struct Reader {
         std::uint32_t v = 0;
         for (int shift = 0; ok && shift < 35; shift += 7) {
             const std::uint8_t b = U8();
+            if (shift == 28 && b > 0x0f) break;  // more than 32 bits
             v |= std::uint32_t{b & 0x7fu} << shift;
             if (!(b & 0x80)) return v;
         }
@@ -153,6 +139,21 @@ bool ReadRecords(Reader& r, std::vector<Record>& records) {
 }
 
 }  // namespace
+
+std::uint32_t Crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t crc = 0xffffffffu;
+    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffffu;
+}
 
 std::string_view BuildVersion() {
     return CRATE_DUEL_VERSION;

@@ -92,12 +92,17 @@ struct Replay {
     eng::Random::State random{};
     MatchDescription match;
     std::vector<Record> records;
+
+    bool operator==(const Replay&) const = default;
 };
 
 std::string Encode(const Replay& replay);
 // Reads a whole file; nothing, with a reason fit for the player in `error`, when it is not a
 // whole, intact replay. It checks the format and the CRC, not the build.
 std::optional<Replay> Decode(std::string_view bytes, std::string& error);
+
+// The file's check sum (the IEEE CRC-32).
+std::uint32_t Crc32(std::string_view bytes);
 
 // The running game's version, which every new replay carries.
 std::string_view BuildVersion();

@@ -12,6 +12,8 @@
 #include "replay/match_check.h"
 #include "replay/playback.h"
 #include "replay/recorder.h"
+#include "replay/replay_store.h"
+#include "support/harness.h"
 #include "testing/autopilot_match.h"
 
 namespace cd::replay {
@@ -183,6 +185,24 @@ TEST_F(ReplayTest, RefusesWhatIsNotAWholeReplayOfThisBuild) {
     old.build = "0.0.1";
     EXPECT_NE(BuildRefusal(*Decode(Encode(old), error)).find("version 0.0.1"), std::string::npos);
     EXPECT_EQ(BuildRefusal(replay), "");
+}
+
+TEST_F(ReplayTest, TheDataDirectoryKeepsTheLastTwentyMatches) {
+    testing_support::TempDir home;
+    Replay replay;
+    std::string error;
+    std::filesystem::path newest;
+    for (int match = 0; match < kKept + 3; ++match) {
+        replay.records = {Record::Frames(static_cast<std::uint32_t>(match) + 1)};
+        newest = KeepReplay(home.path(), replay, error);
+        ASSERT_FALSE(newest.empty()) << error;
+    }
+    const std::vector<std::filesystem::path> kept = KeptReplays(home.path());
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(kKept));
+    EXPECT_EQ(kept.back(), newest);
+    const std::optional<Replay> oldest = ReadReplayFile(kept.front(), error);
+    ASSERT_TRUE(oldest) << error;
+    EXPECT_EQ(oldest->records, std::vector<Record>{Record::Frames(4)}) << "the first three went";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "replay_files.h"
 #include "services/analytics/game_service.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
@@ -39,6 +40,7 @@ struct Options {
     const eng::Template* leftFighter = nullptr;
     const eng::Template* rightFighter = nullptr;
     const eng::Template* arena = nullptr;
+    cd::sim::ReplayFiles replays;
 };
 
 void PrintHelp() {
@@ -55,6 +57,9 @@ void PrintHelp() {
         "  --fighters L,R   the vs fighters by name, left then right (the first two of the\n"
         "                   roster); the same name twice plays a mirror match\n"
         "  --arena NAME     the vs arena by name (the first of the arena list)\n"
+        "  --record FILE    records the match (one only) to FILE, for --replay\n"
+        "  --replay FILE    plays the recorded match of FILE instead, checking as it goes that\n"
+        "                   it plays as recorded, and prints the recorded run's match line\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. One program at a time uses a\n"
@@ -92,6 +97,10 @@ bool Parse(int argc, char** argv, Options& o) {
          [](std::string_view v, Options& to) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
+        {"--record", "a file to write",
+         [](std::string_view v, Options& to) { return !(to.replays.record = v).empty(); }},
+        {"--replay", "a replay file",
+         [](std::string_view v, Options& to) { return !(to.replays.replay = v).empty(); }},
     };
     return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
@@ -155,8 +164,16 @@ int main(int argc, char** argv) {
     if (opt.arena) cd::content::TheMatchSetup().vsLevelInst = opt.arena;
 
     std::string planError;
-    const std::vector<const cd::BossLevelData*> plan =
-        cd::PlanMatches(opt.story, opt.matches, planError);
+    std::vector<const cd::BossLevelData*> plan = cd::PlanMatches(opt.story, opt.matches, planError);
+    if (!opt.replays.record.empty() && plan.size() > 1) {
+        std::fprintf(stderr, "crate-duel-sim: --record records one match, not %zu\n", plan.size());
+        return 2;
+    }
+    if (!opt.replays.Load(planError)) {
+        std::fprintf(stderr, "crate-duel-sim: %s\n", planError.c_str());
+        return 1;
+    }
+    if (opt.replays.Playing()) plan = {opt.replays.Level()};
     if (plan.empty()) {
         std::fprintf(stderr, "crate-duel-sim: %s\n", planError.c_str());
         return 2;
@@ -168,7 +185,8 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
     const auto start = Clock::now();
-    for (int m = 1; m <= static_cast<int>(plan.size()); ++m) {
+    std::string replayError;
+    for (int m = 1; m <= static_cast<int>(plan.size()) && replayError.empty(); ++m) {
         const cd::BossLevelData* level = plan[m - 1];
         double matchPhysics = 0;
         cd::AutopilotMatchOptions mo;
@@ -176,6 +194,7 @@ int main(int argc, char** argv) {
         mo.maxSeconds = opt.maxSeconds;
         // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
         mo.afterFrame = [&] { matchPhysics = eng::Physics().TotalStepSeconds(); };
+        opt.replays.Hook(mo);
         const cd::AutopilotMatchResult r =
             level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
         personWins += level && r.finished && r.winner == cd::Side::left;
@@ -196,6 +215,8 @@ int main(int argc, char** argv) {
                 ? (", \"furthest_stage\": " + std::to_string(r.furthestStage)).c_str()
                 : "");
         std::fflush(stdout);
+        if (!opt.replays.Finish(replayError))
+            std::fprintf(stderr, "crate-duel-sim: %s\n", replayError.c_str());
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     // How many matches reached each stage of a boss that has stages, from stage 1.
@@ -219,5 +240,5 @@ int main(int argc, char** argv) {
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();
-    return 0;
+    return replayError.empty() ? 0 : 1;
 }
