@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
     // The game may quit itself (a menu's quit): it is started again until the events are sent.
     int code = 0;
     while (!monkey.Done() && code == 0) code = eng::sdl::RunGame(game, cd::kFirstScene);
+    theMonkey = nullptr;  // a report from here on (a leak check at exit) is after every event
     eng::Log::SetSink({});
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
