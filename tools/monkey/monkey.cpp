@@ -170,18 +170,17 @@ void Monkey::Pad() {
             virtualPad_ = -1;
             return;
         }
-        virtualPad_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
+        // The button and axis masks let SDL map it as a gamepad, so the game opens it as one.
+        SDL_VirtualJoystickDesc pad{};
+        pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+        pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        pad.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        pad.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        pad.name = "Monkey pad";
+        virtualPad_ = SDL_JoystickAttachVirtualEx(&pad);
         if (virtualPad_ < 0) return;
-        // Its buttons in SDL's controller order, so the game opens it as a gamepad.
-        char guid[33];
-        SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(virtualPad_), guid, sizeof guid);
-        SDL_GameControllerAddMapping(
-            (std::string(guid) +
-             ",Monkey pad,a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,leftstick:b7,"
-             "rightstick:b8,leftshoulder:b9,rightshoulder:b10,dpup:b11,dpdown:b12,dpleft:b13,"
-             "dpright:b14,")
-                .c_str());
         padJoystick_ = SDL_JoystickOpen(virtualPad_);
         return;
     }
