@@ -2,7 +2,7 @@
 // that is damaged, cut short, from another build or out of step is refused, never played on.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 
 #include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
@@ -53,7 +53,7 @@ class ReplayTest : public ::testing::Test {
         std::optional<Recorder> recorder;
         AutopilotMatchOptions o;
         o.fps = fps;
-        o.maxSeconds = 45;
+        o.maxSeconds = 120;  // a story match ends by itself, after its boss has shown its stages
         o.beforeLoad = [&] { recorder.emplace(); };
         o.beforeFirstFrame = [&](eng::Runtime& rt) { recorder->Attach(rt); };
         o.afterFrame = [&] {
@@ -130,16 +130,13 @@ TEST_F(ReplayTest, PlaysBackFrameForFrameAtAnyFrameRate) {
 TEST_F(ReplayTest, ADriftingMatchStopsAtTheFirstCheckAfterIt) {
     Replay replay;
     RecordMatch(nullptr, 60, replay);
-    // Dropping one shot halfway makes the rest of the match differ from the recording.
-    std::size_t shots = 0, dropAt = 0;
-    for (const Record& r : replay.records)
-        shots += r.type == Record::command && r.cmd.kind == Command::shoot;
-    for (std::size_t i = 0, seen = 0; i < replay.records.size(); ++i)
-        if (replay.records[i].type == Record::command &&
-            replay.records[i].cmd.kind == Command::shoot && ++seen == shots / 2)
-            dropAt = i;
-    ASSERT_GT(dropAt, 0u);
-    replay.records.erase(replay.records.begin() + static_cast<long>(dropAt));
+    // Without the shots of its second half the rest of the match differs from the recording.
+    const auto half = replay.records.begin() + static_cast<long>(replay.records.size() / 2);
+    const auto dropped = std::remove_if(half, replay.records.end(), [](const Record& r) {
+        return r.type == Record::command && r.cmd.kind == Command::shoot;
+    });
+    ASSERT_NE(dropped, replay.records.end());
+    replay.records.erase(dropped, replay.records.end());
     std::string error;
     const Played played = PlayBack(nullptr, Encode(replay), error);
     EXPECT_TRUE(error.starts_with("replay out of step at ")) << error;
