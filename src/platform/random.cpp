@@ -7,7 +7,7 @@ namespace {
 
 // xoshiro128**-style generator, seeded through splitmix64.
 struct Generator {
-    std::uint32_t s[4];
+    State s;
     void Seed(std::uint64_t seed) {
         for (auto& word : s) {
             seed += 0x9e3779b97f4a7c15ull;
@@ -31,6 +31,11 @@ struct Generator {
     }
 };
 
+// A draw as a float in [0, 1], both ends included.
+float UnitFloat(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) / static_cast<float>((1u << 24) - 1);
+}
+
 Generator& Gen() {
     static Generator g = [] {
         Generator x{};
@@ -46,8 +51,29 @@ void Seed(std::uint64_t seed) {
     Gen().Seed(seed);
 }
 
+State GetState() {
+    return Gen().s;
+}
+
+void SetState(const State& state) {
+    Gen().s = state;
+}
+
+void Stream::Seed(std::uint64_t seed) {
+    Generator g{};
+    g.Seed(seed);
+    s_ = g.s;
+}
+
+float Stream::Range(float min, float max) {
+    Generator g{s_};
+    const float value = min + (max - min) * UnitFloat(g.Next());
+    s_ = g.s;
+    return value;
+}
+
 float Value() {
-    return static_cast<float>(Gen().Next() >> 8) / static_cast<float>((1u << 24) - 1);
+    return UnitFloat(Gen().Next());
 }
 
 float Range(float min, float max) {

@@ -40,8 +40,8 @@ eng::Vec2 VelocityOf(const eng::Entity& e) {
 void AimingFighterInput::OnStart() {
     fighter_ = GetComponent<Fighter>();
     weapon_ = GetComponent<ReloadingWeapon>();
-    reaction_ = eng::Random::Range(minReaction, maxReaction);
-    wander_ = eng::Random::Range(rhythm.minJumpGap, rhythm.maxJumpGap) * 2;
+    reaction_ = DrawWhim(whims, minReaction, maxReaction);
+    wander_ = DrawWhim(whims, rhythm.minJumpGap, rhythm.maxJumpGap) * 2;
 }
 
 // Looked up again only once the last one is gone, and then at most every few frames: a scan
@@ -148,14 +148,14 @@ void AimingFighterInput::OnFrame() {
         holdLeft_ = -1;  // a glide is a slow target: drop out of the shot's way
         ReleaseJump();
     } else if (canJump && danger) {
-        Jump(eng::Random::Range(0.1f, 0.3f));
+        Jump(DrawWhim(whims, 0.1f, 0.3f));
     } else if (canJump && opponent && fighter_->IsOnGround() &&
                opponent->entity().Position().y > me.y + 1.2f) {
         Jump(0.6f);  // a full jump, up to the opponent's level
         levelling_ = true;
     } else if (canJump && wander_ <= 0) {
-        wander_ = eng::Random::Range(rhythm.minJumpGap, rhythm.maxJumpGap) * 2;
-        Jump(eng::Random::Range(rhythm.minJumpHold, rhythm.maxJumpHold));
+        wander_ = DrawWhim(whims, rhythm.minJumpGap, rhythm.maxJumpGap) * 2;
+        Jump(DrawWhim(whims, rhythm.minJumpHold, rhythm.maxJumpHold));
     } else if (holdLeft_ < 0 && !fighter_->CanJump() && GetComponent<FighterBlimp>() && opponent &&
                opponent->entity().Position().y > me.y - 0.5f) {
         Jump(0.4f);  // the blimp glides to stay up level with the opponent
@@ -171,7 +171,7 @@ void AimingFighterInput::OnFrame() {
         if (planned || aimedFor_ >= reaction_) {
             PressShoot();
             aimedFor_ = 0;
-            reaction_ = eng::Random::Range(minReaction, maxReaction);
+            reaction_ = DrawWhim(whims, minReaction, maxReaction);
         }
     } else {
         aimedFor_ = 0;

@@ -1,6 +1,7 @@
 #include "testing/autopilot_match.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "bosses/boss_father.h"
@@ -15,6 +16,7 @@
 #include "core/player_controls.h"
 #include "core/scene_names.h"
 #include "core/score_man.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "testing/code_driven_player_controls.h"
@@ -36,17 +38,28 @@ AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& opt
 
     AutopilotMatchResult result;
     eng::Runtime runtime;
+    if (options.beforeLoad) options.beforeLoad();
+    // The autopilot's whims are drawn apart from the game's stream, so the match plays back
+    // from its commands alone; seeded from that stream as the match starts.
+    std::array<eng::Random::Stream, 2> whims;
+    const eng::Random::State state = eng::Random::GetState();
+    for (int side = 0; side < 2; ++side)
+        whims[side].Seed((std::uint64_t{state[side]} << 32 | state[side + 2]) + side);
     runtime.LoadSceneNow(sceneName);
     for (Player* p : runtime.scene().FindAll<Player>()) {
         IPlayerControls* person = p->Controls();
         auto& controls = p->entity().AddComponent<CodeDrivenPlayerControls>();
         controls.aiming = options.aimingBot;
+        controls.whims = &whims[static_cast<int>(p->side)];
         p->UseControls(controls);
         if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
     }
+    if (options.beforeFirstFrame) options.beforeFirstFrame(runtime);
     const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
     while (!finished() && eng::Time::time < options.maxSeconds) {
-        runtime.Frame(dt);
+        const float step = options.frameStep ? options.frameStep() : dt;
+        if (step < 0) break;
+        runtime.Frame(step);
         ++result.frames;
         if (options.afterFrame) options.afterFrame();
     }

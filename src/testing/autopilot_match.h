@@ -9,6 +9,10 @@
 
 #include "core/side.h"
 
+namespace eng {
+class Runtime;
+}
+
 namespace cd {
 
 struct AutopilotMatchOptions {
@@ -17,6 +21,13 @@ struct AutopilotMatchOptions {
     bool aimingBot = false;  // the people played by the aiming autopilot, not the timer one
     // Called after every frame (measurements, tests that stop a match midway).
     std::function<void()> afterFrame;
+    // Called as the match is set up, just before its scene loads (a recorder takes the
+    // random state there), and once the sides are handed to code, before the first frame
+    // (a recorder listens to them, a replay takes them over).
+    std::function<void()> beforeLoad;
+    std::function<void(eng::Runtime&)> beforeFirstFrame;
+    // Each frame's step in real seconds; none: 1 / fps. A step < 0 ends the match.
+    std::function<float()> frameStep;
 };
 
 struct AutopilotMatchResult {

@@ -1,6 +1,5 @@
 #include "testing/code_driven_fighter_input.h"
 
-#include "platform/random.h"
 #include "platform/time.h"
 
 namespace cd {
@@ -9,8 +8,8 @@ void CodeDrivenFighterInput::TurnOn() {
     isOn = true;
     holdTimer_ = supershotTimer_ = -1;
     if (!autoplay) return;
-    shootTimer_ = eng::Random::Range(rhythm.minShootGap, rhythm.maxShootGap);
-    jumpTimer_ = eng::Random::Range(rhythm.minJumpGap, rhythm.maxJumpGap);
+    shootTimer_ = DrawWhim(whims, rhythm.minShootGap, rhythm.maxShootGap);
+    jumpTimer_ = DrawWhim(whims, rhythm.minJumpGap, rhythm.maxJumpGap);
 }
 
 void CodeDrivenFighterInput::TurnOff() {
@@ -43,15 +42,15 @@ void CodeDrivenFighterInput::OnFrame() {
     }
     jumpTimer_ -= dt;
     if (jumpTimer_ <= 0 && holdTimer_ < 0) {
-        jumpTimer_ = eng::Random::Range(rhythm.minJumpGap, rhythm.maxJumpGap);
-        holdTimer_ = eng::Random::Range(rhythm.minJumpHold, rhythm.maxJumpHold);
+        jumpTimer_ = DrawWhim(whims, rhythm.minJumpGap, rhythm.maxJumpGap);
+        holdTimer_ = DrawWhim(whims, rhythm.minJumpHold, rhythm.maxJumpHold);
         PressJump();
     }
     // The jump may have turned the source off (a death), so check again.
     if (!isOn) return;
     shootTimer_ -= dt;
     if (shootTimer_ <= 0) {
-        shootTimer_ = eng::Random::Range(rhythm.minShootGap, rhythm.maxShootGap);
+        shootTimer_ = DrawWhim(whims, rhythm.minShootGap, rhythm.maxShootGap);
         PressShoot();
     }
     if (isOn) PlanSupershot(dt);
@@ -64,7 +63,7 @@ void CodeDrivenFighterInput::PlanSupershot(float dt) {
         return;
     }
     if (supershotTimer_ < 0)
-        supershotTimer_ = eng::Random::Range(rhythm.minSupershotDelay, rhythm.maxSupershotDelay);
+        supershotTimer_ = DrawWhim(whims, rhythm.minSupershotDelay, rhythm.maxSupershotDelay);
     supershotTimer_ -= dt;
     if (supershotTimer_ >= 0) return;
     UseSupershot();

@@ -5,9 +5,15 @@
 // scene. Every draw comes from the one eng::Random source, so a seed replays a match.
 #include "core/fighter_input.h"
 #include "platform/component.h"
+#include "platform/random.h"
 #include "supershots/supershot_variable.h"
 
 namespace cd {
+
+// A draw from `own` when there is one, else from the game's stream.
+inline float DrawWhim(eng::Random::Stream* own, float min, float max) {
+    return own ? own->Range(min, max) : eng::Random::Range(min, max);
+}
 
 class CodeDrivenFighterInput : public eng::Component, public IFighterInput {
   public:
@@ -27,6 +33,9 @@ class CodeDrivenFighterInput : public eng::Component, public IFighterInput {
     Autoplay rhythm;
     // The side's slot that fires next; autoplay uses what lands in it. None: it never fires.
     const SupershotVariable* supershotSlot = nullptr;
+    // Where autoplay draws its timings; none: the game's stream. A replayed match has no
+    // autopilot, so a recorded one must draw from a stream of its own.
+    eng::Random::Stream* whims = nullptr;
 
     bool isOn = false;
     Side side = Side::left;

@@ -2,7 +2,6 @@
 
 #include "content/match_assets.h"
 #include "platform/entity.h"
-#include "platform/random.h"
 #include "platform/time.h"
 #include "testing/aiming_fighter_input.h"
 
@@ -19,12 +18,13 @@ IFighterInput& CodeDrivenPlayerControls::AttachFighterInput(eng::Entity& fighter
     input.autoplay = !aiming;
     input.rhythm = rhythm;
     input.supershotSlot = &content::Slots(side).current;
+    input.whims = whims;
     return input;
 }
 
 void CodeDrivenPlayerControls::OnFrame() {
     if (!spawnEnabled_) return;
-    if (wait_ < 0) wait_ = eng::Random::Range(minRespawnDelay, maxRespawnDelay);
+    if (wait_ < 0) wait_ = DrawWhim(whims, minRespawnDelay, maxRespawnDelay);
     wait_ -= eng::Time::deltaTime;
     // A press the Player cannot take yet (the arena still loading) is tried again later.
     if (wait_ < 0) spawnPressedEvent.Raise();

@@ -14,6 +14,8 @@ class CodeDrivenPlayerControls : public eng::Component, public IPlayerControls {
     float minRespawnDelay = 0.3f, maxRespawnDelay = 1.5f;
     CodeDrivenFighterInput::Autoplay rhythm;
     bool aiming = false;  // the aiming autopilot instead of the timer one
+    // Where the respawn delays and the fighters' autoplay draw; none: the game's stream.
+    eng::Random::Stream* whims = nullptr;
 
     void SetSpawnEnabled(bool on) override;
     bool SpawnEnabled() const override { return spawnEnabled_; }

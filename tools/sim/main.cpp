@@ -25,6 +25,7 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "replay_files.h"
 #include "roster_sweep.h"
 #include "services/analytics/game_service.h"
 #include "supershots/supershot.h"
@@ -49,6 +50,7 @@ struct Options {
     const eng::Template* rightFighter = nullptr;
     const eng::Template* arena = nullptr;
     bool perks = false;  // the left side (the person, in story) shops before each match
+    cd::sim::ReplayFiles replays;
 };
 
 void PrintHelp() {
@@ -79,6 +81,9 @@ void PrintHelp() {
         "                   table is the same whatever N is\n"
         "  --shard I/N      play only the I-th of N equal slices of the roster's matches\n"
         "  --merge FILE...  join the --json outputs of shards into one table\n"
+        "  --record FILE    records the match (one only) to FILE, for --replay\n"
+        "  --replay FILE    plays the recorded match of FILE instead, checking as it goes that\n"
+        "                   it plays as recorded, and prints the recorded run's match line\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. One program at a time uses a\n"
@@ -131,6 +136,10 @@ bool Parse(int argc, char** argv, Options& o) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
         {"--perks", "", [](std::string_view, Options& to) { return to.perks = true; }, false},
+        {"--record", "a file to write",
+         [](std::string_view v, Options& to) { return !(to.replays.record = v).empty(); }},
+        {"--replay", "a replay file",
+         [](std::string_view v, Options& to) { return !(to.replays.replay = v).empty(); }},
     };
     return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
@@ -243,8 +252,16 @@ int main(int argc, char** argv) {
     if (opt.arena) cd::content::TheMatchSetup().vsLevelInst = opt.arena;
 
     std::string planError;
-    const std::vector<const cd::BossLevelData*> plan =
-        cd::PlanMatches(opt.story, opt.matches, planError);
+    std::vector<const cd::BossLevelData*> plan = cd::PlanMatches(opt.story, opt.matches, planError);
+    if (!opt.replays.record.empty() && plan.size() > 1) {
+        std::fprintf(stderr, "crate-duel-sim: --record records one match, not %zu\n", plan.size());
+        return 2;
+    }
+    if (!opt.replays.Load(planError)) {
+        std::fprintf(stderr, "crate-duel-sim: %s\n", planError.c_str());
+        return 1;
+    }
+    if (opt.replays.Playing()) plan = {opt.replays.Level()};
     if (plan.empty()) {
         std::fprintf(stderr, "crate-duel-sim: %s\n", planError.c_str());
         return 2;
@@ -258,7 +275,8 @@ int main(int argc, char** argv) {
     double totalGame = 0, physicsWall = 0;
     const auto start = Clock::now();
     cd::PerkShopper shopper;
-    for (int m = 1; m <= static_cast<int>(plan.size()); ++m) {
+    std::string replayError;
+    for (int m = 1; m <= static_cast<int>(plan.size()) && replayError.empty(); ++m) {
         const cd::BossLevelData* level = plan[m - 1];
         if (opt.perks) shopper.Equip(cd::Side::left);
         double matchPhysics = 0;
@@ -271,6 +289,7 @@ int main(int argc, char** argv) {
             matchPhysics = eng::Physics().TotalStepSeconds();
             supershots.Watch();
         };
+        opt.replays.Hook(mo);
         const cd::AutopilotMatchResult r =
             level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
         personWins += level && r.finished && r.winner == cd::Side::left;
@@ -292,6 +311,8 @@ int main(int argc, char** argv) {
                 : "",
             supershots.TakeField().c_str());
         std::fflush(stdout);
+        if (!opt.replays.Finish(replayError))
+            std::fprintf(stderr, "crate-duel-sim: %s\n", replayError.c_str());
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     // How many matches reached each stage of a boss that has stages, from stage 1.
@@ -315,5 +336,5 @@ int main(int argc, char** argv) {
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();
-    return 0;
+    return replayError.empty() ? 0 : 1;
 }

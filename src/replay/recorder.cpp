@@ -1,0 +1,147 @@
+#include "replay/recorder.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/fighter_input.h"
+#include "core/pause_handler.h"
+#include "core/player.h"
+#include "core/player_controls.h"
+#include "platform/component.h"
+#include "platform/entity.h"
+#include "platform/runtime.h"
+#include "platform/time.h"
+#include "replay/match_check.h"
+#include "replay/match_description.h"
+
+namespace cd::replay {
+
+// What the recorder and the controls it listens to share: the controls are components of the
+// match and may outlive the recorder, or die before it.
+struct Tape {
+    Replay replay;
+    std::vector<Command> pending;  // raised in the frame being played
+    float step = -1;               // the step of the last frame written
+    std::uint32_t run = 0;         // frames at that step not yet written
+    bool inInput = false;          // the devices' input is being delivered
+    bool paused = false, frameStartedPaused = false;
+    long lastCheckSecond = 0;
+    std::vector<eng::Subscription> subscriptions;
+
+    void Add(Command::Kind kind, Side side, bool earlier = false) {
+        pending.push_back({kind, side == Side::right, !inInput, earlier});
+    }
+    void FlushRun() {
+        if (run > 0) replay.records.push_back(Record::Frames(run));
+        run = 0;
+    }
+};
+
+namespace {
+
+// Stands between a Player and its controls, noting each command on its way through.
+class RecordingControls : public eng::Component, public IPlayerControls {
+  public:
+    std::shared_ptr<Tape> tape;
+    IPlayerControls* inner = nullptr;
+    Side side = Side::left;
+
+    void Wrap() {
+        tape->subscriptions.push_back(inner->spawnPressedEvent.Subscribe([this] {
+            tape->Add(Command::spawn, side);
+            spawnPressedEvent.Raise();
+        }));
+    }
+    void SetSpawnEnabled(bool on) override { inner->SetSpawnEnabled(on); }
+    bool SpawnEnabled() const override { return inner->SpawnEnabled(); }
+    IFighterInput& AttachFighterInput(eng::Entity& fighter, Side s) override {
+        IFighterInput& input = inner->AttachFighterInput(fighter, s);
+        newest_ = &input;
+        auto note = [this, &input](eng::Event<>& event, Command::Kind kind) {
+            tape->subscriptions.push_back(event.Subscribe(
+                [this, kind, in = &input] { tape->Add(kind, side, in != newest_); }));
+        };
+        note(input.jumpButtonDownEvent, Command::jumpPress);
+        note(input.jumpButtonUpEvent, Command::jumpRelease);
+        note(input.shootButtonDownEvent, Command::shoot);
+        note(input.useSupershotEvent, Command::useSupershot);
+        note(input.switchSupershotEvent, Command::switchSupershot);
+        return input;
+    }
+
+  private:
+    const IFighterInput* newest_ = nullptr;
+};
+
+}  // namespace
+
+Recorder::Recorder() : tape_(std::make_shared<Tape>()) {
+    tape_->replay.build = BuildVersion();
+    tape_->replay.random = eng::Random::GetState();
+    tape_->replay.match = DescribeMatch();
+}
+
+Recorder::~Recorder() {
+    tape_->subscriptions.clear();
+}
+
+void Recorder::Attach(eng::Runtime& runtime) {
+    for (Player* p : runtime.scene().FindAll<Player>()) {
+        if (!p->Controls()) continue;
+        auto& rec = p->entity().AddComponent<RecordingControls>();
+        rec.tape = tape_;
+        rec.inner = p->Controls();
+        rec.side = p->side;
+        rec.Wrap();
+        p->UseControls(rec);
+    }
+    if (auto* pause = runtime.scene().FindFirst<PauseHandler>()) {
+        auto note = [&](eng::Event<>* event, Command::Kind kind, bool paused) {
+            if (!event) return;
+            tape_->subscriptions.push_back(event->Subscribe([t = tape_, kind, paused] {
+                t->Add(kind, Side::left);
+                t->paused = paused;
+            }));
+        };
+        note(pause->pauseEnterClickEvent, Command::pause, true);
+        note(pause->pauseExitClickEvent, Command::resume, false);
+    }
+    // A person's commands arrive with the devices' input, before the frame's update.
+    if (runtime.pollInput)
+        runtime.pollInput = [t = tape_, poll = runtime.pollInput] {
+            t->inInput = true;
+            poll();
+            t->inInput = false;
+        };
+}
+
+void Recorder::AfterFrame(const eng::Scene& scene) {
+    Tape& t = *tape_;
+    // A frame that started paused moved no game time: it is left out.
+    const bool skip = t.frameStartedPaused;
+    t.frameStartedPaused = t.paused;
+    if (skip) return;
+    const float step = eng::Time::unscaledDeltaTime;
+    if (!t.pending.empty() || step != t.step) {
+        t.FlushRun();
+        if (step != t.step) t.replay.records.push_back(Record::Step(step));
+        t.step = step;
+        for (const Command& c : t.pending) t.replay.records.push_back(Record::Of(c));
+        t.pending.clear();
+    }
+    ++t.run;
+    const auto second = static_cast<long>(std::floor(eng::Time::time));
+    if (second > t.lastCheckSecond) {
+        t.lastCheckSecond = second;
+        t.FlushRun();
+        t.replay.records.push_back(Record::Check(MatchCheck(scene)));
+    }
+}
+
+Replay Recorder::Finish() const {
+    Replay r = tape_->replay;
+    if (tape_->run > 0) r.records.push_back(Record::Frames(tape_->run));
+    return r;
+}
+
+}  // namespace cd::replay

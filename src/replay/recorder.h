@@ -1,0 +1,42 @@
+#pragma once
+// Records a match as it is played: the description and random state as it starts, then each
+// frame's step, every command of the people's sides at its frame, and a check value about
+// every game second.
+//
+//   replay::Recorder rec;          // before the match scene loads
+//   ... load the scene ...
+//   rec.Attach(runtime);           // before its first frame
+//   ... after each frame: rec.AfterFrame(runtime.scene());
+//   Replay r = rec.Finish();
+#include <memory>
+
+#include "replay/replay_file.h"
+
+namespace eng {
+class Runtime;
+class Scene;
+}  // namespace eng
+
+namespace cd::replay {
+
+struct Tape;
+
+class Recorder {
+  public:
+    // Takes the match description and the random state: the scene's build draws from it.
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // Listens to the loaded match's Players' controls, and to its pause.
+    void Attach(eng::Runtime& runtime);
+    void AfterFrame(const eng::Scene& scene);
+    // The replay so far; the recorder may go on.
+    Replay Finish() const;
+
+  private:
+    std::shared_ptr<Tape> tape_;
+};
+
+}  // namespace cd::replay

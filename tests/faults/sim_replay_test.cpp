@@ -1,0 +1,55 @@
+// crate-duel-sim --record and --replay: a recorded match plays back to the very match line the
+// recording printed, and a damaged file is refused with the reason and exit 1, never played.
+#include "binary_run.h"
+
+namespace faults {
+namespace {
+
+using ::testing::HasSubstr;
+
+using SimReplayTest = BinaryTest;
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+TEST_F(SimReplayTest, AReplayPrintsTheRecordedMatchLine) {
+    for (const char* match : {"--seed 4 --max-seconds 60", "--story 1 --seed 2"}) {
+        SCOPED_TRACE(match);
+        const std::string file = (scratch() / "match.cdreplay").string();
+        const Outcome recorded = Run("crate-duel-sim", std::string(match) + " --record " + file);
+        ASSERT_EQ(recorded.code, 0) << recorded.err;
+        const Outcome played = Run("crate-duel-sim", "--replay " + file);
+        EXPECT_EQ(played.code, 0) << played.err;
+        EXPECT_THAT(FirstLine(recorded.out), HasSubstr("\"frames\": "));
+        EXPECT_EQ(FirstLine(played.out), FirstLine(recorded.out));
+    }
+}
+
+TEST_F(SimReplayTest, ADamagedReplayIsRefused) {
+    const fs::path file = scratch() / "match.cdreplay";
+    ASSERT_EQ(Run("crate-duel-sim", "--max-seconds 20 --record " + file.string()).code, 0);
+    const std::string whole = ReadText(file);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 1;
+    const std::pair<std::string, const char*> cases[] = {
+        {whole.substr(0, whole.size() / 2), "cut short"},
+        {flipped, "damaged"},
+        {"{\"not\": \"a replay\"}", "not a replay file"},
+    };
+    for (const auto& [bytes, says] : cases) {
+        SCOPED_TRACE(says);
+        WriteText(file, bytes);
+        const Outcome run = Run("crate-duel-sim", "--replay " + file.string());
+        EXPECT_EQ(run.code, 1);
+        EXPECT_THAT(run.err, HasSubstr(says));
+        EXPECT_THAT(run.out, Not(HasSubstr("\"match\"")));
+    }
+    const Outcome missing = Run("crate-duel-sim", "--replay " + (scratch() / "none").string());
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_THAT(missing.err, HasSubstr("cannot read"));
+    EXPECT_EQ(Run("crate-duel-sim", "--matches 2 --record " + file.string()).code, 2);
+}
+
+}  // namespace
+}  // namespace faults
