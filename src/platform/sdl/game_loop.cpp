@@ -22,6 +22,8 @@ namespace {
 // The largest texture side renderers commonly support; one frame past it takes seconds and
 // gigabytes in the software renderer.
 constexpr int kMaxSide = 8192;
+// Frames per second while the window is minimised or hidden.
+constexpr int kUnseenRate = 10;
 
 bool ParseInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -144,7 +146,8 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
     {
         Runtime rt;
         Input::InstallInto(rt);
-        rt.draw = [&] { display.DrawFrame(rt); };
+        // A minimised or hidden window draws nothing (the GUI pass still runs: it is logic too).
+        rt.draw = [&] { display.Showing() ? display.DrawFrame(rt) : rt.CallGui(); };
         // A scene load is a pause the player does not feel: the settings journal is folded
         // into the file there.
         Subscription flushOnLoad =
@@ -183,10 +186,13 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
                     Log::Info("wrote " + options.screenshot);
                 }
             }
-            display.Present();
+            const bool showing = display.Showing();
+            if (showing) display.Present();
             if (!offscreen) {
                 // Frame pacing: sleep to the next frame's time, then spin the last millisecond.
-                Uint64 period = freq / static_cast<Uint64>(TargetFrameRate());
+                // Unseen, the game ticks slowly: its match is paused, its menus wait.
+                Uint64 period =
+                    freq / static_cast<Uint64>(showing ? TargetFrameRate() : kUnseenRate);
                 deadline += period;
                 Uint64 t = SDL_GetPerformanceCounter();
                 if (deadline < t || deadline - t > 4 * period) deadline = t;  // fell behind
@@ -200,6 +206,7 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
             }
         }
     }
+    display.RememberPlace();
     ForEachModule([](Module& m) { m.Shutdown(); });
     Settings::Instance().Flush();
     return code;

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <mutex>
 #include <span>
@@ -13,10 +13,10 @@
 namespace eng::sdl {
 namespace {
 
-// The game's mixer sits behind SDL_mixer's music hook, so SDL_mixer only owns the device:
-// every effect and the music go through one sum with headroom and one limiter. The hook runs
-// on the audio thread, hence the lock around the mixer.
-class HookedMixer : public AudioSink {
+// The game's mixer fills SDL's audio device: every effect and the music go through one sum
+// with headroom and one limiter. The device's callback runs on the audio thread, hence the
+// lock around the mixer.
+class LockedMixer : public AudioSink {
   public:
     void PlaySound(const SoundBuffer& s, std::string_view group, int variation) override {
         std::lock_guard lock(mutex_);
@@ -36,12 +36,12 @@ class HookedMixer : public AudioSink {
     }
 
     static void Fill(void* self, Uint8* stream, int bytes) {
-        auto& me = *static_cast<HookedMixer*>(self);
+        auto& me = *static_cast<LockedMixer*>(self);
         std::lock_guard lock(me.mutex_);
         me.mixer_.Render(std::span(reinterpret_cast<std::int16_t*>(stream),
                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
     }
-    // Called with the hook removed, so nothing plays a buffer the game may free later.
+    // Called with the device closed, so nothing plays a buffer the game may free later.
     void Clear() {
         std::lock_guard lock(mutex_);
         mixer_.StopSounds();
@@ -64,10 +64,16 @@ class AudioBackend : public Module {
         // for the device hot-plug thread (about 100 ms with ALSA) in the middle of start-up.
         // No format changes allowed: SDL converts, and the mixer always renders 16-bit stereo
         // at the synthesizer's rate.
-        if (Mix_OpenAudioDevice(SoundBuffer::kSampleRate, AUDIO_S16SYS, AudioMixer::kChannels, 1024,
-                                nullptr, 0) != 0)
-            return Fail(Mix_GetError());
-        Mix_HookMusic(&HookedMixer::Fill, &sink_);
+        SDL_AudioSpec want{};
+        want.freq = SoundBuffer::kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = AudioMixer::kChannels;
+        want.samples = 1024;
+        want.callback = &LockedMixer::Fill;
+        want.userdata = &sink_;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device_ == 0) return Fail(SDL_GetError());
+        SDL_PauseAudioDevice(device_, 0);
         open_ = true;
         SoundManager::Instance().SetRenderMusicInBackground(true);
         SoundManager::Instance().SetSink(&sink_);
@@ -80,9 +86,9 @@ class AudioBackend : public Module {
         if (open_) {
             SoundManager::Instance().SetSink(nullptr);
             SoundManager::Instance().SetRenderMusicInBackground(false);
-            Mix_HookMusic(nullptr, nullptr);
+            SDL_CloseAudioDevice(device_);  // waits for a callback under way
+            device_ = 0;
             sink_.Clear();
-            Mix_CloseAudio();
             open_ = false;
         }
         if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -95,7 +101,8 @@ class AudioBackend : public Module {
         Log::Warning("No audio device (" + why + "): the game runs silent.");
     }
 
-    HookedMixer sink_;
+    LockedMixer sink_;
+    SDL_AudioDeviceID device_ = 0;
     bool subsystem_ = false;  // SDL's audio subsystem is initialised
     bool open_ = false;
     bool failed_ = false;
