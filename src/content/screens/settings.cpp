@@ -10,6 +10,7 @@
 #include "localisation/change_language_button.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
+#include "ui/accessibility_buttons.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
 #include "ui/settings_window.h"
@@ -20,7 +21,7 @@ namespace {
 
 const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
 const Kit::TextLook kRowName{.size = 32, .align = eng::TextStyle::Align::Left};
-constexpr float kRowGap = 92;
+constexpr float kRowGap = 80;
 
 // A window's panel and the close button at its foot.
 template <class CloseButton>
@@ -55,7 +56,7 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
 eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
                  const char* fallback) {
     eng::Entity& row = Kit::Rect(
-        panel, name, {.at = {0, 150 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
+        panel, name, {.at = {0, 190 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
     Kit::LocalisedLabel(
         Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
         kRowName, key, fallback);
@@ -95,7 +96,7 @@ const eng::Template& SettingsTemplate() {
         "Settings", [](eng::Entity& root) {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
-                Panel<SettingsWindowCloseButton>(content, {780, 620}, "settings_title", "Settings");
+                Panel<SettingsWindowCloseButton>(content, {780, 700}, "settings_title", "Settings");
             MuteRow<MusicSwitchBtn>(panel, "Music", 0, "settings_music", "Music")
                 .GetComponent<eng::UIFocusable>()
                 ->isDefault = true;
@@ -116,6 +117,12 @@ const eng::Template& SettingsTemplate() {
             // The name sits beside the flag.
             language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
                                                                                          {8, 0});
+
+            MuteRow<ReduceMotionSwitch>(panel, "ReduceMotion", 4, "settings_reduce_motion",
+                                        "Reduce motion");
+            eng::UIButton& text =
+                ValueButton(Row(panel, "TextSize", 5, "settings_text_size", "Text size"));
+            text.entity().AddComponent<TextSizeBtn>().valueText = &CaptionOf(text);
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.
@@ -143,8 +150,7 @@ const eng::Template& CreditsTemplate() {
             constexpr Library kLibraries[] = {
                 {"SDL2", "zlib License"},
                 {"SDL2_ttf", "zlib License"},
-                {"SDL2_mixer", "zlib License"},
-                {"SDL2_image", "zlib License"},
+                {"zlib", "zlib License"},
                 {"Box2D", "MIT License"},
                 {"nlohmann-json", "MIT License"},
                 {"Noto Sans CJK", "SIL Open Font License 1.1"},
