@@ -6,6 +6,7 @@
 #include "content/art/palette.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/side_marker.h"
 #include "content/screens/kit/widgets.h"
 #include "content/supershots.h"
 #include "controls/control_group.h"
@@ -84,9 +85,10 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     eng::Entity& group = Kit::Fill(canvas, left ? "LeftControlGroup" : "RightControlGroup");
 
     eng::Entity& controls = Kit::Fill(group, "controls");
-    Kit::KeyHint(
-        RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 110, 130}, 170, JumpIcon()),
-        keys.jump, {120, 28}, 22);
+    eng::Entity& jump =
+        RoundButton<JumpButton>(controls, "jump", side, corner, {sx * 110, 130}, 170, JumpIcon());
+    Kit::KeyHint(jump, keys.jump, {120, 28}, 22);
+    Kit::SideMarkerOnButton(jump, side, 170);
     Kit::KeyHint(
         RoundButton<ShootButton>(controls, "shoot", side, corner, {sx * 268, 86}, 118, ShootIcon()),
         keys.shoot, {120, 28}, 22);
@@ -94,6 +96,7 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     eng::Entity& respawn = Kit::Fill(group, "respawn");
     eng::Entity& respawnButton =
         RoundButton<void>(respawn, "respawnButton", side, corner, {sx * 150, 150}, 200, JumpIcon());
+    Kit::SideMarkerOnButton(respawnButton, side, 200);
     eng::Entity& caption = Kit::Rect(respawnButton, "caption",
                                      {.anchor = {0.5f, 0.0f}, .at = {0, -24}, .size = {320, 44}});
     Caption(caption, "hud_join", 30);
