@@ -190,7 +190,11 @@ void Display::ToggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
     UpdateScreenSize();
-    RememberPlace();
+    // Only the flag: the size SDL reports until the window system answers is the old one.
+    if (remember_)
+        Settings::Instance().SetInt(
+            stored::kWindowFullscreen,
+            (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ? 1 : 0);
 }
 
 bool Display::Showing() const {
