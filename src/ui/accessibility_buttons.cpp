@@ -4,33 +4,20 @@
 #include <string>
 
 #include "platform/accessibility.h"
-#include "platform/graphics/ui/ui_button.h"
 
 namespace cd {
 
-void ReduceMotionSwitch::OnEnable() {
-    if (auto* button = GetComponent<eng::UIButton>())
-        Listen(button->clickEvent, [this] { ON_CLICK(); });
-}
-
-void ReduceMotionSwitch::ON_CLICK() {
+void ReduceMotionSwitch::Change() {
     eng::Accessibility::SetReduceMotion(!eng::Accessibility::ReduceMotion());
-    UpdateInfo();
 }
 
 void ReduceMotionSwitch::UpdateInfo() {
-    if (onOffImg) onOffImg->sprite = eng::Accessibility::ReduceMotion() ? onSprite : offSprite;
+    Show(eng::Accessibility::ReduceMotion());
 }
 
-void TextSizeBtn::OnEnable() {
-    if (auto* button = GetComponent<eng::UIButton>())
-        Listen(button->clickEvent, [this] { ON_CLICK(); });
-}
-
-void TextSizeBtn::ON_CLICK() {
+void TextSizeBtn::Change() {
     eng::Accessibility::SetTextSize((eng::Accessibility::TextSize() + 1) %
                                     eng::Accessibility::kTextSizes);
-    UpdateInfo();
 }
 
 void TextSizeBtn::UpdateInfo() {

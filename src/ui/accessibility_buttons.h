@@ -3,47 +3,27 @@
 // is reduced) and the text-size button that steps 100, 125, 150 % and round again. Both write
 // the stored choice through Accessibility, which every shake, flash, particle and label
 // reads at its next use.
-#include "platform/component.h"
-#include "platform/graphics/ui/ui_image.h"
 #include "platform/graphics/ui/ui_label.h"
-#include "platform/links.h"
+#include "ui/setting_control.h"
 
 namespace cd {
 
-class ReduceMotionSwitch : public eng::Component {
+class ReduceMotionSwitch : public SettingSwitch {
   public:
-    eng::UIImage* onOffImg = nullptr;
-    const eng::Sprite* onSprite = nullptr;
-    const eng::Sprite* offSprite = nullptr;
-    void DeclareLinks(eng::Links& links) const override {
-        links.Need("onOffImg", onOffImg);
-        links.Need("onSprite", onSprite);
-        links.Need("offSprite", offSprite);
-    }
-
-    void ON_CLICK();
+    void UpdateInfo() override;
 
   protected:
-    void OnEnable() override;
-    void OnStart() override { UpdateInfo(); }
-
-  private:
-    void UpdateInfo();
+    void Change() override;
 };
 
-class TextSizeBtn : public eng::Component {
+class TextSizeBtn : public SettingControl {
   public:
     eng::UILabel* valueText = nullptr;
     void DeclareLinks(eng::Links& links) const override { links.Need("valueText", valueText); }
-
-    void ON_CLICK();
+    void UpdateInfo() override;
 
   protected:
-    void OnEnable() override;
-    void OnStart() override { UpdateInfo(); }
-
-  private:
-    void UpdateInfo();
+    void Change() override;
 };
 
 }  // namespace cd

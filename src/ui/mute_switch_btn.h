@@ -3,26 +3,14 @@
 // flips its stored mute on a click. The stored flag is the sound manager's own, so a switch
 // writes it through the manager: muting stops the music at once, unmuting brings it back.
 #include "platform/audio/sound_manager.h"
-#include "platform/component.h"
-#include "platform/graphics/ui/ui_image.h"
-#include "platform/links.h"
+#include "ui/setting_control.h"
 
 namespace cd {
 
-class MuteSwitchBtn : public eng::Component {
+class MuteSwitchBtn : public SettingSwitch {
   public:
-    eng::UIImage* onOffImg = nullptr;
-    const eng::Sprite* onSprite = nullptr;
-    const eng::Sprite* offSprite = nullptr;
-    void DeclareLinks(eng::Links& links) const override {
-        links.Need("onOffImg", onOffImg);
-        links.Need("onSprite", onSprite);
-        links.Need("offSprite", offSprite);
-    }
-
     // Hands the stored flag to the sound manager and shows what it holds.
-    void UpdateInfo();
-    void ON_CLICK();
+    void UpdateInfo() override;
 
   protected:
     // One channel of the sound manager: its mute's getter and setter.
@@ -30,8 +18,7 @@ class MuteSwitchBtn : public eng::Component {
     using Setter = void (eng::SoundManager::*)(bool);
     MuteSwitchBtn(const char* key, Getter get, Setter set) : key_(key), get_(get), set_(set) {}
 
-    void OnEnable() override;
-    void OnStart() override { UpdateInfo(); }
+    void Change() override;
 
   private:
     bool Stored() const;
