@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "content/scenes.h"
+#include "net/curl_post.h"
 #include "platform/log.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/settings.h"
+#include "services/analytics/game_service.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
                      home.c_str());
         return 1;
     }
+    eng::net::InstallCurl();
     cd::RegisterContent();
-    return eng::sdl::RunGame(options, cd::kFirstScene);
+    const int exitCode = eng::sdl::RunGame(options, cd::kFirstScene);
+    cd::StopGameAnalytics();
+    return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "arena/cam.h"
 
+#include <algorithm>
+
 #include "platform/accessibility.h"
 #include "platform/entity.h"
 #include "platform/graphics/camera.h"
@@ -8,6 +10,10 @@
 #include "platform/time.h"
 
 namespace cd {
+
+float Cam::Height() const {
+    return std::max(orthographicSize, minHalfWidth / eng::Screen::Aspect());
+}
 
 float Cam::Width() const {
     return Height() * eng::Screen::Aspect();
@@ -52,8 +58,8 @@ void Cam::OnCreate() {
 }
 
 void Cam::SyncView() {
-    if (cam) cam->orthographicSize = orthographicSize;
-    if (shadowCamera) shadowCamera->orthographicSize = orthographicSize;
+    if (cam) cam->orthographicSize = Height();
+    if (shadowCamera) shadowCamera->orthographicSize = Height();
     if (shadowRendQuad) shadowRendQuad->localScale = {2 * Width(), 2 * Height()};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The arena camera: a fixed half height, a half width that follows the screen's aspect, a
-// smooth follow of a published position, shakes, and a low-resolution shadow layer.
+// smooth follow of a published position, shakes, and a low-resolution shadow layer. On a
+// screen narrower than the arena was laid out for (4:3, portrait) the view grows taller
+// instead of cutting the sides off, so both spawn platforms always show.
 #include "core/arena_view.h"
 #include "core/variables.h"
 #include "platform/component.h"
@@ -22,6 +24,8 @@ class Cam : public eng::Component, public IArenaView {
     eng::Camera* cam = nullptr;
     // The camera's orthographic size: the view's half height. The drawing cameras read it.
     float orthographicSize = 5;
+    // The narrowest half width the view keeps, whatever the screen's aspect (0: none).
+    float minHalfWidth = 0;
     float defSmoothTime = 0.1f;
     bool horzFollow = true;
     bool vertFollow = true;
@@ -53,7 +57,8 @@ class Cam : public eng::Component, public IArenaView {
     // The camera most recently created in this scene, or null.
     static Cam* inst() { return eng::SceneService<eng::Latest<Cam>>().handle.Get(); }
 
-    float Height() const override { return orthographicSize; }
+    // The view's half height: the authored size, taller on a narrow screen.
+    float Height() const override;
     void SetHeight(float h) { orthographicSize = h; }
     float Width() const override;
     float BottomPos() const override;

@@ -65,7 +65,7 @@ void BossFather::Spawn(const eng::Template& boss) {
     fighter->SetCratesDestroyedAmountRef(cratesDestroyedAmountRef);
     fighter->SetPositionRef(positionRef);
     if (spawnVfx) scene().Instantiate(*spawnVfx, at);
-    Sfx::Play("spawn");
+    Sfx::PlayAt("spawn", at);
     if (Health* health = e.GetComponent<Health>())
         bossDiedSub_ = health->diedEvent.Subscribe([this](eng::Entity*) { onFighterDie(); });
 }

@@ -45,7 +45,7 @@ eng::Routine BurstShooter::Fire() {
                 projectile->Init(&entity(), {base + kUp * Spread(), 0},
                                  stats->bulletSpeedData.Value);
         }
-        Sfx::Play("shoot");
+        Sfx::PlayAt("shoot", entity().Position());
         if (const float pause = Pause(); pause > 0)
             co_await eng::WaitSeconds{pause};
         else

@@ -57,6 +57,8 @@ eng::Template ArenaCamera(Vector3Variable* follow, float halfHeight) {
                 cam.shadowCamera = &sc;
                 cam.shadowRendQuad = &quad;
                 cam.orthographicSize = halfHeight;
+                // The arenas are laid out for 16:9: narrower screens keep that width.
+                cam.minHalfWidth = halfHeight * 16 / 9;
                 cam.camPos = follow;
                 cam.isMovable = follow != nullptr;
             }};

@@ -24,6 +24,7 @@
 #include "core/loading_screen.h"
 #include "core/pause_handler.h"
 #include "core/player.h"
+#include "core/privacy_manager.h"
 #include "core/scene_names.h"
 #include "core/score_man.h"
 #include "input/person_controls.h"
@@ -31,6 +32,7 @@
 #include "platform/audio/background_music.h"
 #include "platform/runtime.h"
 #include "ui/menu_buttons.h"
+#include "ui/menu_sounds.h"
 #include "ui/pause_screen.h"
 
 namespace cd {
@@ -85,6 +87,7 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 // each side's supershot slots, the HUD and the mode's theme.
 void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
     s.Instantiate(content::ArenaCamera());
+    Add<MenuSounds>(s, "MenuSounds", [](MenuSounds&) {});
     // One colour screen for the whole game; it survives scene loads.
     if (!ColorScreen::inst()) Add<ColorScreen>(s, "ColorScreen", [](ColorScreen&) {});
     for (Side side : {Side::left, Side::right})
@@ -151,6 +154,7 @@ void RegisterMatchScenes() {
     eng::Runtime::RegisterScene(kStartupScene, [](eng::Scene& s) {
         // The first run picks the device's language before any text is shown.
         Add<LocalizationMan>(s, "LocalizationMan", [](LocalizationMan&) {});
+        Add<PrivacyManager>(s, "PrivacyManager", [](PrivacyManager&) {});
         Add<LoadingScreen>(s, "LoadingScreen",
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });

@@ -5,6 +5,7 @@
 #include "content/art/art.h"
 #include "content/screens/character_pick.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
@@ -16,8 +17,10 @@
 #include "ui/character_pick_window.h"
 #include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
+#include "ui/menu_sounds.h"
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
+#include "ui/quit_window.h"
 #include "ui/settings_window.h"
 
 namespace cd {
@@ -32,9 +35,10 @@ void AddLanguageService(eng::Scene& s) {
 
 // The buttons one screen of the menu presses on another: the title's mode buttons open the
 // set-up screens and the set-up screens' back buttons reopen the title; every side's pick
-// button opens the pick window; the title's buttons open the settings and the credits.
+// button opens the pick window; the title's buttons open the settings and the credits, and
+// Escape on the title the question before quitting.
 void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups, eng::Entity& pick,
-                 eng::Entity& settings, eng::Entity& credits) {
+                 eng::Entity& settings, eng::Entity& credits, eng::Entity& quit) {
     auto& titleScreen = *title.GetComponent<MainMenuScreen>();
     auto& pickWindow = *pick.GetComponent<CharacterPickWindow>();
     const auto modeButtons = title.GetComponentsInChildren<ModeSelectButton>(true);
@@ -51,6 +55,7 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
         title.GetComponentInChildren<SettingsWindowOpenButton>(true);
     credits.GetComponent<CreditsWindow>()->openButton =
         title.GetComponentInChildren<CreditsWindowOpenButton>(true);
+    titleScreen.quitWindow = quit.GetComponent<QuitWindow>();
 }
 
 }  // namespace
@@ -58,6 +63,9 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
 void RegisterMenuScene() {
     eng::Runtime::RegisterScene(scenes::kMainMenu, [](eng::Scene& s) {
         s.Instantiate(content::MenuBackdropTemplate());
+        // Before the screens: it reads the last match's level before the story set-up writes
+        // its own choice over it.
+        s.Instantiate(content::RatePromptTemplate());
         // The screens are built as one, so none wakes up before the links between them are
         // wired: each listens to the buttons it is linked to as it is enabled.
         s.Instantiate(
@@ -68,10 +76,12 @@ void RegisterMenuScene() {
                 eng::Entity& pick = s.Instantiate(content::CharacterPickTemplate());
                 eng::Entity& settings = s.Instantiate(content::SettingsTemplate());
                 eng::Entity& credits = s.Instantiate(content::CreditsTemplate());
-                LinkScreens(title, {&vs, &story}, pick, settings, credits);
+                eng::Entity& quit = s.Instantiate(content::QuitTemplate());
+                LinkScreens(title, {&vs, &story}, pick, settings, credits, quit);
             },
             "Screens");
         AddLanguageService(s);
+        s.CreateEntity("MenuSounds").AddComponent<MenuSounds>();
         s.Instantiate(
             [](eng::Entity& e) {
                 e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic;

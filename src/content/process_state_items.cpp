@@ -5,7 +5,7 @@
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
 #include "platform/process_state.h"
-#include "services/silent_analytics.h"
+#include "services/analytics/game_service.h"
 
 namespace cd::content {
 

@@ -5,9 +5,10 @@
 #include "content/menu_scene.h"
 #include "content/narrative/narrative_scenes.h"
 #include "content/process_state_items.h"
+#include "content/screens/consent.h"
 #include "content/sounds/sound_library.h"
 #include "platform/audio/sound_manager.h"
-#include "services/silent_analytics.h"
+#include "services/analytics/game_service.h"
 
 namespace cd {
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     InstallGameAnalytics();
     content::RegisterSounds(eng::SoundManager::Instance());
     RegisterMatchScenes();
+    content::RegisterConsentScene();
     RegisterMenuScene();
     RegisterIntroNarrative();
     RegisterOutroNarrative();

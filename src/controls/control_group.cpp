@@ -1,6 +1,7 @@
 #include "controls/control_group.h"
 
 #include "core/fighter.h"
+#include "core/match_setup.h"
 #include "core/player.h"
 #include "input/player_fighter_input.h"
 
@@ -20,9 +21,15 @@ void ControlGroup::OnEnable() {
     Listen(Player::playerTouchedWaitForTouchEvent(), [this](Side s) {
         if (s == side) enableControls();
     });
+    if (matchSetup)
+        Listen(matchSetup->matchFinishedEvent, [this] {
+            matchOver_ = true;
+            Show(nullptr);
+        });
 }
 
 void ControlGroup::Show(eng::Entity* shown) {
+    if (matchOver_) shown = nullptr;
     for (eng::Entity* e : {controlsTr, respawnTr, waitForTouchTr})
         if (e) e->SetActive(e == shown);
 }

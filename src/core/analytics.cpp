@@ -40,6 +40,10 @@ void Custom(std::string_view name, const AnalyticsParams& params) {
 void Standard(StandardEvent event, const AnalyticsParams& params) {
     if (service) service->Standard(event, params);
 }
+
+void ConsentWithdrawn() {
+    if (service) service->ConsentWithdrawn();
+}
 }  // namespace Analytics
 
 }  // namespace cd

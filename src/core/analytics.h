@@ -23,6 +23,8 @@ class IAnalytics {
     virtual ~IAnalytics() = default;
     virtual void CustomEvent(std::string_view name, const AnalyticsParams& params) = 0;
     virtual void Standard(StandardEvent event, const AnalyticsParams& params) = 0;
+    // The player took their consent back: forget every report not yet sent.
+    virtual void ConsentWithdrawn() {}
 };
 
 namespace Analytics {
@@ -31,6 +33,7 @@ IAnalytics* Install(IAnalytics* service);
 IAnalytics* Installed();
 void Custom(std::string_view name, const AnalyticsParams& params = {});
 void Standard(StandardEvent event, const AnalyticsParams& params = {});
+void ConsentWithdrawn();
 }  // namespace Analytics
 
 }  // namespace cd

@@ -40,7 +40,7 @@ void Crate::OnPhysicsStep() {
 void Crate::onDied(eng::Entity* damager) {
     if (entity().IsDestroying()) return;
     destroyedEvent.Raise(damager);
-    Sfx::Play("crate destroy");
+    Sfx::PlayAt("crate destroy", entity().Position());
     const eng::Vec2 at = entity().Position();
     if (crateDestroyVfx) scene().Instantiate(*crateDestroyVfx, at);
     if (crateDebri) {

@@ -149,7 +149,7 @@ void Fighter::onShootButtonDown() {
     if (shooter->AttemptToShoot())
         SetAnimTrigger(FighterAnim::kShoot);
     else
-        Sfx::Play("reload");
+        Sfx::PlayAt("reload", entity().Position());
 }
 
 void Fighter::SetAnimTrigger(std::string_view trigger) {
@@ -171,7 +171,7 @@ void Fighter::OnFrame() {
         jumpUsedEvent().Raise(side);
         Spawn(jumpVfx, view ? view->Position() : entity().Position());
         SetAnimTrigger(FighterAnim::kJump);
-        Sfx::Play("SFX_Jump");
+        Sfx::PlayAt("SFX_Jump", entity().Position());
         isJumpPerformedByPlayer = true;
     }
     if (jumpInputBuffer > 0)
@@ -214,7 +214,7 @@ void Fighter::OnContactBegin(const eng::Contact& contact) {
     if (isJumpPerformedByPlayer) {
         lastTrigger_ = FighterAnim::kLandState;
         if (animator) animator->Play(FighterAnim::kLandState, 0);
-        Sfx::Play("SFX_Land");
+        Sfx::PlayAt("SFX_Land", entity().Position());
         isJumpPerformedByPlayer = false;
         eng::Vec2 at = contact.pointCount > 0 ? contact.points[0] : entity().Position();
         Spawn(landVfx, at);
@@ -235,7 +235,7 @@ void Fighter::OnCoinsCrateDestroyed(Side s) {
     if (cratesDestroyed >= stats->cratesAmountData.Value) {
         collectedCratesEvent.Raise(side);
         cratesDestroyed = 0;
-        Sfx::Play("received supershot");
+        Sfx::PlayAt("received supershot", entity().Position());
     }
 }
 
@@ -258,7 +258,7 @@ void Fighter::onDamage(eng::Vec3, float amount) {
         if (auto* dh = heart.GetComponent<DamageHeart>()) dh->Init(amount);
     }
     fighterDamagedEvent().Raise(side);
-    Sfx::Play("hit fighter");
+    Sfx::PlayAt("hit fighter", entity().Position());
 }
 
 void Fighter::onDie() {
@@ -266,7 +266,7 @@ void Fighter::onDie() {
     if (myCollider) myCollider->SetEnabled(false);
     RefreshHealthValues();
     SetAnimTrigger(FighterAnim::kDie);
-    Sfx::Play("die");
+    Sfx::PlayAt("die", entity().Position());
     if (rbody) {
         rbody->freezeX = false;
         rbody->freezeY = false;

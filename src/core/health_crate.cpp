@@ -12,7 +12,7 @@ void HealthCrate::onDestoyed(eng::Entity* damager) {
     if (healedEffectInst)
         scene().Instantiate(*healedEffectInst, damager->Position() + eng::Vec2{0, 1});
     health->heal(1);
-    Sfx::Play("heal");
+    Sfx::PlayAt("heal", damager->Position());
 }
 
 }  // namespace cd

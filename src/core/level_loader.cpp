@@ -7,6 +7,7 @@ namespace cd {
 
 void LevelLoader::OnStart() {
     if (!matchSetupRef) return;
+    matchSetupRef->ClearResult();
     const eng::Template* arena = nullptr;
     if (matchSetupRef->mode == GameMode::story && matchSetupRef->levelData)
         arena = matchSetupRef->levelData->levelInst;

@@ -1,6 +1,7 @@
 #include "core/loading_screen.h"
 
 #include "core/match_setup.h"
+#include "core/privacy_manager.h"
 #include "core/scene_names.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
@@ -18,6 +19,9 @@ const char* LoadingScreen::NextScene() {
 
 void LoadingScreen::OnStart() {
     if (matchSetup) matchSetup->hadPreviousGame = false;
+    // The privacy manager beside it sends a player without consent to the consent scene,
+    // which comes back here once consent is given.
+    if (!PrivacyManager::HasConsent()) return;
     eng::Runtime::Current().LoadScene(NextScene());
 }
 

@@ -44,6 +44,9 @@ struct MatchSetup {
     void FinishVsMatch(Side whoWon);
     // Only the person's (left) side is cached and, on a loss, emptied.
     void FinishStoryMatch(bool isPlayerWon);
+    // As a match starts: a match left from the pause must not keep an earlier win, which the
+    // menu's rating prompt reads.
+    void ClearResult() { isPlayerWon = false; }
 };
 
 }  // namespace cd

@@ -75,7 +75,7 @@ void Player::CreateFighter() {
     fighter->SetPositionRef(positionRef);
     fighter->SetPerkSlots(perkSlots);
     if (spawnVfx) scene().Instantiate(*spawnVfx, at);
-    Sfx::Play("spawn");
+    Sfx::PlayAt("spawn", at);
     if (Health* health = e.GetComponent<Health>())
         diedSub_ =
             health->diedEvent.Subscribe([this](eng::Entity* damager) { onFighterDie(damager); });

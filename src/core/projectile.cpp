@@ -80,7 +80,7 @@ void Projectile::OnTriggerBegin(eng::Collider& other) {
     }
     if (hitVfx)
         scene().Instantiate(*hitVfx, entity().Position() + n * 0.4f).SetRotation(AngleOf(n));
-    Sfx::Play("hit rock");
+    Sfx::PlayAt("hit rock", entity().Position());
     entity().Destroy();
 }
 

@@ -4,6 +4,7 @@
 namespace cd::scenes {
 
 inline constexpr const char* kStartup = "Startup";  // where the game starts: the loading screen
+inline constexpr const char* kConsent = "ConsentScene";  // until the privacy policy is accepted
 inline constexpr const char* kMainMenu = "MainMenu";
 inline constexpr const char* kIntroNarrative = "IntroNarrative";    // before the very first fight
 inline constexpr const char* kFirstFightSetup = "FirstFightSetup";  // sets up the first fight

@@ -20,7 +20,7 @@ bool Shooter::AttemptToShoot() {
         if (auto* projectile = p.GetComponent<Projectile>())
             projectile->Init(&entity(), {dir, 0}, stats->bulletSpeedData.Value);
     }
-    Sfx::Play("shoot");
+    Sfx::PlayAt("shoot", entity().Position());
     StartReload();
     return true;
 }

@@ -55,6 +55,10 @@ class Runtime {
     std::function<void()> draw;
     // The GUI pass; the drawing hook calls it once the scene is drawn.
     void CallGui();
+    // Ends the game after this frame. Set by a platform that lets a game close itself (the
+    // desktop); left empty where it does not (phones) and in tests, so the game offers no way
+    // out there.
+    std::function<void()> quit;
 
     PhysicsWorld& physics() { return *physics_; }
 

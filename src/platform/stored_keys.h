@@ -37,6 +37,10 @@ inline constexpr const char* kTargetFps = "customTargetFps";
 inline constexpr const char* kIntroNarrativePassed = "isIntroNarrativePassed";
 inline constexpr const char* kOutroNarrativePassed = "isOutroNarrativePassed";
 
+// Flag, set once the player has accepted the privacy policy; cleared when they withdraw it.
+// Owner: PrivacyManager.
+inline constexpr const char* kPrivacyHasConsent = "privacy_has_consent";
+
 // Ints in window units, absent: none (a new window fits the screen). The window's size and
 // place while it was last windowed; flag, whether it was last fullscreen. Owner: the SDL
 // window (Display).

@@ -33,10 +33,16 @@ void NarrativeScene::OnEnable() {
 void NarrativeScene::OnStart() {
     Analytics::Standard(StandardEvent::CutsceneStart, {{"name", std::string(script_.cutscene)}});
     Invoke([this] { Pass(); }, script_.seconds);
-    Invoke([this] { canSkip_ = true; }, kSkippableAfter, true);
+    Invoke(
+        [this] {
+            canSkip_ = true;
+            if (skipAsked_) Pass();
+        },
+        kSkippableAfter, true);
 }
 
 void NarrativeScene::OnPress() {
+    skipAsked_ = true;
     if (canSkip_) Pass();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A story scene that plays by itself: it reports its cutscene, ends after its length, and
 // records in the stored settings that it has been seen. Players expect to skip a cutscene,
-// so any key, a click, a tap or the pad's south button ends it too, once it has played for
-// a second (a press meant for the scene before must not skip it). Skipping counts as passing.
+// so any key, a click, a tap or the pad's south button ends it too. The scene plays for a
+// second at least, so it is seen to start; a press in that second is kept, and skips as soon
+// as skipping is allowed, rather than being dropped. Skipping counts as passing.
 #include <string_view>
 
 #include "core/scene_names.h"
@@ -41,6 +42,7 @@ class NarrativeScene : public eng::Component {
 
     Script script_;
     bool canSkip_ = false;
+    bool skipAsked_ = false;
     bool passed_ = false;
 };
 

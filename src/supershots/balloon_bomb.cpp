@@ -99,7 +99,7 @@ void BalloonBomb::Explode() {
     if (Cam* cam = Cam::inst()) cam->Shake(0.2f, 0.4f, {0, 0, 0});
     if (ColorScreen* screen = ColorScreen::inst())
         screen->MakeColor(eng::Color::White(), 0.1f, false);
-    Sfx::Play("explosion");
+    Sfx::PlayAt("explosion", at);
     if (bomb) bomb->Destroy();
     bomb = nullptr;
     timerImg = nullptr;  // it hung on the bomb

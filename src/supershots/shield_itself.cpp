@@ -31,7 +31,7 @@ void ShieldItself::Init(Fighter* owner) {
 void ShieldItself::onHealthDie(eng::Entity*) {
     if (destroyEffect) scene().Instantiate(*destroyEffect, entity().Position());
     doneEvent.Raise();
-    Sfx::Play("shield out");
+    Sfx::PlayAt("shield out", entity().Position());
     entity().Destroy();
 }
 

@@ -25,6 +25,7 @@ class AnalyticsRecorder : public IAnalytics {
     void Standard(StandardEvent event, const AnalyticsParams& params) override;
 
     const std::vector<Report>& reports() const { return reports_; }
+    void Clear() { reports_.clear(); }
     std::vector<Report> Named(std::string_view name) const;
 
   private:

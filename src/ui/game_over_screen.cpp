@@ -13,6 +13,7 @@
 #include "platform/graphics/ui/ui_label.h"
 #include "platform/links.h"
 #include "platform/runtime.h"
+#include "platform/time.h"
 #include "ui/menu_buttons.h"
 #include "ui/plain_number.h"
 
@@ -71,26 +72,44 @@ void GameOverScreen::Open() {
         Analytics::Custom("match_coins_gained", params);
     }
     ShowContent();
+    openedAt_ = eng::Time::unscaledTime;
     if (firstFocus) eng::UIFocus::Set(firstFocus);
     openedEvent.Raise();
 }
 
+bool GameOverScreen::TakesPresses() const {
+    // Only an open screen acts: a click from code must not end a match in play.
+    return IsShown() && eng::Time::unscaledTime - openedAt_ >= ignorePressSeconds;
+}
+
+void GameOverScreen::OnCancel() {
+    if (TakesPresses()) OnMainMenuButtonClick();
+}
+
 void GameOverScreen::OnMainMenuButtonClick() {
-    if (IsShown()) eng::Runtime::Current().LoadScene(scenes::kMainMenu);
+    if (TakesPresses()) eng::Runtime::Current().LoadScene(scenes::kMainMenu);
 }
 
 void GameOverScreen::OnReplayButtonClick() {
-    // Only an open screen replays: a click from code must not restart a match in play.
-    if (!IsShown() || !matchSetup) return;
-    eng::Runtime::Current().LoadScene(matchSetup->SceneName());
+    if (TakesPresses() && matchSetup) eng::Runtime::Current().LoadScene(matchSetup->SceneName());
 }
 
 void GameOverScreenPvp::Open() {
     auto portrait = [this](const FighterVariable* fighter) -> const eng::Sprite* {
         return fighter && portraitOf ? portraitOf(fighter->value) : nullptr;
     };
-    if (leftPortrait) leftPortrait->sprite = portrait(leftFighterRef);
-    if (rightPortrait) rightPortrait->sprite = portrait(rightFighterRef);
+    const bool leftWon = matchSetup && matchSetup->VsWinner() == Side::left;
+    const eng::Color grey{0.45f, 0.45f, 0.5f, 1};
+    if (leftPortrait) {
+        leftPortrait->sprite = portrait(leftFighterRef);
+        leftPortrait->color = leftWon ? eng::Color::White() : grey;
+    }
+    if (rightPortrait) {
+        rightPortrait->sprite = portrait(rightFighterRef);
+        rightPortrait->color = leftWon ? grey : eng::Color::White();
+    }
+    if (leftBacking) leftBacking->color = leftWon ? leftColour : backingColour;
+    if (rightBacking) rightBacking->color = leftWon ? backingColour : rightColour;
     if (leftScoreText && leftScoreRef) leftScoreText->text = std::to_string(leftScoreRef->value);
     if (rightScoreText && rightScoreRef)
         rightScoreText->text = std::to_string(rightScoreRef->value);

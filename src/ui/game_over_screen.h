@@ -1,13 +1,17 @@
 #pragma once
 // The result screen of a match: hidden until the match finishes, then it reports and shows the
 // coins won and, for a versus match, the winner and each side's fighter and score; replay
-// loads the same mode again, the main-menu button the menu.
+// loads the same mode again, the back button (and Escape) the menu, which reopens the mode's
+// set-up. For its first moments it takes no press, so a click or a key meant for the match
+// cannot pick a button nobody has seen yet.
 #include <functional>
 
 #include "core/variables.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
+#include "platform/graphics/ui/ui_focusable.h"
 #include "platform/links.h"
+#include "platform/math.h"
 #include "ui/animated_window.h"
 
 namespace eng {
@@ -23,9 +27,10 @@ class ReplayButton;
 class TextLocaliserUI;
 struct MatchSetup;
 
-class GameOverScreen : public AnimatedWindow {
+class GameOverScreen : public AnimatedWindow, public eng::ICancelHandler {
   public:
-    eng::Event<> openedEvent;  // each time the screen opens
+    eng::Event<> openedEvent;         // each time the screen opens
+    float ignorePressSeconds = 0.5f;  // real seconds after opening
 
     eng::UILabel* coinsIncText = nullptr;
     const FloatVariable* matchCoinsAmountRef = nullptr;
@@ -42,6 +47,9 @@ class GameOverScreen : public AnimatedWindow {
     void DeclareLinks(eng::Links& links) const override;
 
     virtual void Open();
+    // Escape and the pad's east button go where the back button goes.
+    void OnCancel() override;
+    bool WantsCancel() const override { return IsShown(); }
 
   protected:
     void OnCreate() override;
@@ -54,7 +62,9 @@ class GameOverScreen : public AnimatedWindow {
     void OnReplayButtonClick();
 
   private:
+    bool TakesPresses() const;
     eng::Subscription showAfterSub_;
+    float openedAt_ = 0;
 };
 
 class GameOverScreenPvp : public GameOverScreen {
@@ -70,8 +80,15 @@ class GameOverScreenPvp : public GameOverScreen {
     eng::UILabel* leftScoreText = nullptr;
     eng::UILabel* rightScoreText = nullptr;
     TextLocaliserUI* winnerText = nullptr;  // "Player 1 wins!" or "Player 2 wins!"
+    // Behind each portrait: the winner's turns its side's colour, the loser's stays dark
+    // and its fighter greys.
+    eng::UIImage* leftBacking = nullptr;
+    eng::UIImage* rightBacking = nullptr;
+    eng::Color leftColour, rightColour, backingColour;
     void DeclareLinks(eng::Links& links) const override {
         GameOverScreen::DeclareLinks(links);
+        links.Need("leftBacking", leftBacking);
+        links.Need("rightBacking", rightBacking);
         links.Need("leftPortrait", leftPortrait);
         links.Need("rightPortrait", rightPortrait);
         links.Need("leftFighterRef", leftFighterRef);

@@ -14,8 +14,9 @@ void MuteSwitchBtn::UpdateInfo() {
     Show(!(sound.*get_)());
 }
 
-void MuteSwitchBtn::Change() {
+void MuteSwitchBtn::ON_CLICK() {
     (eng::SoundManager::Instance().*set_)(!Stored());
+    UpdateInfo();
 }
 
 }  // namespace cd

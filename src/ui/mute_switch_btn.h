@@ -3,14 +3,15 @@
 // flips its stored mute on a click. The stored flag is the sound manager's own, so a switch
 // writes it through the manager: muting stops the music at once, unmuting brings it back.
 #include "platform/audio/sound_manager.h"
-#include "ui/setting_control.h"
+#include "ui/on_off_switch.h"
 
 namespace cd {
 
-class MuteSwitchBtn : public SettingSwitch {
+class MuteSwitchBtn : public OnOffSwitch {
   public:
     // Hands the stored flag to the sound manager and shows what it holds.
-    void UpdateInfo() override;
+    void UpdateInfo();
+    void ON_CLICK() override;
 
   protected:
     // One channel of the sound manager: its mute's getter and setter.
@@ -18,7 +19,7 @@ class MuteSwitchBtn : public SettingSwitch {
     using Setter = void (eng::SoundManager::*)(bool);
     MuteSwitchBtn(const char* key, Getter get, Setter set) : key_(key), get_(get), set_(set) {}
 
-    void Change() override;
+    void OnStart() override { UpdateInfo(); }
 
   private:
     bool Stored() const;

@@ -1,5 +1,6 @@
 #pragma once
-// Shows either the side's fighter info (while its fighter lives) or its respawn prompt.
+// Shows either the side's fighter info (while its fighter lives) or its respawn prompt. Once
+// the match is over nobody can spawn: the info stays and the prompt never shows.
 #include "core/side.h"
 #include "platform/component.h"
 #include "platform/links.h"
@@ -7,15 +8,18 @@
 namespace cd {
 
 class Fighter;
+struct MatchSetup;
 
 class PlayerInfo : public eng::Component {
   public:
     Side side = Side::left;
     eng::Entity* infoTr = nullptr;
     eng::Entity* respawnTr = nullptr;
+    MatchSetup* matchSetup = nullptr;
     void DeclareLinks(eng::Links& links) const override {
         links.Need("infoTr", infoTr);
         links.Need("respawnTr", respawnTr);
+        links.Need("matchSetup", matchSetup);
     }
 
     void onFighterCreated(Side s, Fighter* f);
@@ -28,6 +32,7 @@ class PlayerInfo : public eng::Component {
   private:
     void enableControls();
     void enableRespawn();
+    bool matchOver_ = false;
 };
 
 }  // namespace cd

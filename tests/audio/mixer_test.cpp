@@ -37,6 +37,19 @@ TEST(AudioMixer, AQuietEffectPassesWithItsHeadroomAndBothChannelsAlike) {
     EXPECT_EQ(mixer.ActiveVoices(), 0);
 }
 
+TEST(AudioMixer, APannedEffectTurnsDownOnlyTheFarChannel) {
+    for (float pan : {-0.3f, 0.3f}) {
+        AudioMixer mixer;
+        const SoundBuffer blip = Square(4000, 200);
+        mixer.Play(blip, pan);
+        std::vector<std::int16_t> out(2 * 10);
+        mixer.Render(out);
+        const int nearSide = pan < 0 ? out[0] : out[1], farSide = pan < 0 ? out[1] : out[0];
+        EXPECT_EQ(nearSide, std::lround(4000 * mixer.effectsGain * 32767.0f / 32768.0f)) << pan;
+        EXPECT_NEAR(farSide, nearSide * 0.7f, 1) << pan;
+    }
+}
+
 TEST(AudioMixer, StackedFullScaleEffectsOnTheMusicNeverClip) {
     AudioMixer mixer;
     const SoundBuffer loud = Square(32767, 44100);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fighter.h"
+#include "core/match_setup.h"
 #include "core/player.h"
 #include "input/player_fighter_input.h"
 #include "support/harness.h"
@@ -25,6 +26,7 @@ class ControlGroupTest : public testing_support::Harness {
                 g.controlsTr = controls;
                 g.respawnTr = respawn;
                 g.waitForTouchTr = wait;
+                g.matchSetup = &setup;
             },
             "ControlGroup");
     }
@@ -36,6 +38,7 @@ class ControlGroupTest : public testing_support::Harness {
         return controls->activeSelf() ? "controls" : respawn->activeSelf() ? "respawn" : "wait";
     }
 
+    cd::MatchSetup setup;
     eng::Entity *controls, *respawn, *wait;
     eng::Entity* group;
 };
@@ -61,6 +64,17 @@ TEST_F(ControlGroupTest, FollowsItsSidesFighterAndDevicesOnly) {
         step.event();
         EXPECT_EQ(Shown(), step.shown);
     }
+}
+
+TEST_F(ControlGroupTest, NothingShowsOnceTheMatchIsOver) {
+    // The final kill: the loser's death may come before or after the finish.
+    cd::Fighter::fighterDiedEvent().Raise(Side::right);
+    setup.matchFinishedEvent.Raise();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(controls->activeSelf() || respawn->activeSelf() || wait->activeSelf());
+    cd::Fighter::fighterDiedEvent().Raise(Side::right);
+    cd::PlayerFighterInput::usedInputSystemEvent().Raise(Side::right);
+    EXPECT_FALSE(controls->activeSelf() || respawn->activeSelf() || wait->activeSelf());
 }
 
 TEST_F(ControlGroupTest, DisabledGroupStopsListening) {

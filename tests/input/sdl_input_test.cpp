@@ -35,6 +35,17 @@ TEST(SdlInputTables, KeysByPositionAndPadButtons) {
     EXPECT_FALSE(sdl::GamepadButtonFromSdl(SDL_CONTROLLER_BUTTON_INVALID, b));
 }
 
+TEST_F(SdlInputTest, TheWindowsOwnKeysReachNoWidget) {
+    sdl::Module& m = sdl::InputModule();
+    SDL_Event altEnter = KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    m.HandleEvent(altEnter);
+    m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_F11));
+    EXPECT_EQ(Devices::PendingCount(), 0u) << "fullscreen keys press no focused button";
+    m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    EXPECT_EQ(Devices::PendingCount(), 1u) << "a plain Enter still presses";
+}
+
 TEST_F(SdlInputTest, EventsBecomeDeviceEventsWithoutRepeatsOrDoubledTouches) {
     sdl::Module& m = sdl::InputModule();
     m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_N));

@@ -9,6 +9,7 @@
 #include "core/level.h"
 #include "core/level_data.h"
 #include "core/loading_screen.h"
+#include "core/privacy_manager.h"
 #include "match_test_fixture.h"
 #include "perks/perk_base.h"
 #include "platform/runtime.h"
@@ -21,6 +22,7 @@ using StartupTest = MatchTest;
 
 TEST_F(StartupTest, StartupGoesToTheIntroOnTheFirstRunAndToTheMenuLater) {
     content::TheMatchSetup().hadPreviousGame = true;
+    PrivacyManager::AcceptPolicy();  // given on an earlier start
     Load(kStartupScene);
     EXPECT_EQ(scene().name(), "IntroNarrative");
     EXPECT_FALSE(content::TheMatchSetup().hadPreviousGame) << "the menu opens on its title";

@@ -27,7 +27,7 @@ TEST_F(MainMenuTest, FirstVisitShowsTheTitleAndAReturnReopensTheModePlayed) {
     Load("MainMenu");
     EXPECT_TRUE(Shown("TitleScreen"));
     EXPECT_FALSE(Shown("VsSetup"));
-    Tap(eng::Key::Enter);  // shows the focus on Versus
+    EXPECT_EQ(Focused(), "Versus") << "focused from the first frame";
     Tap(eng::Key::Enter);
     EXPECT_FALSE(Shown("TitleScreen")) << "hidden once its close has played";
     EXPECT_TRUE(Shown("VsSetup"));
@@ -228,6 +228,41 @@ TEST_F(MainMenuTest, AnEmptyArenaListLogsAndKeepsTheMatchsArena) {
     picker->levels.clear();
     picker->ON_CLICK_NEXT();
     EXPECT_EQ(TheMatchSetup().vsLevelInst, arena);
+}
+
+}  // namespace
+
+namespace {
+
+// Where the platform lets the game close itself, the title has Quit and Escape asks first.
+TEST_F(MenuTest, EscapeOnTheTitleAsksBeforeQuitting) {
+    int quits = 0;
+    runtime().quit = [&quits] { ++quits; };
+    Load("MainMenu");
+    ASSERT_NE(scene().FindEntity("TitleScreen")->FindChild("QuitButton"), nullptr);
+    Tap(eng::Key::Escape);
+    ASSERT_TRUE(Shown("Quit"));
+    EXPECT_EQ(Focused(), "Close") << "keep playing has the focus";
+    Tap(eng::Key::Escape);
+    EXPECT_FALSE(Shown("Quit"));
+    EXPECT_TRUE(Shown("TitleScreen"));
+    Tap(eng::Key::Escape);
+    Tap(eng::Key::Enter);
+    EXPECT_EQ(quits, 0) << "Escape then Enter keeps playing";
+    EXPECT_FALSE(Shown("Quit"));
+    Tap(eng::Key::Escape);
+    Tap(eng::Key::Right);
+    Tap(eng::Key::Enter);
+    EXPECT_EQ(quits, 1);
+    runtime().quit = nullptr;
+}
+
+TEST_F(MenuTest, NoWayOutWhereTheGameCannotCloseItself) {
+    Load("MainMenu");
+    EXPECT_EQ(scene().FindEntity("TitleScreen")->FindChild("QuitButton"), nullptr);
+    Tap(eng::Key::Escape);
+    EXPECT_FALSE(Shown("Quit"));
+    EXPECT_TRUE(Shown("TitleScreen"));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ using RoadTest = MenuTest;
 TEST_F(RoadTest, TheKeyboardPicksBothSidesAndTheArena) {
     Load("MainMenu");
     Tap(eng::Key::Enter);
-    Tap(eng::Key::Enter);
     ASSERT_TRUE(Shown("VsSetup"));
     EXPECT_EQ(Focused(), "Fight");
     for (eng::Key side : {eng::Key::Left, eng::Key::Right}) {
@@ -54,7 +53,6 @@ TEST_P(FocusRoad, WalksTheWholeRoadWithFocusNavigationOnly) {
     using eng::Key;
     eng::Devices::PadConnected(1);
     Load("MainMenu");
-    Press(Key::Enter, GamepadButton::South);  // shows the focus
     Press(Key::Enter, GamepadButton::South);
     ASSERT_TRUE(Shown("VsSetup"));
     ASSERT_EQ(Focused(), "Fight");
@@ -89,7 +87,6 @@ TEST_P(FocusRoad, WalksTheStoryRoadWithFocusNavigationOnly) {
         eng::Settings::Instance().SetInt(key, 1);
     eng::Devices::PadConnected(1);
     Load("MainMenu");
-    Press(Key::Down, GamepadButton::DpadDown);  // shows the focus on Versus
     Press(Key::Down, GamepadButton::DpadDown);
     ASSERT_EQ(Focused(), "Story");
     Press(Key::Enter, GamepadButton::South);

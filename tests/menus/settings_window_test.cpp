@@ -61,7 +61,6 @@ TEST_F(SettingsWindowTest, WindowsOpenFromTheTitleAndGoBackWithEscapeOrThePad) {
         eng::UIFocus::Reset();
         Load("MainMenu");
         EXPECT_FALSE(Shown(c.window)) << "windows start hidden";
-        Tap(eng::Key::Enter);  // shows the focus on Versus
         Tap(eng::Key::Down);
         if (Focused() != c.button) Tap(c.pad ? eng::Key::Right : eng::Key::Left);
         ASSERT_EQ(Focused(), c.button);

@@ -127,7 +127,6 @@ TEST_F(StorySetupTest, TheLevelSwitchesShowOnlyOnceTheStoryIsBeaten) {
 
 TEST_F(StorySetupTest, TheStoryButtonOpensTheStorySetup) {
     Load("MainMenu");
-    Tap(eng::Key::Down);  // shows the focus on Versus
     Tap(eng::Key::Down);
     ASSERT_EQ(Focused(), "Story");
     Tap(eng::Key::Enter);

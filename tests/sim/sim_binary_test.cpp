@@ -66,4 +66,35 @@ TEST_F(SimBinaryTest, AStoryRunSumsUpEachBossInChainOrder) {
     EXPECT_TRUE(lines.back().contains("summary"));
 }
 
+// The simulator reports through the game's analytics service: a "game_over" line for each
+// finished story match when consent is stored in its home, and no file at all without it.
+TEST_F(SimBinaryTest, StoryMatchesWriteGameOverLinesOnlyWithConsent) {
+    for (const bool consent : {true, false}) {
+        SCOPED_TRACE(consent ? "consent stored" : "no consent");
+        std::filesystem::remove(home() / "analytics.jsonl");
+        faults::WriteText(home() / eng::Settings::kFileName,
+                          consent ? "{\"privacy_has_consent\": 1}" : "{}");
+        const Outcome run = Run("crate-duel-sim", "--story 1 --matches 2 --max-seconds 60");
+        ASSERT_EQ(run.code, 0) << run.err;
+        int finished = 0;
+        for (const nlohmann::json& line : StdoutLines(run))
+            finished += line.contains("winner") && line["winner"] != "none";
+        if (!consent) {
+            EXPECT_FALSE(std::filesystem::exists(home() / "analytics.jsonl"));
+            continue;
+        }
+        std::istringstream reports(faults::ReadText(home() / "analytics.jsonl"));
+        int gameOvers = 0;
+        for (std::string line; std::getline(reports, line);) {
+            const nlohmann::json report = nlohmann::json::parse(line);
+            if (report["event"] != "game_over") continue;
+            ++gameOvers;
+            EXPECT_EQ(report["params"]["mode"], "story");
+            EXPECT_EQ(report["params"]["story_boss"], cd::content::Story().Levels()[0]->bossName);
+        }
+        EXPECT_EQ(gameOvers, finished);
+        EXPECT_GT(gameOvers, 0);
+    }
+}
+
 }  // namespace

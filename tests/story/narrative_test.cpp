@@ -12,6 +12,7 @@
 #include "core/intro_crate.h"
 #include "core/level.h"
 #include "core/loading_screen.h"
+#include "core/privacy_manager.h"
 #include "match/match_test_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -40,6 +41,7 @@ class NarrativeTest : public MatchTest {
 };
 
 TEST_F(NarrativeTest, FirstRunGoesThroughTheIntroToTheFirstStoryMatch) {
+    PrivacyManager::AcceptPolicy();  // the consent scene comes first; see the consent tests
     ASSERT_TRUE(runtime().LoadSceneNow(kStartupScene));
     StepSeconds(IntroNarrative::kSeconds - 1);
     EXPECT_EQ(scene().name(), "IntroNarrative");
@@ -90,7 +92,7 @@ struct SkipCase {
     bool skips;
 };
 
-TEST_F(NarrativeTest, AnyKeyClickTapOrSouthButtonSkipsAfterASecond) {
+TEST_F(NarrativeTest, AnyKeyClickTapOrSouthButtonSkipsAndAnEarlyPressWaitsForTheFirstSecond) {
     const eng::Vec2 at{400, 300};
     const std::vector<SkipCase> cases = {
         {"a key", [] { eng::Devices::KeyDown(eng::Key::Q); },
@@ -117,15 +119,26 @@ TEST_F(NarrativeTest, AnyKeyClickTapOrSouthButtonSkipsAfterASecond) {
             c.release();
             Step();
         };
-        StepSeconds(0.5f);
+        StepSeconds(0.3f);
         press();
-        EXPECT_EQ(scene().name(), "IntroNarrative") << "too early to skip";
+        EXPECT_EQ(scene().name(), "IntroNarrative") << "the scene plays for a second at least";
+        StepSeconds(0.8f);
+        EXPECT_EQ(scene().name() == "StoryGame", c.skips) << "the early press was kept";
+        EXPECT_EQ(IntroNarrative::IsPassed(), c.skips) << "skipping counts as passing";
+        if (c.skips) continue;
         StepSeconds(1);
         press();
         Step(2);
-        EXPECT_EQ(scene().name() == "StoryGame", c.skips);
-        EXPECT_EQ(IntroNarrative::IsPassed(), c.skips) << "skipping counts as passing";
+        EXPECT_EQ(scene().name(), "IntroNarrative") << "nor later";
     }
+}
+
+TEST_F(NarrativeTest, APressAfterTheFirstSecondSkipsAtOnce) {
+    ASSERT_TRUE(runtime().LoadSceneNow("IntroNarrative"));
+    StepSeconds(1.2f);
+    eng::Devices::KeyDown(eng::Key::Q);
+    Step(2);
+    EXPECT_EQ(scene().name(), "StoryGame");
 }
 
 TEST_F(NarrativeTest, AStoredFlagOutsideZeroAndOneIsLoggedAndTakenAsUnset) {

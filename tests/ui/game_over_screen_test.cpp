@@ -37,9 +37,15 @@ class GameOverScreenTest : public testing_support::Harness {
     }
 
     bool Shown() const { return screen->contentTr->activeSelf(); }
-    void EndMatch() {
+    // The match ends, its final slow motion plays, and the result opens.
+    void OpenResult() {
         setup.matchFinishedEvent.Raise();
         StepSeconds(1.2f);
+    }
+    // ... and has been in view long enough to take presses.
+    void EndMatch() {
+        OpenResult();
+        StepSeconds(screen->ignorePressSeconds);
     }
 
     cd::MatchSetup setup;
@@ -80,9 +86,32 @@ TEST_F(GameOverScreenTest, ReportsTheCoinsNamesTheWinnerAndGoesToTheMenu) {
     EXPECT_EQ(scene().name(), "MainMenu");
 }
 
-TEST_F(GameOverScreenTest, ScoresWearTheSidesColours) {
+TEST_F(GameOverScreenTest, ScoresAndTheWinnersPortraitWearTheSidesColours) {
     EXPECT_EQ(screen->leftScoreText->style.color, cd::Palette::kLeft);
     EXPECT_EQ(screen->rightScoreText->style.color, cd::Palette::kRight);
+    setup.vsWinner = cd::Side::right;
+    OpenResult();
+    EXPECT_EQ(screen->rightBacking->color, screen->rightColour);
+    EXPECT_EQ(screen->leftBacking->color, screen->backingColour);
+    EXPECT_EQ(screen->rightPortrait->color, eng::Color::White());
+    EXPECT_NE(screen->leftPortrait->color, eng::Color::White()) << "the loser greys";
+}
+
+TEST_F(GameOverScreenTest, TakesNoPressUntilItHasBeenSeenThenEscapeGoesBack) {
+    OpenResult();
+    ASSERT_TRUE(Shown());
+    cd::TapWidget(*root->FindChild("Replay"));
+    eng::Devices::KeyDown(eng::Key::Escape);
+    Step();
+    eng::Devices::KeyUp(eng::Key::Escape);
+    StepSeconds(screen->ignorePressSeconds * 0.8f);
+    EXPECT_EQ(scene().name(), "__Empty") << "a stray click or key in the first moments";
+    StepSeconds(screen->ignorePressSeconds * 0.3f);
+    eng::Devices::KeyDown(eng::Key::Escape);
+    Step();
+    eng::Devices::KeyUp(eng::Key::Escape);
+    Step();
+    EXPECT_EQ(scene().name(), "MainMenu") << "Escape goes where the back button goes";
 }
 
 // The keys and the pad button that press the focused widget.

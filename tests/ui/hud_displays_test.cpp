@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/art/art.h"
+#include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/screens/hud.h"
@@ -167,7 +168,7 @@ TEST_F(HudDisplays, SupershotButtonsShowTheSlots) {
               content::EmptySupershotIcon());
 }
 
-TEST_F(HudDisplays, ScoreboardNamesTheKillsThatWinAVsMatchOnly) {
+TEST_F(HudDisplays, ScoreboardNamesTheKillsThatWinOrTheStoryLevelAndItsBoss) {
     MatchSetup& setup = content::TheMatchSetup();
     setup.mode = GameMode::vs;
     setup.killsToWin = 3;
@@ -176,8 +177,9 @@ TEST_F(HudDisplays, ScoreboardNamesTheKillsThatWinAVsMatchOnly) {
     EXPECT_TRUE(target.activeSelf());
     EXPECT_EQ(Text(target), "First to 3");
     setup.mode = GameMode::story;
+    setup.levelData = content::Story().Levels()[2];
     Step();
-    EXPECT_FALSE(target.activeSelf());
+    EXPECT_EQ(Text(target), "Level 3: " + setup.levelData->bossName);
 }
 
 // Japanese and Korean draw with their own glyph forms, as every localised label does.

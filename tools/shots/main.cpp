@@ -20,7 +20,9 @@
 
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "content/screens/rate_prompt.h"
 #include "core/match_setup.h"
+#include "core/scene_names.h"
 #include "core/side.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -30,10 +32,12 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/analytics/game_service.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
+#include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
 
 namespace {
@@ -93,10 +97,31 @@ const std::vector<Shot>& Shots() {
              Press<cd::CreditsWindowOpenButton>(rt, "TitleScreen");
              Frames(rt, 30);
          }},
+        {"quit",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow("MainMenu");
+             Frames(rt, 5);
+             rt.scene().FindFirst<cd::MainMenuScreen>()->OnCancel();
+             Frames(rt, 30);
+         }},
         {"pause",
          [](eng::Runtime& rt) {
              VsMatch(rt);
              Press<cd::PauseEnterButton>(rt, "PauseScreen");
+             Frames(rt, 30);
+         }},
+        {"consent",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow(cd::scenes::kConsent);
+             Frames(rt, 30);
+         }},
+        {"rate",
+         [](eng::Runtime& rt) {
+             cd::MatchSetup& setup = cd::content::TheMatchSetup();
+             setup.mode = cd::GameMode::story;
+             setup.isPlayerWon = true;
+             setup.levelData = cd::content::RatePromptLevel();
+             rt.LoadSceneNow("MainMenu");
              Frames(rt, 30);
          }},
         {"result",
@@ -121,8 +146,9 @@ void PrintHelp() {
     std::puts(
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
-        "credits, pause, result) as DIR/NAME.png; with --boss, the autopilot's fight against a\n"
-        "story boss instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
+        "credits, quit, consent, rating prompt, pause, result) as DIR/NAME.png; with --boss,\n"
+        "the autopilot's fight against a story boss instead, a PNG every S game seconds\n"
+        "(boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"
         "  --boss LEVEL   a story level's number or its boss's name\n"
@@ -226,6 +252,8 @@ int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& out) {
     eng::Runtime rt;
     eng::Input::InstallInto(rt);
     rt.draw = [&] { display.DrawFrame(rt); };
+    // The screens as the desktop game shows them, with its way out; nothing quits here.
+    rt.quit = [] {};
     for (const Shot& shot : Shots()) {
         cd::content::TheMatch().Reset();
         shot.reach(rt);
@@ -262,6 +290,7 @@ int main(int argc, char** argv) {
     const int code = options.level.empty() ? ShootMenus(display, options.out)
                                            : ShootBossFight(display, options, options.out);
     // Written out before the temporary home goes.
+    cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     return code;

@@ -16,11 +16,13 @@
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "core/level_data.h"
+#include "net/curl_post.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/analytics/game_service.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
@@ -142,6 +144,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Random::Seed(opt.seed);
+    // Its matches report like the game's, into its home, when consent is stored there.
+    eng::net::InstallCurl();
+    cd::InstallGameAnalytics();
 
     if (opt.leftFighter) {
         cd::content::Values(cd::Side::left).fighter.value = opt.leftFighter;
@@ -210,6 +215,7 @@ int main(int argc, char** argv) {
                                 .c_str(),
         stages.c_str());
 
+    cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();
     eng::Settings::Instance().Reset();
     eng::Log::CloseFile();

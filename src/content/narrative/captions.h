@@ -1,7 +1,6 @@
 #pragma once
 // The story text of a scene: lines from the localisation table, each fading in and out at its
-// time in a band across the bottom of the screen, and the hint that any key skips, shown
-// from the moment a press can skip.
+// time in a band across the bottom of the screen, and the hint that any key skips.
 #include <vector>
 
 #include "platform/scene.h"

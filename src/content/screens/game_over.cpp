@@ -21,6 +21,8 @@
 namespace cd::content {
 namespace {
 
+const eng::Color kPortraitBacking = Palette::kLightGrey.WithAlpha(0.12f);
+
 // What both result screens share: the dimmed arena, an opaque panel with the title line and
 // the coins, and the two buttons below it.
 struct ResultLayout {
@@ -44,9 +46,10 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
         Kit::Button(content, "Replay", {.at = {130, -245}, .size = {240, 72}}, Palette::kGold,
                     {.size = 30, .color = Palette::kOutline}, "game_over_replay", "Play again");
     screen.replayBtn = &replay.entity().AddComponent<ReplayButton>();
+    // It goes back to the mode's set-up screen, so it says so.
     eng::UIButton& mainMenu = Kit::Button(
         content, "MainMenu", {.at = {-130, -245}, .size = {240, 72}}, Palette::kLightGrey,
-        {.size = 30, .color = Palette::kOutline}, "common_main_menu", "Main menu");
+        {.size = 30, .color = Palette::kOutline}, "common_back", "Back");
     screen.mainMenuBtn = &mainMenu.entity().AddComponent<MainMenuButton>();
 
     screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
@@ -72,8 +75,12 @@ const eng::Template& VsGameOverTemplate() {
             for (Side side : {Side::left, Side::right}) {
                 const bool left = side == Side::left;
                 const float x = left ? -150.0f : 150.0f;
-                eng::Entity& portrait = Kit::Rect(panel, left ? "LeftPortrait" : "RightPortrait",
-                                                  {.at = {x, 40}, .size = {120, 150}});
+                eng::Entity& backing = Kit::Rect(panel, left ? "LeftBacking" : "RightBacking",
+                                                 {.at = {x, 40}, .size = {170, 170}});
+                (left ? screen.leftBacking : screen.rightBacking) =
+                    &Kit::Image(backing, nullptr, kPortraitBacking);
+                eng::Entity& portrait = Kit::Rect(backing, left ? "LeftPortrait" : "RightPortrait",
+                                                  {.size = {120, 150}});
                 eng::Entity& score = Kit::Rect(panel, left ? "LeftScore" : "RightScore",
                                                {.at = {x, -70}, .size = {160, 70}});
                 (left ? screen.leftPortrait : screen.rightPortrait) =
@@ -92,6 +99,10 @@ const eng::Template& VsGameOverTemplate() {
             screen.leftScoreRef = &Values(Side::left).score;
             screen.rightScoreRef = &Values(Side::right).score;
             screen.portraitOf = &PortraitOf;
+            // Half strength, so a fighter dressed in its side's colour still stands out.
+            screen.leftColour = Kit::SideColour(Side::left).WithAlpha(0.45f);
+            screen.rightColour = Kit::SideColour(Side::right).WithAlpha(0.45f);
+            screen.backingColour = kPortraitBacking;
         }};
     return t;
 }

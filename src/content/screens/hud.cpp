@@ -1,10 +1,13 @@
 #include "content/screens/hud.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
@@ -94,22 +97,35 @@ const eng::Template& HeartIcon() {
     return t;
 }
 
-// "First to 5" on the scoreboard during a vs match, in the player's language.
-class KillsToWinPrint : public eng::Component {
+// The line under the scoreboard, in the player's language: "First to 5" in a vs match; in a
+// story match, where no score is kept, the level's number and the boss's name.
+class ScoreboardLinePrint : public eng::Component {
   public:
-    eng::Entity* targetTr = nullptr;
     eng::UILabel* text = nullptr;
 
   protected:
     void OnFrame() override {
         const MatchSetup& setup = TheMatchSetup();
-        targetTr->SetActive(setup.mode == GameMode::vs);
-        std::string line = LocalisedLabelText("hud_first_to").value_or("");
-        if (auto at = line.find("{0}"); at != std::string::npos)
-            line.replace(at, 3, std::to_string(setup.killsToWin));
+        const bool story = setup.mode == GameMode::story;
+        std::string line = LocalisedLabelText(story ? "hud_story_level" : "hud_first_to")
+                               .value_or(story ? "Level {0}: {1}" : "First to {0}");
+        Fill(line, "{0}", std::to_string(story ? LevelNumber(setup) : setup.killsToWin));
+        Fill(line, "{1}", story && setup.levelData ? setup.levelData->bossName : "");
         text->text = std::move(line);
         // Japanese and Korean need their own glyph forms, as every localised label has.
         text->style.script = CurrentScript();
+    }
+
+  private:
+    static void Fill(std::string& line, std::string_view slot, const std::string& value) {
+        if (auto at = line.find(slot); at != std::string::npos)
+            line.replace(at, slot.size(), value);
+    }
+    // From 1 along the story; 0 for a level off the chain (a test's own).
+    static int LevelNumber(const MatchSetup& setup) {
+        const auto& levels = Story().Levels();
+        const auto at = std::find(levels.begin(), levels.end(), setup.levelData);
+        return at == levels.end() ? 0 : static_cast<int>(at - levels.begin()) + 1;
     }
 };
 
@@ -190,7 +206,7 @@ void BuildRespawnPrompt(eng::Entity& prompt, Side side, std::string_view spawnKe
                         "hud_tap_to_spawn", "Tap to join the fight");
 }
 
-void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
+void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys, bool scored) {
     const bool left = side == Side::left;
     SideValues& values = Values(side);
     const eng::Vec2 corner{left ? 0.0f : 1.0f, 1};
@@ -210,8 +226,11 @@ void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
     pi.side = side;
     pi.infoTr = &info;
     pi.respawnTr = &respawn;
+    pi.matchSetup = &TheMatchSetup();
 
-    // The score sits beside the coins at the top centre, in the side's colour.
+    // The score sits beside the coins at the top centre, in the side's colour; a story match
+    // keeps none.
+    if (!scored) return;
     eng::Entity& score = Kit::Rect(hud, left ? "LeftScore" : "RightScore",
                                    {.anchor = {0.5f, 1},
                                     .pivot = {0.5f, 1},
@@ -303,10 +322,9 @@ void BuildScoreboard(eng::Entity& hud) {
     Kit::Image(plate, nullptr, kBacking);
     eng::Entity& target =
         Kit::Rect(plate, "Target",
-                  {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 4}, .size = {300, 26}});
-    auto& print = plate.AddComponent<KillsToWinPrint>();
-    print.targetTr = &target;
-    print.text = &Kit::Label(target, {.size = 19, .color = Palette::kGold, .wrap = false});
+                  {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 4}, .size = {320, 26}});
+    plate.AddComponent<ScoreboardLinePrint>().text =
+        &Kit::Label(target, {.size = 19, .color = Palette::kGold, .wrap = false});
     eng::Entity& coins = Kit::Rect(
         hud, "Coins", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -18}, .size = {130, 40}});
     Kit::Image(coins, nullptr, kTrack);
@@ -353,13 +371,13 @@ std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
 }
 
 // No key drives a story boss, so its side shows no key caps.
-void BuildHud(eng::Entity& root, bool rightIsPerson) {
+void BuildHud(eng::Entity& root, bool versus) {
     Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
     BuildScoreboard(root);
     for (Side side : {Side::left, Side::right}) {
-        const bool person = side == Side::left || rightIsPerson;
+        const bool person = side == Side::left || versus;
         const SideKeyCaps keys = person ? KeyCapsOf(side) : SideKeyCaps{};
-        BuildSidePanel(root, side, keys);
+        BuildSidePanel(root, side, keys, versus);
         BuildSupershotButtons(root, side, keys);
     }
     for (Side side : {Side::left, Side::right}) BuildOffViewMarker(root, side);

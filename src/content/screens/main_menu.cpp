@@ -25,6 +25,7 @@
 #include "ui/menu_buttons.h"
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
+#include "ui/quit_window.h"
 
 namespace cd::content {
 namespace {
@@ -120,16 +121,24 @@ void ArenaPicker(eng::Entity& content) {
     next.entity().AddComponent<ClickAction>().action = [&selector] { selector.ON_CLICK_NEXT(); };
 }
 
-// The title's way to the settings and the credits windows, side by side along its foot.
+// The title's way to the settings and the credits windows, side by side along its foot, and
+// out of the game where the platform lets a game close itself.
 void WindowButtons(eng::Entity& content) {
-    Kit::Button(content, "SettingsButton", {.at = {-160, -300}, .size = {300, 72}},
+    const bool quits = CanQuitGame();
+    const float step = quits ? 320.0f : 160.0f;
+    Kit::Button(content, "SettingsButton", {.at = {-step, -300}, .size = {300, 72}},
                 Palette::kLightGrey, kButtonText, "main_menu_settings", "Settings")
         .entity()
         .AddComponent<SettingsWindowOpenButton>();
-    Kit::Button(content, "CreditsButton", {.at = {160, -300}, .size = {300, 72}},
+    Kit::Button(content, "CreditsButton", {.at = {quits ? 0 : step, -300}, .size = {300, 72}},
                 Palette::kLightGrey, kButtonText, "main_menu_credits", "Credits")
         .entity()
         .AddComponent<CreditsWindowOpenButton>();
+    if (quits)
+        Kit::Button(content, "QuitButton", {.at = {step, -300}, .size = {300, 72}},
+                    Palette::kLightGrey, kButtonText, "main_menu_quit", "Quit")
+            .entity()
+            .AddComponent<QuitButton>();
 }
 
 }  // namespace
@@ -169,7 +178,8 @@ const eng::Template& TitleScreenTemplate() {
                             {.size = 40, .color = Palette::kOutline}, "main_menu_versus", "Versus");
             auto& vsMode = vs.entity().AddComponent<ModeSelectButton>();
             vsMode.mode = GameMode::vs;
-            vs.GetComponent<eng::UIFocusable>()->isDefault = true;
+            auto* vsFocus = vs.GetComponent<eng::UIFocusable>();
+            vsFocus->isDefault = true;
             eng::UIButton& story =
                 Kit::Button(content, "Story", {.at = {0, -165}, .size = {380, 88}}, Palette::kGold,
                             {.size = 40, .color = Palette::kOutline}, "main_menu_story", "Story");
@@ -184,6 +194,7 @@ const eng::Template& TitleScreenTemplate() {
             screen.contentTr = &content;
             screen.matchSetup = &TheMatchSetup();
             screen.modeButtons = {&vsMode, &storyMode};
+            screen.firstFocus = vsFocus;
         }};
     return t;
 }

@@ -1,5 +1,6 @@
 #include "content/screens/settings.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/art/art.h"
@@ -11,8 +12,10 @@
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "ui/accessibility_buttons.h"
+#include "ui/consent_switch_btn.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
+#include "ui/quit_window.h"
 #include "ui/settings_window.h"
 #include "ui/target_frame_rate_man.h"
 
@@ -21,7 +24,7 @@ namespace {
 
 const Kit::TextLook kCaption{.size = 32, .color = Palette::kOutline};
 const Kit::TextLook kRowName{.size = 32, .align = eng::TextStyle::Align::Left};
-constexpr float kRowGap = 80;
+constexpr float kRowGap = 72;
 
 // A window's panel and the close button at its foot.
 template <class CloseButton>
@@ -34,7 +37,9 @@ struct Panelled {
 // bottom.
 template <class CloseButton>
 Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* titleKey,
-                            const char* title) {
+                            const char* title, float closeX = 0,
+                            const char* closeKey = "common_close",
+                            const char* closeText = "Close") {
     Kit::Face(content, nullptr, Palette::kOutline.WithAlpha(0.6f));
     eng::Entity& panel = Kit::Rect(content, "Panel", {.size = size});
     Kit::Face(panel, nullptr, Palette::kDarkBlue);
@@ -44,9 +49,10 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
             {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .at = {0, -24}, .size = {size.x - 40, 60}}),
         {.size = 46, .color = Palette::kGold}, titleKey, title);
     auto& close =
-        Kit::Button(panel, "Close",
-                    {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {0, 28}, .size = {260, 72}},
-                    Palette::kGold, kCaption, "common_close", "Close")
+        Kit::Button(
+            panel, "Close",
+            {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {closeX, 28}, .size = {260, 72}},
+            Palette::kGold, kCaption, closeKey, closeText)
             .entity()
             .AddComponent<CloseButton>();
     return {panel, close};
@@ -56,14 +62,14 @@ Panelled<CloseButton> Panel(eng::Entity& content, eng::Vec2 size, const char* ti
 eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* key,
                  const char* fallback) {
     eng::Entity& row = Kit::Rect(
-        panel, name, {.at = {0, 190 - kRowGap * static_cast<float>(place)}, .size = {700, 80}});
+        panel, name, {.at = {0, 226 - kRowGap * static_cast<float>(place)}, .size = {700, 72}});
     Kit::LocalisedLabel(
-        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 70}}),
+        Kit::Rect(row, "Name", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {420, 64}}),
         kRowName, key, fallback);
     return row;
 }
 
-const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {250, 72}};
+const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {250, 64}};
 
 template <class Switch>
 eng::UIButton& MuteRow(eng::Entity& panel, const char* name, int place, const char* key,
@@ -118,10 +124,12 @@ const eng::Template& SettingsTemplate() {
             language.entity().FindChild("Caption")->GetComponent<eng::UIRect>()->Stretch({64, 0},
                                                                                          {8, 0});
 
-            MuteRow<ReduceMotionSwitch>(panel, "ReduceMotion", 4, "settings_reduce_motion",
+            MuteRow<ConsentSwitchBtn>(panel, "PlayData", 4, "settings_play_data",
+                                      "Share play data");
+            MuteRow<ReduceMotionSwitch>(panel, "ReduceMotion", 5, "settings_reduce_motion",
                                         "Reduce motion");
             eng::UIButton& text =
-                ValueButton(Row(panel, "TextSize", 5, "settings_text_size", "Text size"));
+                ValueButton(Row(panel, "TextSize", 6, "settings_text_size", "Text size"));
             text.entity().AddComponent<TextSizeBtn>().valueText = &CaptionOf(text);
 
             root.AddComponent<TargetFrameRateMan>();
@@ -139,10 +147,21 @@ const eng::Template& CreditsTemplate() {
             eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
             auto [panel, close] =
                 Panel<CreditsWindowCloseButton>(content, {1000, 700}, "credits_title", "Credits");
-            Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 215}, .size = {940, 44}}),
-                                {.size = 30, .color = Palette::kLightGrey}, "credits_libraries",
+            // The game, who made it and under which licences; then what it is built on.
+            Kit::Label(Kit::Rect(panel, "Game", {.at = {0, 232}, .size = {940, 50}}),
+                       {.size = 40, .color = Palette::kGold, .outline = Palette::kOutline},
+                       "Crate Duel");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Makers", {.at = {0, 190}, .size = {940, 36}}),
+                                {.size = 26}, "credits_made_by",
+                                "Made by the Crate Duel developers");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Licences", {.at = {0, 154}, .size = {940, 32}}),
+                                {.size = 22, .color = Palette::kGold}, "credits_licences",
+                                "Crate Duel — code: MIT License; art, music and texts: CC BY 4.0");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Libraries", {.at = {0, 108}, .size = {940, 40}}),
+                                {.size = 28, .color = Palette::kLightGrey}, "credits_libraries",
                                 "Made with these libraries");
-            // What the player's copy of the game is built on, each with its licence.
+            // What the player's copy of the game is built on, each with its licence, in two
+            // columns.
             struct Library {
                 const char* name;
                 const char* licence;
@@ -158,35 +177,56 @@ const eng::Template& CreditsTemplate() {
                 {"FreeType", "FreeType License (FTL)"},
                 {"HarfBuzz", "MIT-style license"},
             };
-            float y = 170;
-            for (const Library& library : kLibraries) {
+            constexpr int kRows = (std::size(kLibraries) + 1) / 2;
+            for (int i = 0; i < static_cast<int>(std::size(kLibraries)); ++i) {
+                const Library& library = kLibraries[i];
+                const float x = i < kRows ? -235.0f : 235.0f;
+                const float y = 70 - 32.0f * static_cast<float>(i % kRows);
                 eng::Entity& line =
-                    Kit::Rect(panel, library.name, {.at = {0, y}, .size = {900, 36}});
-                Kit::Label(
-                    Kit::Rect(line, "Name",
-                              {.anchor = {0, 0.5f},
-                               .pivot = {0, 0.5f},
-                               .at = {40, 0},
-                               .size = {380, 36}}),
-                    {.size = 28, .color = Palette::kGold, .align = eng::TextStyle::Align::Left},
-                    library.name);
+                    Kit::Rect(panel, library.name, {.at = {x, y}, .size = {460, 30}});
+                const auto left = eng::TextStyle::Align::Left;
+                Kit::Label(Kit::Rect(line, "Name",
+                                     {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {200, 30}}),
+                           {.size = 24, .color = Palette::kGold, .align = left}, library.name);
                 Kit::Label(Kit::Rect(line, "Licence",
                                      {.anchor = {0, 0.5f},
                                       .pivot = {0, 0.5f},
-                                      .at = {420, 0},
-                                      .size = {460, 36}}),
-                           {.size = 26, .align = eng::TextStyle::Align::Left}, library.licence);
-                y -= 34;
+                                      .at = {200, 0},
+                                      .size = {260, 30}}),
+                           {.size = 20, .align = left}, library.licence);
             }
-            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -180}, .size = {940, 34}}),
-                                {.size = 22, .color = Palette::kLightGrey}, "credits_text_shaping",
+            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -100}, .size = {940, 30}}),
+                                {.size = 20, .color = Palette::kLightGrey}, "credits_text_shaping",
                                 "FreeType and HarfBuzz draw the text, inside SDL2_ttf");
-            Kit::LocalisedLabel(Kit::Rect(panel, "Licences", {.at = {0, -216}, .size = {940, 30}}),
-                                {.size = 22, .color = Palette::kGold}, "credits_licences",
-                                "Crate Duel — code: MIT License; art, music and texts: CC BY 4.0");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Tools", {.at = {0, -132}, .size = {940, 30}}),
+                                {.size = 20, .color = Palette::kLightGrey}, "credits_tools",
+                                "Built with CMake, GCC, GoogleTest and Google Benchmark");
+            Kit::LocalisedLabel(Kit::Rect(panel, "Thanks", {.at = {0, -180}, .size = {940, 44}}),
+                                {.size = 30, .color = Palette::kGold}, "credits_thanks",
+                                "Thanks for playing!");
             auto& window = root.AddComponent<CreditsWindow>();
             window.contentTr = &content;
             window.closeButton = &close;
+        }};
+    return t;
+}
+
+const eng::Template& QuitTemplate() {
+    static eng::Template t{
+        "Quit", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kWindow);
+            // Keep playing is the window's close button; Quit sits beside it.
+            auto [panel, stay] =
+                Panel<QuitStayButton>(content, {720, 240}, "quit_confirm_title", "Quit Crate Duel?",
+                                      -150, "quit_confirm_stay", "Keep playing");
+            eng::UIButton& quit = Kit::Button(
+                panel, "Quit",
+                {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .at = {150, 28}, .size = {260, 72}},
+                Palette::kLightGrey, kCaption, "main_menu_quit", "Quit");
+            auto& window = root.AddComponent<QuitWindow>();
+            window.contentTr = &content;
+            window.stayButton = &stay;
+            window.quitButton = &quit.entity().AddComponent<QuitButton>();
         }};
     return t;
 }

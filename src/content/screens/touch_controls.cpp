@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/art/palette.h"
+#include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/side_marker.h"
@@ -121,6 +122,7 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     controlGroup.side = side;
     controlGroup.controlsTr = &controls;
     controlGroup.respawnTr = &respawn;
+    controlGroup.matchSetup = &TheMatchSetup();
     controlGroup.waitForTouchTr = &wait;
     return out;
 }

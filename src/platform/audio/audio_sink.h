@@ -13,8 +13,10 @@ namespace eng {
 class AudioSink {
   public:
     virtual ~AudioSink() = default;
-    // Buffers live for the process, so a sink may cache by their address.
-    virtual void PlaySound(const SoundBuffer& sound, std::string_view group, int variation) = 0;
+    // Buffers live for the process, so a sink may cache by their address. `pan` places the
+    // sound from -1 (left) through 0 (centre) to 1 (right).
+    virtual void PlaySound(const SoundBuffer& sound, std::string_view group, int variation,
+                           float pan) = 0;
     virtual void StopSounds() = 0;
     virtual void PlayMusic(const SoundBuffer& music, std::string_view name, bool loop,
                            float fadeInSeconds) = 0;
@@ -26,7 +28,7 @@ class AudioSink {
 class SilentAudioSink : public AudioSink {
   public:
     bool Audible() const override { return false; }
-    void PlaySound(const SoundBuffer&, std::string_view, int) override {}
+    void PlaySound(const SoundBuffer&, std::string_view, int, float) override {}
     void StopSounds() override {}
     void PlayMusic(const SoundBuffer&, std::string_view, bool, float) override {}
     void StopMusic(float) override {}
@@ -39,14 +41,16 @@ class RecordingAudioSink : public AudioSink {
         std::string group;
         int variation;
         const SoundBuffer* sound;
+        float pan;
     };
     std::vector<Played> sounds;
     std::string music;  // the music now playing, empty when none
     bool musicLoops = false;
     int musicStarts = 0, musicStops = 0, soundStops = 0;
 
-    void PlaySound(const SoundBuffer& s, std::string_view group, int variation) override {
-        sounds.push_back({std::string(group), variation, &s});
+    void PlaySound(const SoundBuffer& s, std::string_view group, int variation,
+                   float pan) override {
+        sounds.push_back({std::string(group), variation, &s, pan});
     }
     void StopSounds() override { ++soundStops; }
     void PlayMusic(const SoundBuffer&, std::string_view name, bool loop, float) override {

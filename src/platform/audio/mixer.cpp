@@ -13,19 +13,26 @@ float FadeStep(float seconds) {
 }  // namespace
 
 float Limiter::Process(float x) {
-    // Instant attack: a peak that would pass the ceiling sets the gain that just meets it;
-    // the gain then creeps back towards 1, so the next samples of a loud stretch stay under.
-    const float level = std::fabs(x) * gain_;
-    if (level > ceiling) gain_ = ceiling / std::fabs(x);
-    const float out = x * gain_;
-    gain_ = std::min(1.0f, gain_ + FadeStep(releaseSeconds) * (1 - gain_) * 4);
-    return std::clamp(out, -ceiling, ceiling);
+    float same = x;
+    Process(x, same);
+    return x;
 }
 
-void AudioMixer::Play(const SoundBuffer& sound) {
+void Limiter::Process(float& left, float& right) {
+    // Instant attack: a peak that would pass the ceiling sets the gain that just meets it;
+    // the gain then creeps back towards 1, so the next samples of a loud stretch stay under.
+    const float peak = std::max(std::fabs(left), std::fabs(right));
+    if (peak * gain_ > ceiling) gain_ = ceiling / peak;
+    left = std::clamp(left * gain_, -ceiling, ceiling);
+    right = std::clamp(right * gain_, -ceiling, ceiling);
+    gain_ = std::min(1.0f, gain_ + FadeStep(releaseSeconds) * (1 - gain_) * 4);
+}
+
+void AudioMixer::Play(const SoundBuffer& sound, float pan) {
     if (sound.samples.empty()) return;
     if (static_cast<int>(voices_.size()) >= maxVoices) voices_.erase(voices_.begin());
-    voices_.push_back({&sound, 0});
+    pan = std::clamp(pan, -1.0f, 1.0f);
+    voices_.push_back({&sound, 0, pan > 0 ? 1 - pan : 1, pan < 0 ? 1 + pan : 1});
 }
 
 void AudioMixer::PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds) {
@@ -46,26 +53,30 @@ void AudioMixer::StopMusic(float fadeOutSeconds) {
 void AudioMixer::Render(std::span<std::int16_t> out) {
     constexpr float kScale = 1.0f / 32768.0f;
     for (std::size_t i = 0; i + 1 < out.size(); i += kChannels) {
-        float sum = 0;
+        float left = 0, right = 0;
         bool ended = false;
         for (Voice& v : voices_) {
-            sum += v.sound->samples[v.at++] * kScale * effectsGain;
+            const float s = v.sound->samples[v.at++] * kScale * effectsGain;
+            left += s * v.left;
+            right += s * v.right;
             ended = ended || v.at >= v.sound->samples.size();
         }
         if (ended)
             std::erase_if(voices_, [](const Voice& v) { return v.at >= v.sound->samples.size(); });
         if (music_) {
             musicFade_ = std::clamp(musicFade_ + musicFadeStep_, 0.0f, 1.0f);
-            sum += music_->samples[musicAt_++] * kScale * musicGain * musicFade_;
+            const float m = music_->samples[musicAt_++] * kScale * musicGain * musicFade_;
+            left += m;
+            right += m;
             if (musicAt_ >= music_->samples.size()) {
                 musicAt_ = 0;
                 if (!musicLoops_) music_ = nullptr;
             }
             if (musicFadeStep_ < 0 && musicFade_ <= 0) music_ = nullptr;  // faded out
         }
-        const auto sample =
-            static_cast<std::int16_t>(std::lround(limiter_.Process(sum) * 32767.0f));
-        out[i] = out[i + 1] = sample;
+        limiter_.Process(left, right);
+        out[i] = static_cast<std::int16_t>(std::lround(left * 32767.0f));
+        out[i + 1] = static_cast<std::int16_t>(std::lround(right * 32767.0f));
     }
 }
 

@@ -19,6 +19,9 @@ class Limiter {
 
     // One sample in, one sample out, never above the ceiling in magnitude.
     float Process(float x);
+    // One stereo frame in place. Both channels share the gain, so a loud peak on one side
+    // does not move the sounds on the other.
+    void Process(float& left, float& right);
     float Gain() const { return gain_; }
 
   private:
@@ -32,7 +35,8 @@ class AudioMixer {
     float musicGain = 0.35f;
     int maxVoices = 16;  // the oldest effect gives way beyond this
 
-    void Play(const SoundBuffer& sound);
+    // `pan` from -1 (left) to 1 (right): the far channel is turned down by its amount.
+    void Play(const SoundBuffer& sound, float pan = 0);
     void StopSounds() { voices_.clear(); }
     // The music fades in and out over the given seconds (0: at once).
     void PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds = 0);
@@ -46,6 +50,7 @@ class AudioMixer {
     struct Voice {
         const SoundBuffer* sound;
         std::size_t at;
+        float left, right;  // the channels' gains
     };
     std::vector<Voice> voices_;
     const SoundBuffer* music_ = nullptr;
@@ -60,7 +65,9 @@ class AudioMixer {
 class MixingAudioSink : public AudioSink {
   public:
     explicit MixingAudioSink(AudioMixer& mixer) : mixer_(mixer) {}
-    void PlaySound(const SoundBuffer& s, std::string_view, int) override { mixer_.Play(s); }
+    void PlaySound(const SoundBuffer& s, std::string_view, int, float pan) override {
+        mixer_.Play(s, pan);
+    }
     void StopSounds() override { mixer_.StopSounds(); }
     void PlayMusic(const SoundBuffer& m, std::string_view, bool loop, float fadeIn) override {
         mixer_.PlayMusic(m, loop, fadeIn);

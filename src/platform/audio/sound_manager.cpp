@@ -75,7 +75,7 @@ void SoundManager::Prepare() {
     for (auto& [name, t] : tracks_) Music(name);
 }
 
-void SoundManager::Play(std::string_view group) {
+void SoundManager::Play(std::string_view group, float pan) {
     Group* g = FindGroup(group);
     if (!g || g->params.empty()) {
         if (warned_.insert(std::string(group)).second)
@@ -86,7 +86,7 @@ void SoundManager::Play(std::string_view group) {
     // Only draw from the random source when there is a choice, so adding a sound to the
     // content does not shift every later random draw of a single-variation group.
     int variation = g->params.size() > 1 ? Random::Range(0, static_cast<int>(g->params.size())) : 0;
-    if (sink_->Audible()) sink_->PlaySound(*Sound(group, variation), group, variation);
+    if (sink_->Audible()) sink_->PlaySound(*Sound(group, variation), group, variation, pan);
 }
 
 void SoundManager::PlayMusic(std::string_view name, bool loop, float fadeIn) {

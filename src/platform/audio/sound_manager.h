@@ -39,9 +39,9 @@ class SoundManager {
     void Prepare();
 
     // --- playing
-    // Plays one variation picked with the game's random source. Ignored while effects are
-    // muted; an unknown group gives one warning per name.
-    void Play(std::string_view group);
+    // Plays one variation picked with the game's random source, placed at `pan` (-1 left,
+    // 1 right). Ignored while effects are muted; an unknown group gives one warning per name.
+    void Play(std::string_view group, float pan = 0);
     // Starts music on its channel (looping by default). The same music already playing goes
     // on undisturbed. While music is muted nothing is heard, but the choice is kept and heard
     // on unmuting.

@@ -42,12 +42,6 @@ std::string SceneList() {
     return out.empty() ? "  (none)\n" : out;
 }
 
-bool IsFullscreenKey(const SDL_KeyboardEvent& k) {
-    if (k.repeat) return false;
-    if (k.keysym.sym == SDLK_F11) return true;
-    return (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) &&
-           (k.keysym.mod & KMOD_ALT);
-}
 }  // namespace
 
 std::string UsageText() {
@@ -152,9 +146,10 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
         // into the file there.
         Subscription flushOnLoad =
             rt.sceneLoadedEvent.Subscribe([](const std::string&) { Settings::Instance().Flush(); });
+        bool quit = false;
+        rt.quit = [&quit] { quit = true; };
         rt.LoadSceneNow(scene);
 
-        bool quit = false;
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         Uint64 deadline = last;
@@ -166,7 +161,8 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
                 if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                   e.window.event == SDL_WINDOWEVENT_RESIZED))
                     display.UpdateScreenSize();
-                if (e.type == SDL_KEYDOWN && IsFullscreenKey(e.key)) display.ToggleFullscreen();
+                if (e.type == SDL_KEYDOWN && !e.key.repeat && IsWindowKey(e.key))
+                    display.ToggleFullscreen();
                 static SDL_Event current;
                 current = e;
                 ForEachModule([](Module& m) { m.HandleEvent(current); });

@@ -18,9 +18,10 @@ namespace {
 // lock around the mixer.
 class LockedMixer : public AudioSink {
   public:
-    void PlaySound(const SoundBuffer& s, std::string_view group, int variation) override {
+    void PlaySound(const SoundBuffer& s, std::string_view group, int variation,
+                   float pan) override {
         std::lock_guard lock(mutex_);
-        sink_.PlaySound(s, group, variation);
+        sink_.PlaySound(s, group, variation, pan);
     }
     void StopSounds() override {
         std::lock_guard lock(mutex_);

@@ -90,6 +90,13 @@ Key KeyFromScancode(SDL_Scancode code) {
     }
 }
 
+bool IsWindowKey(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (code == SDL_SCANCODE_F11) return true;
+    return (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) &&
+           (key.keysym.mod & KMOD_ALT);
+}
+
 bool GamepadButtonFromSdl(SDL_GameControllerButton button, GamepadButton& out) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
@@ -169,7 +176,7 @@ class InputModuleImpl : public Module {
         switch (e.type) {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) return;
+                if (e.key.repeat || IsWindowKey(e.key)) return;
                 Key k = KeyFromScancode(e.key.keysym.scancode);
                 if (k == Key::Unknown) return;
                 if (e.type == SDL_KEYDOWN)

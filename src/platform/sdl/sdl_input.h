@@ -9,6 +9,10 @@ namespace eng::sdl {
 
 Module& InputModule();
 
+// The keys the window itself handles (F11, Alt+Enter: fullscreen). They reach no widget and
+// no fighter, so toggling fullscreen never presses the focused button.
+bool IsWindowKey(const SDL_KeyboardEvent& key);
+
 // Exposed for tests of the translation tables.
 Key KeyFromScancode(SDL_Scancode code);
 bool GamepadButtonFromSdl(SDL_GameControllerButton button, GamepadButton& out);

@@ -40,6 +40,8 @@ bool OpenUrl(const std::string& url) {
         Log::Warning("cannot open " + url + ": " + SDL_GetError());
         return false;
     }
+    // Handed to the desktop's opener, which may still fail on its own, out of our sight.
+    Log::Info("opening " + url + " in the browser");
     return true;
 }
 }  // namespace

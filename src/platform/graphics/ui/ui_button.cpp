@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/ui/canvas.h"
+#include "platform/graphics/ui/ui_feedback.h"
 #include "platform/graphics/ui/ui_focusable.h"
 
 namespace eng {
@@ -29,7 +30,10 @@ void UIButton::OnPointerDown(const PointerEventData& data) {
     if (std::find(fingers_.begin(), fingers_.end(), data.finger) != fingers_.end()) return;
     fingers_.push_back(data.finger);
     ApplyLook();
-    if (fingers_.size() == 1) pressedEvent.Raise();
+    if (fingers_.size() == 1) {
+        pressedEvent.Raise();
+        UIFeedback::ButtonPressed();
+    }
 }
 
 void UIButton::OnPointerUp(const PointerEventData& data) {

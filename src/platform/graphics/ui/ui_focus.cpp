@@ -7,6 +7,7 @@
 #include "platform/graphics/ui/canvas.h"
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_events.h"
+#include "platform/graphics/ui/ui_feedback.h"
 #include "platform/graphics/ui/ui_toggle.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -283,14 +284,16 @@ void Move(FocusDirection dir) {
     Layer layer = TopLayer();
     const Candidate* from = FocusedOrShow(layer);
     if (!from) return;
-    if (UIFocusable* next = ExplicitNeighbour(*from->widget, dir); layer.Find(next)) {
-        Focus(next);
-        return;
+    UIFocusable* next = ExplicitNeighbour(*from->widget, dir);
+    if (!layer.Find(next)) {
+        std::vector<Rect> bounds;
+        for (const Candidate& c : layer.widgets) bounds.push_back(c.bounds);
+        const int i = FindFocusNeighbour(from->bounds, bounds, dir);
+        next = i >= 0 ? layer.widgets[i].widget : nullptr;
     }
-    std::vector<Rect> bounds;
-    for (const Candidate& c : layer.widgets) bounds.push_back(c.bounds);
-    if (int i = FindFocusNeighbour(from->bounds, bounds, dir); i >= 0)
-        Focus(layer.widgets[i].widget);
+    if (!next || next == from->widget) return;
+    Focus(next);
+    UIFeedback::FocusMoved();
 }
 
 void Back() {

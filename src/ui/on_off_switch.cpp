@@ -1,10 +1,10 @@
-#include "ui/setting_control.h"
+#include "ui/on_off_switch.h"
 
 #include "platform/graphics/ui/ui_button.h"
 
 namespace cd {
 
-void SettingControl::OnEnable() {
+void OnOffSwitch::OnEnable() {
     if (auto* button = GetComponent<eng::UIButton>())
         Listen(button->clickEvent, [this] { ON_CLICK(); });
 }

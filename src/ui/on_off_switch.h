@@ -1,29 +1,13 @@
 #pragma once
-// A settings row's control on its button: a click changes the stored choice, and the control
-// shows the choice when it starts and after each click. A switch shows it as an on or off
-// picture.
+// A switch of the settings: a button showing its on or off picture, flipping what it stands
+// for on a click. Each kind says what it flips and what it shows.
 #include "platform/component.h"
 #include "platform/graphics/ui/ui_image.h"
 #include "platform/links.h"
 
 namespace cd {
 
-class SettingControl : public eng::Component {
-  public:
-    void ON_CLICK() {
-        Change();
-        UpdateInfo();
-    }
-    // Shows the stored choice.
-    virtual void UpdateInfo() = 0;
-
-  protected:
-    virtual void Change() = 0;
-    void OnEnable() override;
-    void OnStart() override { UpdateInfo(); }
-};
-
-class SettingSwitch : public SettingControl {
+class OnOffSwitch : public eng::Component {
   public:
     eng::UIImage* onOffImg = nullptr;
     const eng::Sprite* onSprite = nullptr;
@@ -34,7 +18,10 @@ class SettingSwitch : public SettingControl {
         links.Need("offSprite", offSprite);
     }
 
+    virtual void ON_CLICK() = 0;
+
   protected:
+    void OnEnable() override;
     void Show(bool on) {
         if (onOffImg) onOffImg->sprite = on ? onSprite : offSprite;
     }
