@@ -95,10 +95,14 @@ TEST_F(UIDrawingTest, TextSizeGrowsLabelsAsFarAsTheirRectangleHolds) {
         float expectedPx;
     };
     const std::vector<Case> cases = {
+        // Grown text keeps 8 % of its box clear, and its number of lines.
         {"Play", {400, 100}, true, 45},        // room for all of 150 %
-        {"Settings", {200, 100}, false, 45},   // 8 x 0.55 x 45 = 198: just fits
-        {"Settings!", {200, 100}, false, 40},  // 150 % would be 223 wide: as much as fits
+        {"Settings", {220, 100}, false, 45},   // 8 x 0.55 x 45 = 198 of 202: just fits
+        {"Settings!", {220, 100}, false, 41},  // 150 % would be 223 wide: as much as fits
         {"Much too long for its box", {100, 40}, false, 30},  // overflows already: as authored
+        // 16 glyphs wrap to two lines at 30 px; at 150 % they would take three, which the box
+        // holds but the layout never planned for: they grow only while two lines hold them.
+        {"Two lines of it!", {150, 200}, true, 31},
     };
     Settings::Instance().SetInt(stored::kTextSize, 2);
     for (const Case& c : cases) {

@@ -38,11 +38,21 @@ float UILabel::FittedSize(const TextStyle& pixels, const Rect& box, float scale)
     if (fit_.text == text && fit_.sizePx == pixels.sizePx && fit_.boxW == box.w &&
         fit_.boxH == box.h && fit_.scale == scale)
         return fit_.fitted;
+    // Grown text keeps a little of its box clear, and as many lines as it had: a box may
+    // reach under the widget beside it, so the room a layout gave its text is no more than
+    // the lines it was laid out with.
+    constexpr float kRoom = 0.92f;
     TextStyle trial = pixels;
-    auto fits = [&](float size) {
+    auto measure = [&](float size, float width) {
         trial.sizePx = size;
-        const Vec2 need = TextMetrics::Measure(text, trial, box.w);
-        return need.x <= box.w + 0.5f && need.y <= box.h + 0.5f;
+        return TextMetrics::Measure(text, trial, width);
+    };
+    // As the text is drawn at its authored size: across the whole box.
+    const float baseLines = measure(pixels.sizePx, box.w).y / pixels.sizePx;
+    auto fits = [&](float size) {
+        const Vec2 need = measure(size, box.w * kRoom);
+        return need.x <= box.w * kRoom + 0.5f && need.y <= box.h * kRoom + 0.5f &&
+               need.y / size <= baseLines * 1.05f;
     };
     float fitted = pixels.sizePx * scale;
     // Text the layout already overflows keeps its size; else the largest size that fits, to
