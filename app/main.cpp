@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The log first: what the settings find wrong must reach the file a bug report sends.
+    eng::Log::OpenFile(eng::StateDirectory() / "crate-duel.log");
     const std::filesystem::path home = eng::DataDirectory();
-    eng::Log::OpenFile(home / "crate-duel.log");
     // One game at a time on a home: a second one would undo the first one's coins.
     if (!eng::Settings::Instance().Open(home)) {
         std::fprintf(stderr, "crate-duel: the game is already running (its home %s is in use)\n",

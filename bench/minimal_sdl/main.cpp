@@ -1,15 +1,18 @@
 // The start-up benchmark's floor: the least a program does to show what the game shows at
 // start, with SDL alone. Offscreen (--screenshot FILE): the offscreen driver, a software
 // renderer, one cleared frame written as a PNG. Windowed: a window on the display with the
-// software renderer the game takes there, one frame presented.
+// software renderer the game takes there, one frame presented. The PNG is packed by the same
+// encoder the game uses, so the floor does the same work for it.
 //   crate-duel-minimal-sdl [--screenshot FILE] [--size WxH]
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "platform/graphics/png_writer.h"
 
 int main(int argc, char** argv) {
     std::string shot;
@@ -33,12 +36,12 @@ int main(int argc, char** argv) {
     SDL_RenderClear(renderer);
     int code = 0;
     if (offscreen) {
-        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), w * 4);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                            SDL_PIXELFORMAT_RGBA8888);
-        code = s && IMG_SavePNG(s, shot.c_str()) == 0 ? 0 : 1;
-        SDL_FreeSurface(s);
+        eng::Image frame{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * h)};
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, frame.rgba.data(), w * 4);
+        const std::string png = eng::EncodePng(frame);
+        std::ofstream file(shot, std::ios::binary);
+        code = !png.empty() && file.write(png.data(), static_cast<std::streamsize>(png.size())) ? 0
+                                                                                                : 1;
     }
     SDL_RenderPresent(renderer);
     SDL_DestroyRenderer(renderer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/accessibility.h"
 #include "platform/entity.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
@@ -96,7 +97,7 @@ void Cam::OnLateFrame() {
 
 void Cam::Shake(float force, float duration, eng::Vec3 dir) {
     // A running shake is never interrupted, whether the new one is weaker or stronger.
-    if (shaking || force == 0) return;
+    if (shaking || force == 0 || eng::Accessibility::ReduceMotion()) return;
     if (!IsActiveAndEnabled()) return;
     shakeDir = dir;
     shakeForce = force;

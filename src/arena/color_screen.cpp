@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/accessibility.h"
 #include "platform/graphics/screen.h"
 #include "platform/time.h"
 
@@ -48,7 +49,8 @@ void ColorScreen::Upload(eng::Color c) {
 void ColorScreen::MakeColor(eng::Color c, float duration, bool smooth) {
     screenColor = c;
     screenDuration = duration;
-    if (!IsActiveAndEnabled()) return;
+    // Every colouring the game makes is a flash of the whole screen.
+    if (!IsActiveAndEnabled() || eng::Accessibility::ReduceMotion()) return;
     StartRoutine(Colouring(smooth));
 }
 
@@ -71,7 +73,7 @@ eng::Routine ColorScreen::Colouring(bool smooth) {
 }
 
 void ColorScreen::FlashForTime(float duration) {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsActiveAndEnabled() || eng::Accessibility::ReduceMotion()) return;
     StartRoutine(Flash(duration));
 }
 

@@ -4,6 +4,8 @@
 #include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/fighter_animations.h"
+#include "content/screens/kit/side_marker.h"
+#include "core/fighter.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/sprite_renderer.h"
 
@@ -33,6 +35,33 @@ eng::SpriteRenderer& Picture(eng::Entity& parent, const char* name, const eng::S
     return e.AddComponent<eng::SpriteRenderer>(sprite, layer, order);
 }
 
+// The side's marker over the fighter's head: upright and unmirrored whichever way the fighter
+// faces or turns, so its number reads; its picture follows the side the fighter was given.
+class SideMarkerOverHead : public eng::Component {
+  public:
+    float above = 0;  // world units over the fighter's origin
+
+  protected:
+    void OnStart() override {
+        fighter_ = entity().parent()->GetComponent<Fighter>();
+        sprite_ = GetComponent<eng::SpriteRenderer>();
+    }
+    void OnLateFrame() override {
+        eng::Entity& parent = *entity().parent();
+        if (fighter_ && sprite_) sprite_->sprite = Kit::SideMarker(fighter_->MySide());
+        entity().mirrored = parent.IsMirrored();  // mirrored twice: reads the right way
+        entity().SetPosition(parent.Position() + eng::Vec2{0, above});
+        entity().SetRotation(0);
+    }
+
+  private:
+    const Fighter* fighter_ = nullptr;
+    eng::SpriteRenderer* sprite_ = nullptr;
+};
+
+constexpr float kMarkerHeight = 0.55f;  // world units
+constexpr float kMarkerGap = 0.2f;      // over the head
+
 }  // namespace
 
 void AddFighterLook(eng::Entity& root, eng::Entity& view, const FighterLook& look) {
@@ -54,6 +83,13 @@ void AddFighterLook(eng::Entity& root, eng::Entity& view, const FighterLook& loo
     offset.anchor = {0, feet};
     offset.offset = {0.3f, -0.2f};
     root.AddComponent<eng::Animator>(FighterAnimator());
+
+    const eng::Sprite* marker = Kit::SideMarker(Side::left);
+    auto& badge =
+        Picture(root, "sideMarker", marker, marker ? kMarkerHeight / marker->Size().y : 1.0f, 0,
+                ArenaLayers::kFighters, 2);
+    badge.entity().AddComponent<SideMarkerOverHead>().above =
+        look.height - look.bodyHeight / 2 + kMarkerGap + kMarkerHeight / 2;
 }
 
 }  // namespace cd::content

@@ -76,13 +76,31 @@ void Write(LogLevel level, std::string_view line) {
     }
 }
 
+// A log kept across runs would grow without end: at open only its last kMaxFileBytes stay,
+// from the first whole line among them. A failed read or cut leaves the file as it was.
+void KeepTail(int fd, off_t size) {
+    constexpr auto kMax = static_cast<off_t>(Log::kMaxFileBytes);
+    if (size <= kMax) return;
+    std::string tail(Log::kMaxFileBytes, '\0');
+    if (::pread(fd, tail.data(), tail.size(), size - kMax) != kMax) return;
+    const std::size_t newline = tail.find('\n');
+    tail.erase(0, newline == std::string::npos ? tail.size() : newline + 1);
+    if (::ftruncate(fd, 0) != 0) return;
+    // The descriptor appends, so this lands at the start of the emptied file.
+    for (std::size_t at = 0; at < tail.size();) {
+        const ssize_t put = ::write(fd, tail.data() + at, tail.size() - at);
+        if (put <= 0) return;
+        at += static_cast<std::size_t>(put);
+    }
+}
+
 // The log is appended to only where it is a regular file of its own: a link in its place
 // (perhaps to a file outside the game's home) or a device is never written through, since the
 // game may run as root. Null with the reason when it cannot be opened so.
 std::FILE* OpenForAppend(const std::filesystem::path& file, std::string& why) {
     // Non-blocking, so that a FIFO in the log's place cannot hang the start.
-    const int fd = ::open(
-        file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(),
+                          O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         why = errno == ELOOP ? "it is a link" : std::strerror(errno);
         return nullptr;
@@ -93,6 +111,7 @@ std::FILE* OpenForAppend(const std::filesystem::path& file, std::string& why) {
         why = "it is not a regular file";
         return nullptr;
     }
+    KeepTail(fd, st.st_size);
     std::FILE* f = ::fdopen(fd, "a");
     if (f == nullptr) {
         why = std::strerror(errno);

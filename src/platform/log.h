@@ -16,8 +16,10 @@ void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
 
-// Appends every later line to this file as well (the game uses "<data dir>/crate-duel.log").
-// A file that cannot be opened gives one warning on stderr; logging goes on to stderr.
+// Appends every later line to this file as well (the game uses "<state dir>/crate-duel.log"),
+// after cutting it to its last kMaxFileBytes. A file that cannot be opened gives one warning
+// on stderr; logging goes on to stderr.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 void OpenFile(const std::filesystem::path& file);
 void CloseFile();
 

@@ -180,12 +180,15 @@ bool SameValue(const settings_json::Value& a, const settings_json::Value& b) {
 
 }  // namespace
 
-fs::path DataDirectory() {
+namespace {
+// $CRATE_DUEL_HOME (tests and tools keep everything there), else $XDG_var/crate-duel, else
+// ~/fallback/crate-duel.
+fs::path UserDirectory(const char* xdgVariable, const fs::path& fallback) {
     if (const char* home = std::getenv("CRATE_DUEL_HOME"); home != nullptr && *home != '\0') {
         return fs::path(home);
     }
-    // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
+    // The XDG rules say a relative XDG_*_HOME is to be ignored.
+    if (const char* xdg = std::getenv(xdgVariable); xdg != nullptr && *xdg == '/') {
         return fs::path(xdg) / "crate-duel";
     }
     const char* home = std::getenv("HOME");
@@ -196,7 +199,16 @@ fs::path DataDirectory() {
     if (home == nullptr || *home == '\0') {
         return fs::path("crate-duel");  // nowhere better: the working directory
     }
-    return fs::path(home) / ".local" / "share" / "crate-duel";
+    return fs::path(home) / fallback / "crate-duel";
+}
+}  // namespace
+
+fs::path DataDirectory() {
+    return UserDirectory("XDG_DATA_HOME", fs::path(".local") / "share");
+}
+
+fs::path StateDirectory() {
+    return UserDirectory("XDG_STATE_HOME", fs::path(".local") / "state");
 }
 
 Settings& Settings::Instance() {

@@ -29,6 +29,9 @@ namespace eng {
 
 // "$CRATE_DUEL_HOME" when set, else "$XDG_DATA_HOME/crate-duel", else "~/.local/share/crate-duel".
 std::filesystem::path DataDirectory();
+// Where the log goes: "$CRATE_DUEL_HOME" when set, else "$XDG_STATE_HOME/crate-duel", else
+// "~/.local/state/crate-duel".
+std::filesystem::path StateDirectory();
 
 class Settings {
   public:

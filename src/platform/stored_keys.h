@@ -81,4 +81,18 @@ inline constexpr const char* kGamepadTutorialPassed = "gamepad_tutorial_passed";
 inline constexpr const char* kGlProbeSetting = "gl-probe-setting";
 inline constexpr const char* kGlOnCpu = "isGlOnCpu";
 
+// Ints in window units, absent: none (a new window fits the screen). The window's size and
+// place while it was last windowed; flag, whether it was last fullscreen. Owner: the SDL
+// window (Display).
+inline constexpr const char* kWindowWidth = "window-width";
+inline constexpr const char* kWindowHeight = "window-height";
+inline constexpr const char* kWindowX = "window-x";
+inline constexpr const char* kWindowY = "window-y";
+inline constexpr const char* kWindowFullscreen = "window-fullscreen";
+
+// Flag, absent: full motion. No camera shake, no full-screen flashes, gentler particles.
+// Int, absent: 0; 0, 1 or 2, the text drawn at 100, 125 or 150 %. Owner: Accessibility.
+inline constexpr const char* kReduceMotion = "reduce-motion";
+inline constexpr const char* kTextSize = "text-size";
+
 }  // namespace stored

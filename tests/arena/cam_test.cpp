@@ -2,6 +2,7 @@
 #include "arena/cam.h"
 
 #include "arena/color_screen.h"
+#include "platform/accessibility.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
@@ -146,6 +147,24 @@ TEST_F(CamTest, ZeroForceShakeIsIgnored) {
     EXPECT_FALSE(cam.shaking);
 }
 
+TEST_F(CamTest, ReducedMotionNeverShakes) {
+    Cam& cam = MakeCam({1, 1});
+    follow.value = {1, 1, 0};
+    Step();
+    eng::Accessibility::SetReduceMotion(true);
+    for (float force : {0.2f, 0.5f, 2.0f}) {
+        cam.Shake(force, 0.3f, {1, 1, 0});
+        EXPECT_FALSE(cam.shaking) << force;
+        for (int i = 0; i < 10; ++i) {
+            Step();
+            EXPECT_EQ(cam.Position(), (eng::Vec2{1, 1})) << force;
+        }
+    }
+    eng::Accessibility::SetReduceMotion(false);
+    cam.Shake(0.5f, 0.3f, {1, 0, 0});
+    EXPECT_TRUE(cam.shaking) << "full motion again";
+}
+
 TEST_F(CamTest, WorldPointOfTheScreenCorners) {
     eng::Screen::width = 1920;
     eng::Screen::height = 1080;
@@ -212,6 +231,23 @@ TEST_F(ColorScreenTest, FlashBlinksInRealTimeWhilePaused) {
     EXPECT_FALSE(lit[1]);
     EXPECT_TRUE(lit[2]);
     EXPECT_FALSE(lit.back());
+}
+
+TEST_F(ColorScreenTest, ReducedMotionFlashesNothing) {
+    ColorScreen& cs = Make();
+    Step();
+    eng::Accessibility::SetReduceMotion(true);
+    cs.MakeColor(eng::Color::White(), 0.2f, false);
+    cs.MakeColor(eng::Color::White(), 0.2f, true);
+    cs.FlashForTime(0.2f);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(cs.CurrentColor(), eng::Color::Clear());
+        EXPECT_FALSE(cs.HasStyle());
+        Step();
+    }
+    eng::Accessibility::SetReduceMotion(false);
+    cs.FlashForTime(0.2f);
+    EXPECT_TRUE(cs.HasStyle()) << "full motion again";
 }
 
 TEST_F(ColorScreenTest, OnePerGameAcrossSceneLoads) {

@@ -44,6 +44,24 @@ TEST_F(DuelLook, EachSideHasItsOwnPictureMirroredForTheRight) {
     EXPECT_NE(fighters[0]->view->Right().x > 0, fighters[1]->view->Right().x > 0);
 }
 
+// Each side's marker floats over its fighter's head the right way up and unmirrored, so the
+// "1" and the "2" read however the fighter faces or turns.
+TEST_F(DuelLook, EachFighterWearsItsSidesMarkerUprightOverItsHead) {
+    ASSERT_TRUE(fighters[0] && fighters[1]);
+    for (Fighter* f : fighters)
+        for (bool upsideDown : {false, true}) {
+            f->SetGravityInverted(upsideDown);
+            Step();
+            const eng::Entity& marker = *Part(f, "sideMarker");
+            EXPECT_EQ(marker.GetComponent<eng::SpriteRenderer>()->sprite->name,
+                      f->MySide() == Side::left ? "side_marker_1" : "side_marker_2");
+            EXPECT_FALSE(marker.IsMirrored()) << f->entity().name << upsideDown;
+            EXPECT_GT(marker.Right().x, 0.99f) << f->entity().name << upsideDown;
+            EXPECT_GT(marker.Position().y, Part(f, "sprite")->Position().y)
+                << f->entity().name << upsideDown;
+        }
+}
+
 // The light comes from one side of the sky: a shadow falls down and right of the feet, however
 // the fighter faces or turns.
 TEST_F(DuelLook, ShadowsFallTheSameWayWhateverTheFighterFacesOrTurns) {

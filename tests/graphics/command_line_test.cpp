@@ -1,5 +1,4 @@
 // The game's command line: option parsing, and the built binary writing a screenshot.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "graphics/png_read.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/system.h"
@@ -104,11 +104,13 @@ TEST_F(GameBinaryTest, WritesAScreenshotOfTheAskedSize) {
     std::string png = (dir_.path() / "demo.png").string();
     ASSERT_EQ(Run("--scene Demo --frames 2 --screenshot '" + png + "' --size 400x300"), 0)
         << stderr_;
-    SDL_Surface* s = IMG_Load(png.c_str());
-    ASSERT_NE(s, nullptr) << IMG_GetError();
-    EXPECT_EQ(s->w, 400);
-    EXPECT_EQ(s->h, 300);
-    SDL_FreeSurface(s);
+    std::ifstream in(png, std::ios::binary);
+    std::string error;
+    const eng::Image shot =
+        testing_support::ReadPng({std::istreambuf_iterator<char>(in), {}}, error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_EQ(shot.width, 400);
+    EXPECT_EQ(shot.height, 300);
 }
 
 TEST_F(GameBinaryTest, UnknownScenesAndBadOptionsExitWithTwo) {

@@ -122,3 +122,25 @@ TEST_F(SdlInputTest, PadMappingsComeFromTheSystemDatabaseThenThePlayersOwn) {
     unsetenv("SDL_GAMECONTROLLERCONFIG");
     unsetenv("XDG_DATA_DIRS");
 }
+
+TEST_F(SdlInputTest, LeavingMinimisingOrHidingTheWindowLetsGoAndPauses) {
+    sdl::Module& m = sdl::InputModule();
+    int pauses = 0;
+    auto sub = Devices::focusLostEvent.Subscribe([&] { ++pauses; });
+    for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                        SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MOVED}) {
+        pauses = 0;
+        m.HandleEvent(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_X));
+        Step();
+        SDL_Event window{};
+        window.type = SDL_WINDOWEVENT;
+        window.window.event = event;
+        m.HandleEvent(window);
+        Step();
+        const bool leaves = event != SDL_WINDOWEVENT_MOVED;
+        EXPECT_EQ(Keyboard::IsHeld(Key::X), !leaves) << int(event);
+        EXPECT_EQ(pauses, leaves ? 1 : 0) << int(event);
+        m.HandleEvent(KeyEvent(SDL_KEYUP, SDL_SCANCODE_X));
+        Step();
+    }
+}

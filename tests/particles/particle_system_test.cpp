@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/accessibility.h"
 #include "platform/time.h"
 #include "support/harness.h"
 
@@ -227,6 +228,27 @@ TEST_F(ParticleTest, DragSlowsParticlesDown) {
     EXPECT_NEAR(Drawn(free)[0].transform.ty, 4, 0.1f);
     EXPECT_LT(Drawn(dragged)[0].transform.ty, 1.5f);
     EXPECT_GT(Drawn(dragged)[0].transform.ty, 0.5f);
+}
+
+TEST_F(ParticleTest, ReducedMotionMakesHalfTheParticlesAtHalfTheSpeed) {
+    Accessibility::SetReduceMotion(true);
+    ParticleSettings s = Quiet();
+    s.maxParticles = 200;
+    s.bursts = {{0, 9, 1, 0}, {0, 1, 1, 0}};
+    s.speedMin = s.speedMax = 4;
+    s.coneAngle = 0;
+    ParticleSystem& burst = Make(s);
+    ParticleSettings r = Quiet();
+    r.maxParticles = 200;
+    r.rate = 60;
+    ParticleSystem& rate = Make(r);
+    ParticleSystem& direct = Make(Quiet());
+    direct.Emit(6);
+    StepSeconds(1);
+    EXPECT_EQ(burst.ParticleCount(), 5 + 1) << "rounded up: a burst of one still shows";
+    EXPECT_EQ(rate.ParticleCount(), 30);
+    EXPECT_EQ(direct.ParticleCount(), 3);
+    for (const DrawCommand& c : Drawn(burst)) EXPECT_NEAR(c.transform.ty, 2, 0.1f);
 }
 
 TEST_F(ParticleTest, DisablingClearsAndEnablingPlaysAgain) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -100,6 +101,37 @@ TEST_F(LogTest, FileIsAppendedToAcrossRuns) {
     Log::Info("after close");
     EXPECT_THAT(Lines(file),
                 ElementsAre(EndsWith("info: first run"), EndsWith("error: second run")));
+}
+
+TEST_F(LogTest, AStartKeepsTheLastMegabyteFromAWholeLine) {
+    const fs::path file = dir / "crate-duel.log";
+    {
+        std::ofstream out(file);
+        for (int i = 0; out.tellp() < std::streamoff(Log::kMaxFileBytes * 3 / 2); ++i)
+            out << "old line " << i << "\n";
+    }
+    const std::vector<std::string> old = Lines(file);
+    Log::SetQuiet(true);
+    Log::OpenFile(file);
+    Log::Info("new run");
+    Log::CloseFile();
+    const std::vector<std::string> now = Lines(file);
+    ASSERT_GE(now.size(), 2u);
+    EXPECT_LE(fs::file_size(file), Log::kMaxFileBytes + 64);
+    EXPECT_GT(fs::file_size(file), Log::kMaxFileBytes - 64);
+    // The first kept line is one of the old ones whole, and every line after it is kept.
+    auto first = std::find(old.begin(), old.end(), now.front());
+    ASSERT_NE(first, old.end()) << now.front();
+    EXPECT_TRUE(std::equal(first, old.end(), now.begin(), now.end() - 1));
+    EXPECT_THAT(now.back(), EndsWith("info: new run"));
+
+    // A log under the limit is left whole.
+    const fs::path small = dir / "small.log";
+    std::ofstream(small) << "one\ntwo\n";
+    Log::OpenFile(small);
+    Log::Info("three");
+    Log::CloseFile();
+    EXPECT_THAT(Lines(small), ElementsAre("one", "two", EndsWith("info: three")));
 }
 
 TEST_F(LogTest, LinesBeforeACrashAreOnDisk) {

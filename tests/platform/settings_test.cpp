@@ -740,24 +740,34 @@ class ScopedEnv {
     std::optional<std::string> old_;
 };
 
-TEST(DataDirectoryTest, EnvironmentPrecedence) {
+TEST(UserDirectoryTest, EnvironmentPrecedence) {
     struct Case {
+        const char* xdgVariable;
         std::optional<std::string> game, xdg, home;
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"/tmp/game", "/xdg", "/home/p", "/tmp/game"},
-        {"", "/xdg", "/home/p", "/xdg/crate-duel"},
-        {std::nullopt, "/xdg", "/home/p", "/xdg/crate-duel"},
-        {std::nullopt, "relative/xdg", "/home/p", "/home/p/.local/share/crate-duel"},
-        {std::nullopt, "", "/home/p", "/home/p/.local/share/crate-duel"},
-        {std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/crate-duel"},
+        {"XDG_DATA_HOME", "/tmp/game", "/xdg", "/home/p", "/tmp/game"},
+        {"XDG_DATA_HOME", "", "/xdg", "/home/p", "/xdg/crate-duel"},
+        {"XDG_DATA_HOME", std::nullopt, "/xdg", "/home/p", "/xdg/crate-duel"},
+        {"XDG_DATA_HOME", std::nullopt, "relative/xdg", "/home/p",
+         "/home/p/.local/share/crate-duel"},
+        {"XDG_DATA_HOME", std::nullopt, "", "/home/p", "/home/p/.local/share/crate-duel"},
+        {"XDG_DATA_HOME", std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/crate-duel"},
+        {"XDG_STATE_HOME", "/tmp/game", "/xdg", "/home/p", "/tmp/game"},
+        {"XDG_STATE_HOME", std::nullopt, "/xdg", "/home/p", "/xdg/crate-duel"},
+        {"XDG_STATE_HOME", std::nullopt, "relative/xdg", "/home/p",
+         "/home/p/.local/state/crate-duel"},
+        {"XDG_STATE_HOME", std::nullopt, std::nullopt, "/home/p",
+         "/home/p/.local/state/crate-duel"},
     };
     for (const Case& c : cases) {
         ScopedEnv game("CRATE_DUEL_HOME", c.game);
-        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        ScopedEnv xdg(c.xdgVariable, c.xdg);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(DataDirectory(), fs::path(c.expected));
+        const bool data = std::string(c.xdgVariable) == "XDG_DATA_HOME";
+        EXPECT_EQ(data ? DataDirectory() : StateDirectory(), fs::path(c.expected))
+            << c.xdgVariable << " " << c.xdg.value_or("(unset)");
     }
 }
 

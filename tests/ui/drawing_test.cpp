@@ -1,4 +1,6 @@
 #include "platform/graphics/ui/ui_label.h"
+#include "platform/settings.h"
+#include "platform/stored_keys.h"
 #include "ui_fixture.h"
 
 using namespace eng;
@@ -81,4 +83,41 @@ TEST_F(UIDrawingTest, FillsSlicesAndButtonLooks) {
     list.Clear();
     canvas->Collect(list);
     EXPECT_TRUE(list.commands().empty());
+}
+
+// The player's text size grows a label as far as its rectangle allows, never below the
+// authored size; the headless measure counts 0.55 of the size per glyph, 1.2 a line.
+TEST_F(UIDrawingTest, TextSizeGrowsLabelsAsFarAsTheirRectangleHolds) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool wrap;
+        float expectedPx;
+    };
+    const std::vector<Case> cases = {
+        // Grown text keeps 8 % of its box clear, and its number of lines.
+        {"Play", {400, 100}, true, 45},        // room for all of 150 %
+        {"Settings", {220, 100}, false, 45},   // 8 x 0.55 x 45 = 198 of 202: just fits
+        {"Settings!", {220, 100}, false, 41},  // 150 % would be 223 wide: as much as fits
+        {"Much too long for its box", {100, 40}, false, 30},  // overflows already: as authored
+        // 16 glyphs wrap to two lines at 30 px; at 150 % they would take three, which the box
+        // holds but the layout never planned for: they grow only while two lines hold them.
+        {"Two lines of it!", {150, 200}, true, 31},
+    };
+    Settings::Instance().SetInt(stored::kTextSize, 2);
+    for (const Case& c : cases) {
+        Entity& e = Widget(c.text, {0.5f, 0.5f}, c.box);
+        auto& label = e.AddComponent<UILabel>();
+        label.text = c.text;
+        label.style.sizePx = 30;
+        label.style.wrap = c.wrap;
+        DrawList list;
+        canvas->Collect(list);
+        float drawn = 0;
+        for (const DrawCommand& d : list.commands())
+            if (d.text == c.text) drawn = d.style.sizePx;
+        EXPECT_NEAR(drawn, c.expectedPx, 1.0f) << c.text;
+        e.Destroy();
+        Step();
+    }
 }

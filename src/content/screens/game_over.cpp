@@ -8,6 +8,7 @@
 #include "content/match_finale.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/side_marker.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
 #include "content/screens/lost_perks.h"
@@ -88,6 +89,10 @@ const eng::Template& VsGameOverTemplate() {
                     &Kit::Image(portrait, nullptr);
                 (left ? screen.leftScoreText : screen.rightScoreText) =
                     &Kit::Label(score, {.size = 64, .color = Kit::SideColour(side)});
+                // Under the portrait's outer corner: which side is which, past the colour.
+                const eng::Vec2 outer{left ? 0.0f : 1.0f, 1};
+                Kit::SideMarkerImage(portrait, side,
+                                     {.anchor = outer, .at = {0, 0}, .size = {40, 40}});
             }
             Kit::Label(Kit::Rect(panel, "Dash", {.at = {0, -70}, .size = {60, 70}}), {.size = 64},
                        "-");

@@ -11,6 +11,7 @@
 #include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/side_marker.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/off_view_marker.h"
 #include "content/screens/slot_fill_hint.h"
@@ -240,6 +241,12 @@ void BuildSidePanel(eng::Entity& hud, Side side, const SideKeyCaps& keys, bool s
     auto& sp = score.AddComponent<ScorePrinter>();
     sp.text = &Kit::Label(score, {.size = 50, .outline = Kit::SideColour(side), .outlinePx = 4});
     sp.scoreRef = &values.score;
+    // The side's marker on the score's outer side, so the two scores differ by more than
+    // their colour.
+    const eng::Vec2 outer{left ? 0.0f : 1.0f, 0.5f};
+    Kit::SideMarkerImage(
+        score, side,
+        {.anchor = outer, .pivot = outer, .at = {left ? -8.0f : 8.0f, -2}, .size = {28, 28}});
 }
 
 // Inside an empty slot's button: a crate over "×N", what the next supershot costs.

@@ -15,6 +15,7 @@
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
+#include "ui/accessibility_buttons.h"
 #include "ui/consent_switch_btn.h"
 #include "ui/menu_buttons.h"
 #include "ui/mute_switch_btn.h"
@@ -77,7 +78,7 @@ eng::Entity& Row(eng::Entity& panel, const char* name, int place, const char* ke
     return row;
 }
 
-const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {250, 72}};
+const Kit::Place kControl{.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {250, 64}};
 
 template <class Switch>
 eng::UIButton& MuteRow(eng::Entity& panel, const char* name, int place, const char* key,
@@ -156,6 +157,11 @@ const eng::Template& SettingsTemplate() {
                                       "Share play data");
             ControlsOpenRow(Row(panel, "KeysAndPads", 5, "settings_rebind", "Keys and pads"));
             TouchButtonsRows(panel, 6);
+            MuteRow<ReduceMotionSwitch>(panel, "ReduceMotion", 8, "settings_reduce_motion",
+                                        "Reduce motion");
+            eng::UIButton& text =
+                ValueButton(Row(panel, "TextSize", 9, "settings_text_size", "Text size"));
+            text.entity().AddComponent<TextSizeBtn>().valueText = &CaptionOf(text);
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.
@@ -194,8 +200,7 @@ const eng::Template& CreditsTemplate() {
             constexpr Library kLibraries[] = {
                 {"SDL2", "zlib License"},
                 {"SDL2_ttf", "zlib License"},
-                {"SDL2_mixer", "zlib License"},
-                {"SDL2_image", "zlib License"},
+                {"zlib", "zlib License"},
                 {"Box2D", "MIT License"},
                 {"nlohmann-json", "MIT License"},
                 {"Noto Sans CJK", "SIL Open Font License 1.1"},

@@ -10,6 +10,7 @@
 #include "content/match_assets.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
+#include "content/screens/kit/side_marker.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/touch_layouts.h"
 #include "content/supershots.h"
@@ -94,8 +95,10 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     eng::Entity& group = Kit::Fill(canvas, left ? "LeftControlGroup" : "RightControlGroup");
 
     eng::Entity& controls = Kit::Fill(group, "controls");
-    Kit::KeyHint(RoundButton<JumpButton>(controls, "jump", side, TouchButton::jump, JumpIcon()),
-                 keys.jump, {120, 28}, 22);
+    eng::Entity& jump =
+        RoundButton<JumpButton>(controls, "jump", side, TouchButton::jump, JumpIcon());
+    Kit::KeyHint(jump, keys.jump, {120, 28}, 22);
+    Kit::SideMarkerOnButton(jump, side, AuthoredPlace(side, TouchButton::jump).size.x);
     Kit::KeyHint(RoundButton<ShootButton>(controls, "shoot", side, TouchButton::shoot, ShootIcon()),
                  keys.shoot, {120, 28}, 22);
 
@@ -103,6 +106,7 @@ SideTouchControls AddSide(eng::Entity& canvas, Side side, const SideKeyCaps& key
     eng::Entity& respawn = Kit::Fill(group, "respawn");
     eng::Entity& respawnButton =
         RoundButton<void>(respawn, "respawnButton", side, TouchButton::jump, JumpIcon());
+    Kit::SideMarkerOnButton(respawnButton, side, AuthoredPlace(side, TouchButton::jump).size.x);
     eng::Entity& caption = Kit::Rect(respawnButton, "caption",
                                      {.anchor = {0.5f, 0.0f}, .at = {0, -24}, .size = {320, 44}});
     Caption(caption, "hud_join", 30);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/accessibility.h"
 #include "platform/random.h"
 #include "platform/time.h"
 
@@ -10,6 +11,10 @@ namespace {
 // Frame deltas summed in floats fall a hair short; this much counts as reached, so one second
 // at ten a second makes ten particles, not nine.
 constexpr float kSlack = 1e-4f;
+// Reduced motion: half the particles, at half the speed, so an effect still tells what
+// happened without a spray across the screen.
+constexpr float kGentleShare = 0.5f;
+constexpr float kGentleSpeed = 0.5f;
 }  // namespace
 
 void ParticleSystem::OnCreate() {
@@ -67,10 +72,16 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) Spawn();
+    const bool gentle = Accessibility::ReduceMotion();
+    // Rounded up: a burst of one still shows.
+    Spawn(gentle ? static_cast<int>(std::ceil(count * kGentleShare)) : count, gentle);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(int count, bool gentle) {
+    for (int i = 0; i < count; ++i) SpawnOne(gentle ? kGentleSpeed : 1.0f);
+}
+
+void ParticleSystem::SpawnOne(float speedFactor) {
     if (alive_ >= static_cast<int>(pool_.size())) return;
     const ParticleSettings& s = settings;
     Particle& p = pool_[alive_++];
@@ -80,7 +91,7 @@ void ParticleSystem::Spawn() {
     p.rotation = Uniform(s.rotationMin, s.rotationMax);
     p.angularVelocity = Uniform(s.angularVelocityMin, s.angularVelocityMax);
     const Vec2 dir = Vec2::FromAngle(s.direction + Uniform(-s.coneAngle, s.coneAngle));
-    const float speed = Uniform(s.speedMin, s.speedMax);
+    const float speed = Uniform(s.speedMin, s.speedMax) * speedFactor;
     Vec2 offset;
     if (s.emitRadius > 0) {
         const float r = s.emitRadius * std::sqrt(Uniform(0, 1));
@@ -100,10 +111,11 @@ void ParticleSystem::Emission(float from, float to) {
     const ParticleSettings& s = settings;
     const float end = std::min(to, s.duration);
     if (s.rate > 0 && end > from) {
-        rateCarry_ += s.rate * (end - from);
+        const bool gentle = Accessibility::ReduceMotion();
+        rateCarry_ += s.rate * (gentle ? kGentleShare : 1.0f) * (end - from);
         const int n = static_cast<int>(std::floor(rateCarry_ + kSlack));
         rateCarry_ -= n;
-        Emit(n);
+        Spawn(n, gentle);
     }
     for (std::size_t i = 0; i < s.bursts.size(); ++i) {
         const Burst& b = s.bursts[i];

@@ -26,7 +26,8 @@ class ParticleSystem : public Component, public Drawable {
     // Ends emission; the particles alive live out their lives unless `clear`.
     void Stop(bool clear = false);
     void Clear();
-    // Emits now, whatever the emission state.
+    // Emits now, whatever the emission state. With reduced motion, every emission (this, the
+    // rate and the bursts) makes half the particles at half the speed.
     void Emit(int count);
 
     bool IsEmitting() const { return emitting_; }
@@ -55,7 +56,9 @@ class ParticleSystem : public Component, public Drawable {
 
     float Uniform(float min, float max);
     void Reserve();
-    void Spawn();
+    // `count` particles, gentle ones for reduced motion (the count already reduced).
+    void Spawn(int count, bool gentle);
+    void SpawnOne(float speedFactor);
     void Emission(float from, float to);
     void FinishIfDone();
 

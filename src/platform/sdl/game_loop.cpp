@@ -22,6 +22,8 @@ namespace {
 // The largest texture side renderers commonly support; one frame past it takes seconds and
 // gigabytes in the software renderer.
 constexpr int kMaxSide = 8192;
+// Frames per second while the window is minimised or hidden.
+constexpr int kUnseenRate = 10;
 
 bool ParseInt(const std::string& s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -138,7 +140,8 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
     {
         Runtime rt;
         Input::InstallInto(rt);
-        rt.draw = [&] { display.DrawFrame(rt); };
+        // A minimised or hidden window draws nothing (the GUI pass still runs: it is logic too).
+        rt.draw = [&] { display.Showing() ? display.DrawFrame(rt) : rt.CallGui(); };
         // A scene load is a pause the player does not feel: the settings journal is folded
         // into the file there.
         Subscription flushOnLoad =
@@ -179,10 +182,13 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
                     Log::Info("wrote " + options.screenshot);
                 }
             }
-            display.Present();
-            if (!offscreen) pacer.Wait(TargetFrameRate());
+            const bool showing = display.Showing();
+            if (showing) display.Present();
+            // Unseen, the game ticks slowly: its match is paused, its menus wait.
+            if (!offscreen) pacer.Wait(showing ? TargetFrameRate() : kUnseenRate);
         }
     }
+    display.RememberPlace();
     ForEachModule([](Module& m) { m.Exit(); });
     Settings::Instance().Flush();
     return code;

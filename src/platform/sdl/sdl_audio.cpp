@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_audio.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <mutex>
 #include <span>
@@ -13,10 +13,10 @@
 namespace eng::sdl {
 namespace {
 
-// The game's mixer sits behind SDL_mixer's music hook, so SDL_mixer only owns the device:
-// every effect and the music go through one sum with headroom and one limiter. The hook runs
-// on the audio thread, hence the lock around the mixer.
-class HookedMixer : public AudioSink {
+// The game's mixer fills SDL's audio device: every effect and the music go through one sum
+// with headroom and one limiter. The device's callback runs on the audio thread, hence the
+// lock around the mixer.
+class LockedMixer : public AudioSink {
   public:
     void PlaySound(const SoundBuffer& s, std::string_view group, int variation,
                    float pan) override {
@@ -41,12 +41,12 @@ class HookedMixer : public AudioSink {
     }
 
     static void Fill(void* self, Uint8* stream, int bytes) {
-        auto& me = *static_cast<HookedMixer*>(self);
+        auto& me = *static_cast<LockedMixer*>(self);
         std::lock_guard lock(me.mutex_);
         me.mixer_.Render(std::span(reinterpret_cast<std::int16_t*>(stream),
                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
     }
-    // Called with the hook removed, so nothing plays a buffer the game may free later.
+    // Called once the game no longer sends sounds, so nothing plays a buffer it may free later.
     void Clear() {
         std::lock_guard lock(mutex_);
         mixer_.StopSounds();
@@ -62,8 +62,8 @@ class HookedMixer : public AudioSink {
 class AudioBackend : public Module {
   public:
     void Init() override {
-        if (!open_ && !failed_) Open();
-        if (open_ && !attached_) Attach();
+        if (device_ == 0 && !failed_) Open();
+        if (device_ != 0 && !open_) Attach();
     }
     void BeginFrame() override {
         if (open_) SoundManager::Instance().Update();
@@ -71,14 +71,14 @@ class AudioBackend : public Module {
     void Shutdown() override {
         failed_ = false;  // a later Init is a fresh start and may warn again
         Detach();
-        if (open_) Mix_CloseAudio();
-        open_ = false;
+        if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a callback under way
+        device_ = 0;
         if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         subsystem_ = false;
     }
-    // Closing the device makes SDL sleep out two buffers of drain and join its audio thread
-    // (or, with no device, the hot-plug thread): 45 ms and more of a quit. Nothing the game
-    // owns is played any more, and the device goes with the process.
+    // Closing the device makes SDL sleep out its buffers and join its audio thread (or, with
+    // no device, the hot-plug thread): 45 ms and more of a quit. Once detached the device
+    // only plays silence, and it goes with the process.
     void Exit() override {
         failed_ = false;
         Detach();
@@ -94,36 +94,39 @@ class AudioBackend : public Module {
         // for the device hot-plug thread (about 100 ms with ALSA) in the middle of start-up.
         // No format changes allowed: SDL converts, and the mixer always renders 16-bit stereo
         // at the synthesizer's rate.
-        if (Mix_OpenAudioDevice(SoundBuffer::kSampleRate, AUDIO_S16SYS, AudioMixer::kChannels, 1024,
-                                nullptr, 0) != 0)
-            return Fail(Mix_GetError());
-        open_ = true;
+        SDL_AudioSpec want{};
+        want.freq = SoundBuffer::kSampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = AudioMixer::kChannels;
+        want.samples = 1024;
+        want.callback = &LockedMixer::Fill;
+        want.userdata = &sink_;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device_ == 0) return Fail(SDL_GetError());
+        SDL_PauseAudioDevice(device_, 0);
     }
     void Attach() {
-        Mix_HookMusic(&HookedMixer::Fill, &sink_);
-        attached_ = true;
+        open_ = true;
         SoundManager::Instance().SetRenderMusicInBackground(true);
         SoundManager::Instance().SetSink(&sink_);
     }
-    // Once the hook is off the audio thread never calls into the game again.
+    // From here on the audio thread never reaches into the game: it renders an empty mix.
     void Detach() {
-        if (!attached_) return;
+        if (!open_) return;
         SoundManager::Instance().SetSink(nullptr);
         SoundManager::Instance().SetRenderMusicInBackground(false);
-        Mix_HookMusic(nullptr, nullptr);
         sink_.Clear();
-        attached_ = false;
+        open_ = false;
     }
-
     void Fail(const std::string& why) {
         failed_ = true;
         Log::Warning("No audio device (" + why + "): the game runs silent.");
     }
 
-    HookedMixer sink_;
+    LockedMixer sink_;
+    SDL_AudioDeviceID device_ = 0;
     bool subsystem_ = false;  // SDL's audio subsystem is initialised
-    bool open_ = false;
-    bool attached_ = false;  // the game's mixer fills the device
+    bool open_ = false;       // the game's mixer fills the device
     bool failed_ = false;
 };
 

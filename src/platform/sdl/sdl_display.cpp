@@ -1,30 +1,51 @@
 #include "platform/sdl/sdl_display.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "platform/atomic_file.h"
 #include "platform/graphics/frame_capture.h"
+#include "platform/graphics/png_writer.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/window_icon.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
-#include "platform/sdl/png_encoder.h"
 #include "platform/sdl/sdl_gl_probe.h"
+#include "platform/settings.h"
+#include "platform/stored_keys.h"
+#include "platform/window_placement.h"
 
 namespace eng::sdl {
 namespace {
-// The default window: a phone held sideways, fitted inside 90 % of the desktop.
-void DefaultSize(int& w, int& h) {
-    w = 1280, h = 720;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    float k = std::min({1.0f, usable.w * 0.9f / w, usable.h * 0.9f / h});
-    w = std::max(160, static_cast<int>(w * k));
-    h = std::max(90, static_cast<int>(h * k));
+// What the screens offer: each one's usable area, and the primary one's density where the
+// window system leaves scaling to the game (X11 sizes windows in pixels; Wayland in points).
+WindowPlaceInput Screens() {
+    WindowPlaceInput in;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            in.usable.push_back({r.x, r.y, r.w, r.h});
+    }
+    float dpi = 0;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((!driver || std::strcmp(driver, "wayland") != 0) &&
+        SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0)
+        in.density = std::round(dpi / 96 * 4) / 4;  // quarter steps, as desktops scale
+    return in;
 }
+
+// The size and place the player left the window at, if stored.
+void ReadStored(WindowPlaceInput& in) {
+    const Settings& s = Settings::Instance();
+    const int w = s.GetInt(stored::kWindowWidth), h = s.GetInt(stored::kWindowHeight);
+    if (w <= 0 || h <= 0) return;
+    in.stored = WindowRect{s.GetInt(stored::kWindowX), s.GetInt(stored::kWindowY), w, h};
+    in.storedPlace = s.HasKey(stored::kWindowX) && s.HasKey(stored::kWindowY);
+}
+
 // OpenGL drawn by the CPU (Mesa's llvmpipe or softpipe, where there is no GPU) costs far
 // more than SDL's own software renderer: its threads rasterize every frame and copy it out.
 bool IsSoftwareGl(SDL_Renderer* renderer) {
@@ -59,7 +80,7 @@ void SetIcon(SDL_Window* window, Image icon) {
 }
 }  // namespace
 
-std::string SavePng(Image img, const std::string& path) {
+std::string SavePng(const Image& img, const std::string& path) {
     std::string error;
     // Only ever a picture file: a device, a FIFO or a link to one is never replaced.
     const std::filesystem::path target = RegularFileTarget(path, error);
@@ -97,16 +118,29 @@ Display::Display(const DisplayOptions& options) {
                  "\"); start the game in a desktop session, or draw offscreen with --screenshot";
         return;
     }
-    int w = std::max(options.width, 1), h = std::max(options.height, 1);
-    if (!options.sizeGiven && !options.offscreen) DefaultSize(w, h);
+    // A size asked for on the command line is taken as it is, and an offscreen window is a
+    // picture of that size: only a player's window is placed, kept and remembered.
+    remember_ = !options.sizeGiven && !options.offscreen;
+    offscreen_ = options.offscreen;
+    WindowPlaceInput screens = Screens();
+    if (remember_) ReadStored(screens);
+    WindowPlace place = PlaceWindow(screens);
+    if (!remember_) {
+        place.rect = {0, 0, std::max(options.width, 1), std::max(options.height, 1)};
+        place.centred = true;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (remember_ && Settings::Instance().GetInt(stored::kWindowFullscreen) == 1)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int x = place.centred ? SDL_WINDOWPOS_CENTERED : place.rect.x;
+    const int y = place.centred ? SDL_WINDOWPOS_CENTERED : place.rect.y;
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, place.rect.w, place.rect.h, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         return;
     }
+    if (!options.offscreen) SDL_SetWindowMinimumSize(window_, place.minWidth, place.minHeight);
     SetIcon(window_, WindowIcon::Make());
     Uint32 rflags = options.offscreen ? SDL_RENDERER_SOFTWARE : 0;
     if (options.vsync && !options.offscreen) rflags |= SDL_RENDERER_PRESENTVSYNC;
@@ -173,10 +207,42 @@ void Display::UpdateScreenSize() {
 
 void Display::ToggleFullscreen() {
     if (!window_) return;
+    RememberPlace();  // the windowed size and place, before fullscreen covers them
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         Log::Warning(std::string("cannot switch fullscreen: ") + SDL_GetError());
     UpdateScreenSize();
+    // Only the flag: the size SDL reports until the window system answers is the old one.
+    if (remember_)
+        Settings::Instance().SetInt(
+            stored::kWindowFullscreen,
+            (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ? 1 : 0);
+}
+
+bool Display::Showing() const {
+    // An offscreen window is hidden by birth and drawn all the same.
+    return offscreen_ ||
+           (window_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
+}
+
+void Display::RememberPlace() const {
+    if (!window_ || !remember_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    Settings& s = Settings::Instance();
+    s.SetInt(stored::kWindowFullscreen, (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) ? 1 : 0);
+    // Only a plain window's own size and place: a fullscreen, maximised or minimised one
+    // shows the screen's, and restoring it must give back the window the player shaped.
+    if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED |
+                 SDL_WINDOW_HIDDEN))
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    s.SetInt(stored::kWindowX, x);
+    s.SetInt(stored::kWindowY, y);
+    s.SetInt(stored::kWindowWidth, w);
+    s.SetInt(stored::kWindowHeight, h);
 }
 
 namespace {
@@ -221,7 +287,7 @@ Image Display::ReadPixels() const {
 std::string Display::SavePng(const std::string& path) const {
     Image img = ReadPixels();
     if (img.rgba.empty()) return "cannot read the picture back";
-    return sdl::SavePng(std::move(img), path);
+    return sdl::SavePng(img, path);
 }
 
 }  // namespace eng::sdl

@@ -19,7 +19,8 @@ namespace eng::sdl {
 
 struct DisplayOptions {
     int width = 1280, height = 720;
-    bool sizeGiven = false;  // false: the default shape, fitted to the desktop
+    // false: the stored size and place, or else the default shape fitted to the screen
+    bool sizeGiven = false;
     bool offscreen = false;
     // Refuse SDL's headless video drivers, which SDL falls back to with no display: a window
     // there would run unseen, at full speed, until killed.
@@ -29,7 +30,7 @@ struct DisplayOptions {
 };
 
 // Writes pixels as a PNG file, crash-safely; empty on success, else why it failed.
-std::string SavePng(Image image, const std::string& path);
+std::string SavePng(const Image& image, const std::string& path);
 
 class Display {
   public:
@@ -48,7 +49,13 @@ class Display {
 
     // Reads the drawable size into Screen (after a resize, at start).
     void UpdateScreenSize();
+    // Fullscreen on or off, remembered for the next start.
     void ToggleFullscreen();
+    // False while minimised or hidden: nothing is drawn then.
+    bool Showing() const;
+    // Stores the window's size, place and fullscreen for the next start (the game loop does at
+    // exit).
+    void RememberPlace() const;
     // One frame of the scene: cameras, screen commands, the GUI pass, the overlay. Does not
     // present, so the picture can still be read back.
     void DrawFrame(Runtime& rt);
@@ -65,6 +72,8 @@ class Display {
     std::unique_ptr<Draw2D> draw_;
     std::string error_;
     bool ownsVideo_ = false;
+    bool remember_ = false;  // a player's window, placed from and into the stored settings
+    bool offscreen_ = false;
 };
 
 }  // namespace eng::sdl

@@ -297,7 +297,11 @@ class InputModuleImpl : public Module {
                 return;
             }
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Devices::ReleaseAll();
+                // Leaving, minimising or hiding the window: a match pauses, held keys let go.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Devices::ReleaseAll();
                 return;
             default:
                 return;
