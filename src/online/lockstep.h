@@ -31,6 +31,7 @@ class Lockstep {
     // sequence number, an acknowledgement of frames never sent, a gap, or a frame rewritten.
     bool Receive(const Inputs& packet, std::uint32_t nowMs);
 
+    bool AllAcknowledged() const { return acked_ >= local_.size(); }
     int Delay() const { return delay_; }
     float RoundTripMs() const { return roundTripMs_; }
     const std::vector<InputFrame>& LocalStream() const { return local_; }

@@ -78,7 +78,7 @@ void Session::Handle(const std::vector<std::uint8_t>& bytes) {
                remoteChecks_.size() < 64 && !remoteChecks_.count(c->frame);
         if (fits) remoteChecks_[c->frame] = c->value, Compare(c->frame);
     } else if (std::holds_alternative<Bye>(*packet)) {
-        End(State::left, "opponent left");
+        Gone();
     }
     if (!fits) {
         ++dropped_;
@@ -93,7 +93,7 @@ void Session::Pump(std::uint32_t waitMs) {
     for (TransportEvent e = transport_.Poll(waitMs); e.kind != TransportEvent::Kind::none;
          e = transport_.Poll(0)) {
         if (e.kind == TransportEvent::Kind::received) Handle(e.bytes);
-        if (e.kind == TransportEvent::Kind::disconnected) End(State::left, "opponent left");
+        if (e.kind == TransportEvent::Kind::disconnected) Gone();
     }
     if (now_() - lastHeardMs_ > kSilenceMs) End(State::left, "opponent left");
 }
@@ -126,6 +126,20 @@ void Session::Compare(std::uint32_t frame) {
     }
     localChecks_.erase(mine);
     remoteChecks_.erase(theirs);
+}
+
+void Session::Gone() {
+    if (finishing_ && state_ == State::playing)
+        state_ = State::over;
+    else
+        End(State::left, "opponent left");
+}
+
+void Session::Finish(std::uint32_t timeoutMs) {
+    finishing_ = true;
+    const std::uint32_t start = now_();
+    while (state_ == State::playing && !lockstep_.AllAcknowledged() && now_() - start < timeoutMs)
+        Pump(1);
 }
 
 void Session::Refuse(const std::string& why) {

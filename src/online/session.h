@@ -19,7 +19,7 @@ class Session {
     static constexpr std::uint32_t kSilenceMs = 5000;  // then the other side has left
     static constexpr std::uint32_t kCheckEvery = 60;   // frames between check values
 
-    enum class State { agreeing, playing, refused, left, outOfStep };
+    enum class State { agreeing, playing, over, refused, left, outOfStep };
 
     // `now` is the clock in milliseconds the round trip and the silence are measured on.
     Session(Transport& transport, bool host, std::function<std::uint32_t()> now);
@@ -36,6 +36,9 @@ class Session {
     bool WaitForFrame(std::uint32_t frame);
     // After a frame: sends the check value of every kCheckEvery-th one.
     void Checked(std::uint32_t frame, std::uint64_t value);
+    // At the match's end: lets the other side catch up (it may be a few frames behind, waiting
+    // for our last inputs) until it has them all, leaves, or `timeoutMs` passes.
+    void Finish(std::uint32_t timeoutMs);
     // Ends the match on both sides, after the agreement, for a reason only this side sees.
     void Refuse(const std::string& why);
     void Leave();
@@ -52,6 +55,7 @@ class Session {
     void Send(const Packet& packet, Channel channel);
     void Compare(std::uint32_t frame);
     void End(State state, std::string error);
+    void Gone();  // the other side left or hung up
 
     Transport& transport_;
     bool host_;
@@ -61,6 +65,7 @@ class Session {
     std::string error_;
     Hello mine_, theirs_;
     bool gotHello_ = false;
+    bool finishing_ = false;  // a goodbye now is the match's end, not a leaving
     std::uint32_t lastHeardMs_ = 0;
     std::map<std::uint32_t, std::uint64_t> localChecks_, remoteChecks_;
     std::uint32_t outOfStepFrame_ = 0;

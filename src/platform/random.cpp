@@ -46,6 +46,11 @@ void Seed(std::uint64_t seed) {
     Gen().Seed(seed);
 }
 
+std::uint64_t State() {
+    const Generator& g = Gen();
+    return (static_cast<std::uint64_t>(g.s[0] ^ g.s[2]) << 32) | (g.s[1] ^ g.s[3]);
+}
+
 float Value() {
     return static_cast<float>(Gen().Next() >> 8) / static_cast<float>((1u << 24) - 1);
 }

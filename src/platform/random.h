@@ -16,5 +16,7 @@ int Range(int min, int max);
 float Value();
 // A uniform point inside the unit circle.
 Vec2 InsideUnitCircle();
+// A digest of the generator's state, for checking that two runs are still the same run.
+std::uint64_t State();
 
 }  // namespace eng::Random

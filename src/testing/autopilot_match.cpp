@@ -37,11 +37,13 @@ AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& opt
     runtime.LoadSceneNow(sceneName);
     for (Player* p : runtime.scene().FindAll<Player>()) {
         IPlayerControls* person = p->Controls();
-        p->UseControls(p->entity().AddComponent<CodeDrivenPlayerControls>());
+        p->UseControls(options.controls ? options.controls(p->entity(), p->PlayerSide())
+                                        : p->entity().AddComponent<CodeDrivenPlayerControls>());
         if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
     }
     const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
-    while (!finished() && eng::Time::time < options.maxSeconds) {
+    while (!finished() && eng::Time::time < options.maxSeconds &&
+           (!options.beforeFrame || options.beforeFrame())) {
         runtime.Frame(dt);
         ++result.frames;
         if (options.afterFrame) options.afterFrame();

@@ -9,13 +9,24 @@
 
 #include "core/side.h"
 
+namespace eng {
+class Entity;
+}
+
 namespace cd {
+
+class IPlayerControls;
 
 struct AutopilotMatchOptions {
     float fps = 60;          // frames per game second
     float maxSeconds = 600;  // a cap on the game seconds of the match
     // Called after every frame (measurements, tests that stop a match midway).
     std::function<void()> afterFrame;
+    // Called before every frame; false ends the match there (an online match whose other
+    // side left). None: every frame runs.
+    std::function<bool()> beforeFrame;
+    // Hands a person's side to code. None: the autopilot's CodeDrivenPlayerControls.
+    std::function<IPlayerControls&(eng::Entity& player, Side side)> controls;
 };
 
 struct AutopilotMatchResult {
