@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "content/match_assets.h"
 #include "core/level_data.h"
 #include "net/curl_post.h"
+#include "online.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
@@ -39,6 +41,7 @@ struct Options {
     const eng::Template* leftFighter = nullptr;
     const eng::Template* rightFighter = nullptr;
     const eng::Template* arena = nullptr;
+    cd::sim::OnlinePlay online;  // not active: both sides in this process
 };
 
 void PrintHelp() {
@@ -55,6 +58,10 @@ void PrintHelp() {
         "  --fighters L,R   the vs fighters by name, left then right (the first two of the\n"
         "                   roster); the same name twice plays a mirror match\n"
         "  --arena NAME     the vs arena by name (the first of the arena list)\n"
+        "  --host PORT      one vs match with a crate-duel-sim that joins on PORT: this one\n"
+        "                   plays left (the first of --fighters), its seed and arena count\n"
+        "  --join ADDR:PORT one vs match with the crate-duel-sim hosting at ADDR:PORT: this one\n"
+        "                   plays right (the second of --fighters)\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. One program at a time uses a\n"
@@ -92,6 +99,10 @@ bool Parse(int argc, char** argv, Options& o) {
          [](std::string_view v, Options& to) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
+        {"--host", "a port from 1 to 65535",
+         [](std::string_view v, Options& to) { return cd::sim::ReadHost(v, to.online); }},
+        {"--join", "an address and a port, as in 192.168.1.20:7777",
+         [](std::string_view v, Options& to) { return cd::sim::ReadJoin(v, to.online); }},
     };
     return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
@@ -129,6 +140,10 @@ void PrintTallies(const std::vector<BossTally>& tallies) {
 int main(int argc, char** argv) {
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
+    if (opt.online.Active() && (opt.matches != 1 || !opt.story.empty())) {
+        std::fprintf(stderr, "crate-duel-sim: --host and --join play one vs match\n");
+        return 2;
+    }
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
 
@@ -176,8 +191,12 @@ int main(int argc, char** argv) {
         mo.maxSeconds = opt.maxSeconds;
         // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
         mo.afterFrame = [&] { matchPhysics = eng::Physics().TotalStepSeconds(); };
-        const cd::AutopilotMatchResult r =
-            level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
+        std::optional<cd::AutopilotMatchResult> played =
+            opt.online.Active() ? cd::sim::PlayOnline(opt.online, opt.seed, mo)
+            : level             ? cd::RunAutopilotStoryMatch(*level, mo)
+                                : cd::RunAutopilotMatch(mo);
+        if (!played) return 1;
+        const cd::AutopilotMatchResult& r = *played;
         personWins += level && r.finished && r.winner == cd::Side::left;
         if (level) Count(tallies, *level, r);
         physicsWall += matchPhysics;
