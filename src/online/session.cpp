@@ -87,9 +87,15 @@ void Session::Handle(const std::vector<std::uint8_t>& bytes) {
     lastHeardMs_ = now_();
 }
 
+void Session::SendInputs() {
+    lastSentMs_ = now_();
+    Send(lockstep_.MakePacket(lastSentMs_), Channel::inputs);
+}
+
 void Session::Pump(std::uint32_t waitMs) {
     if (state_ != State::playing) return;
-    Send(lockstep_.MakePacket(now_()), Channel::inputs);
+    // While one side waits, inputs go out again now and then, in case the last was lost.
+    if (now_() - lastSentMs_ >= kResendMs) SendInputs();
     for (TransportEvent e = transport_.Poll(waitMs); e.kind != TransportEvent::Kind::none;
          e = transport_.Poll(0)) {
         if (e.kind == TransportEvent::Kind::received) Handle(e.bytes);
@@ -99,6 +105,7 @@ void Session::Pump(std::uint32_t waitMs) {
 }
 
 bool Session::WaitForFrame(std::uint32_t frame) {
+    if (state_ == State::playing) SendInputs();
     Pump(0);
     if (state_ == State::playing && !lockstep_.Ready(frame)) {
         ++waitedFrames_;

@@ -18,6 +18,7 @@ class Session {
   public:
     static constexpr std::uint32_t kSilenceMs = 5000;  // then the other side has left
     static constexpr std::uint32_t kCheckEvery = 60;   // frames between check values
+    static constexpr std::uint32_t kResendMs = 8;      // between inputs packets while waiting
 
     enum class State { agreeing, playing, over, refused, left, outOfStep };
 
@@ -29,10 +30,10 @@ class Session {
     bool Agree(const Hello& mine, std::uint32_t timeoutMs);
     const Hello& Theirs() const { return theirs_; }
 
-    // Reads what has come in and sends this side's inputs. Call once a frame, and while waiting.
+    // Reads what has come in, waiting at most `waitMs` for the first of it.
     void Pump(std::uint32_t waitMs);
-    // Runs the lockstep until `frame` may run or the match ends; true when it may run. Counts a
-    // frame that had to wait.
+    // Sends this side's inputs and runs the lockstep until `frame` may run or the match ends;
+    // true when it may run. Counts a frame that had to wait.
     bool WaitForFrame(std::uint32_t frame);
     // After a frame: sends the check value of every kCheckEvery-th one.
     void Checked(std::uint32_t frame, std::uint64_t value);
@@ -51,6 +52,7 @@ class Session {
     long DroppedPackets() const { return dropped_; }
 
   private:
+    void SendInputs();
     void Handle(const std::vector<std::uint8_t>& bytes);
     void Send(const Packet& packet, Channel channel);
     void Compare(std::uint32_t frame);
@@ -66,7 +68,7 @@ class Session {
     Hello mine_, theirs_;
     bool gotHello_ = false;
     bool finishing_ = false;  // a goodbye now is the match's end, not a leaving
-    std::uint32_t lastHeardMs_ = 0;
+    std::uint32_t lastHeardMs_ = 0, lastSentMs_ = 0;
     std::map<std::uint32_t, std::uint64_t> localChecks_, remoteChecks_;
     std::uint32_t outOfStepFrame_ = 0;
     long waitedFrames_ = 0, dropped_ = 0;

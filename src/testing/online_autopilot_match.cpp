@@ -112,8 +112,11 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
             // Frame f is due f/60 game seconds in, on the scaled clock; inputs keep coming
             // in meanwhile.
             const auto due = static_cast<std::uint32_t>(frame * online::Lockstep::kFrameMs);
-            while (session.state() == online::Session::State::playing && now() < due)
-                timed([&] { session.Pump(1); });
+            for (std::uint32_t t = now();
+                 session.state() == online::Session::State::playing && t < due; t = now()) {
+                const auto wallMs = static_cast<std::uint32_t>((due - t) / scale);
+                timed([&] { session.Pump(wallMs > 1 ? wallMs : 1); });
+            }
         }
         bool ready = false;
         timed([&] { ready = session.WaitForFrame(frame); });

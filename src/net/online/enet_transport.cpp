@@ -27,7 +27,13 @@ class EnetTransport : public cd::online::Transport {
     TransportEvent Poll(std::uint32_t timeoutMs) override {
         ENetEvent e;
         TransportEvent out;
-        if (enet_host_service(host_, &e, timeoutMs) <= 0) return out;
+        // ENet's own wait spins through its last millisecond; the socket's wait sleeps.
+        if (enet_host_service(host_, &e, 0) <= 0) {
+            enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+            if (timeoutMs == 0 || enet_socket_wait(host_->socket, &condition, timeoutMs) != 0 ||
+                enet_host_service(host_, &e, 0) <= 0)
+                return out;
+        }
         switch (e.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 // A second guest is turned away; the match has its two.
