@@ -10,9 +10,13 @@
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/match_finale.h"
+#include "content/perks/perk_list.h"
+#include "content/screens/advert_card.h"
+#include "content/screens/control_hints.h"
 #include "content/screens/game_over.h"
 #include "content/screens/hud.h"
 #include "content/screens/pause.h"
+#include "content/screens/save_me.h"
 #include "content/screens/touch_controls.h"
 #include "content/sounds/sound_library.h"
 #include "content/supershots.h"
@@ -114,6 +118,8 @@ void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
     });
     s.Instantiate(content::SupershotMen());
     s.Instantiate(content::HudTemplate(mode));
+    s.Instantiate(content::ChangeControlsHintTemplate());
+    content::AddAdverts(s);
     Add<eng::BackgroundMusic>(s, "Music", [music](eng::BackgroundMusic& m) { m.music = music; });
 }
 
@@ -152,6 +158,7 @@ void PlayTheCurrentLevelIfNoneIsChosen() {
 
 void RegisterMatchScenes() {
     eng::Runtime::RegisterScene(kStartupScene, [](eng::Scene& s) {
+        content::SettleStoredEconomy();
         // The first run picks the device's language before any text is shown.
         Add<LocalizationMan>(s, "LocalizationMan", [](LocalizationMan&) {});
         Add<PrivacyManager>(s, "PrivacyManager", [](PrivacyManager&) {});
@@ -175,6 +182,7 @@ void RegisterMatchScenes() {
         AddMatchBasics(s, GameMode::story, StoryMusic(content::TheMatchSetup().levelData));
         AddPlayer(s, Side::left, content::AddTouchControls(s, false)[0]);
         AddBossFather(s);
+        s.Instantiate(content::SaveMeTemplate());
         s.Instantiate(content::StoryGameOverTemplate());
     });
     // After the intro: the first story level, with the first fighter of the roster.

@@ -3,11 +3,15 @@
 #include <initializer_list>
 
 #include "content/art/art.h"
+#include "content/screens/advert_card.h"
 #include "content/screens/character_pick.h"
+#include "content/screens/control_hints.h"
 #include "content/screens/controls.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/perk_shop.h"
 #include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
+#include "content/screens/setup_controls.h"
 #include "content/sounds/sound_library.h"
 #include "core/scene_names.h"
 #include "localisation/languages.h"
@@ -21,8 +25,12 @@
 #include "ui/menu_sounds.h"
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
+#include "ui/not_enough_coins_window.h"
+#include "ui/perk_select_button.h"
 #include "ui/quit_window.h"
 #include "ui/settings_window.h"
+#include "ui/upgrade_buttons.h"
+#include "ui/upgrade_window.h"
 
 namespace cd {
 namespace {
@@ -59,6 +67,18 @@ void LinkScreens(eng::Entity& title, std::initializer_list<eng::Entity*> setups,
     titleScreen.quitWindow = quit.GetComponent<QuitWindow>();
 }
 
+// Every side's upgrade button opens the shop; a perk that cannot be paid for opens the
+// not-enough-coins window.
+void LinkShop(std::initializer_list<eng::Entity*> setups, eng::Entity& shop, eng::Entity& short_) {
+    auto& window = *shop.GetComponent<UpgradeWindow>();
+    for (eng::Entity* setup : setups)
+        for (UpgradeButton* button : setup->GetComponentsInChildren<UpgradeButton>(true))
+            window.upgradeButtons.push_back(button);
+    auto* notEnough = short_.GetComponent<NotEnoughtCoinsWindow>();
+    for (PerkSelectButton* perk : shop.GetComponentsInChildren<PerkSelectButton>(true))
+        perk->notEnoughCoins = notEnough;
+}
+
 }  // namespace
 
 void RegisterMenuScene() {
@@ -82,10 +102,16 @@ void RegisterMenuScene() {
                 s.Instantiate(content::ControlsTemplate())
                     .GetComponent<ControlsWindow>()
                     ->openButton = settings.GetComponentInChildren<ControlsWindowOpenButton>(true);
+                content::LinkSetupControlsButtons(s.Instantiate(content::SetupControlsTemplate()),
+                                                  {&settings, &vs});
+                eng::Entity& shop = s.Instantiate(content::PerkShopTemplate());
+                LinkShop({&vs, &story}, shop, s.Instantiate(content::NotEnoughCoinsTemplate()));
             },
             "Screens");
+        s.Instantiate(content::GamepadHintTemplate());
         AddLanguageService(s);
         s.CreateEntity("MenuSounds").AddComponent<MenuSounds>();
+        content::AddAdverts(s);
         s.Instantiate(
             [](eng::Entity& e) {
                 e.AddComponent<eng::BackgroundMusic>().music = content::kMenuMusic;

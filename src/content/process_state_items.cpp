@@ -5,12 +5,29 @@
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
 #include "platform/process_state.h"
+#include "services/ads_service.h"
 #include "services/analytics/game_service.h"
+#include "services/rewarded_ads_button.h"
+#include "services/save_me_offer.h"
 
 namespace cd::content {
 
+namespace {
+
+// Save me is offered when the adverts' service has an advert ready; the offer's outcome comes
+// from the save-me window's buttons and countdown.
+void InstallSaveMeAdvert() {
+    SaveMeOffer::Reset();
+    Player::saveMeAdvert = {&RewardedAdsButton::IsReady, &SaveMeOffer::Instance().savedEvent,
+                            &SaveMeOffer::Instance().notSavedEvent};
+}
+
+}  // namespace
+
 void KeepProcessState() {
-    eng::ProcessState::Keep("save-me advert", [] { Player::saveMeAdvert = {}; });
+    InstallSaveMeAdvert();
+    eng::ProcessState::Keep("save-me advert", InstallSaveMeAdvert);
+    eng::ProcessState::Keep("ads service", [] { Ads::Install(nullptr); });
     eng::ProcessState::Keep("analytics service", [] {
         Analytics::Install(nullptr);
         InstallGameAnalytics();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/settings.h"
 
 namespace cd {
 namespace {
@@ -21,6 +20,23 @@ double CoinsBank::StoredAmount() {
 
 void CoinsBank::AddToStored(double howmuch) {
     Store(StoredAmount() + howmuch);
+}
+
+void CoinsBank::PayWith(double price, std::vector<eng::Settings::Change> alongside) {
+    alongside.push_back({amountKey, StoredAmount() - price});
+    eng::Settings::Instance().SetTogether(alongside);
+}
+
+void CoinsBank::ClampStored() {
+    // Counting on from a negative balance would leave the player in debt for good, and a
+    // balance past a billion is no balance anyone earned.
+    const double stored = StoredAmount();
+    if (stored >= 0 && stored <= kMostCoins) return;
+    const double clamped = stored > kMostCoins ? kMostCoins : 0;
+    eng::Log::Warning("coins: the stored balance " + Text(stored) +
+                      (stored < 0 ? " is negative" : " is out of reach") + "; it is set to " +
+                      Text(clamped));
+    Store(clamped);
 }
 
 void CoinsBank::Store(double amount) {
@@ -43,13 +59,7 @@ void CoinsBank::Gift(double howmuch) {
 
 void CoinsBank::OnCreate() {
     MatchContext::Current().coinsBank = this;
-    // Only an edited or damaged file holds a negative balance (every purchase checks first);
-    // counting on from it would leave the player in debt for good.
-    if (const double stored = StoredAmount(); stored < 0) {
-        eng::Log::Warning("coins: the stored balance " + Text(stored) +
-                          " is negative; it is set to 0");
-        Store(0);
-    }
+    ClampStored();
     if (coinsMultiplierRef) coinsMultiplierRef->value = 1;
     matchCoinsAmount = 0;
     if (matchCoinsAmountRef) matchCoinsAmountRef->value = 0;

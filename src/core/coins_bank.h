@@ -3,11 +3,14 @@
 // to stored settings at once, so coins survive a crash or a kill of the process. The balance
 // is a double: a float stops counting single coins at 2^24. The shared values the screens
 // read stay floats; they only show the balance.
+#include <vector>
+
 #include "core/match_context.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/links.h"
+#include "platform/settings.h"
 #include "platform/stored_keys.h"
 
 namespace cd {
@@ -35,6 +38,15 @@ class CoinsBank : public eng::Component {
     static double StoredAmount();
     // Adds to the stored balance only (a crate broken with no bank in the scene).
     static void AddToStored(double howmuch);
+    // Pays `price` from the stored balance and stores the other changes in the same write, so
+    // a purchase killed half-way never takes the coins without its goods or gives them free.
+    // No check of its own: callers ask CanAffordStored first.
+    static void PayWith(double price, std::vector<eng::Settings::Change> alongside);
+    static bool CanAffordStored(double price) { return price <= StoredAmount(); }
+    // A stored balance that is negative, not a number or absurdly large (only an edited or
+    // damaged file holds one) is set back within reach, with a warning.
+    static constexpr double kMostCoins = 1e9;
+    static void ClampStored();
 
     double Amount() const { return StoredAmount(); }
     bool CanAfford(double price) const { return price <= Amount(); }

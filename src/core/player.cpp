@@ -56,7 +56,7 @@ void Player::SetSpawnEnabled(bool on) {
 void Player::CreateFighter() {
     // A respawn button is pressed whether spawning is switched on or not, so the state is
     // checked here too.
-    if (!isLevelCreated || currentFighter || isFinished) return;
+    if (!isLevelCreated || currentFighter || isFinished || saveMeOpen_) return;
     if (!fighterInst || !fighterInst->value || !Level::instance() || !controls_) return;
     const eng::Vec2 at = Level::instance()->GetSpawnPos(side);
     eng::Entity& e = scene().Instantiate(*fighterInst->value, at);
@@ -84,24 +84,28 @@ void Player::CreateFighter() {
 
 void Player::onFighterDie(eng::Entity*) {
     diedSub_.Reset();
-    // The final kill of a vs match finishes it before this runs: spawning stays off then.
-    if (!isFinished) SetSpawnEnabled(true);
+    currentFighter.Reset();
     if (matchSetup && matchSetup->mode == GameMode::story && !isFinished) {
         const bool adReady = saveMeAdvert.isReady && saveMeAdvert.isReady();
         const bool enemyHurt = enemyHealth01Ref && enemyHealth01Ref->value < 0.51f;
         if (!wasSaved && adReady && enemyHurt && saveMeAdvert.savedEvent &&
             saveMeAdvert.notSavedEvent) {
+            // No spawning while the offer is open: the fighter comes back only once it is
+            // accepted.
+            saveMeOpen_ = true;
             savedSub_ = saveMeAdvert.savedEvent->Subscribe([this] { ReviveStoryFighter(); });
             notSavedSub_ = saveMeAdvert.notSavedEvent->Subscribe([this] { FinishStoryMatch(); });
             offerSaveMeEvent().Raise();
-        } else {
-            FinishStoryMatch();
+            return;
         }
+        FinishStoryMatch();
     }
-    currentFighter.Reset();
+    // The final kill of a vs match finishes it before this runs: spawning stays off then.
+    if (!isFinished) SetSpawnEnabled(true);
 }
 
 void Player::EndSaveMeOffer() {
+    saveMeOpen_ = false;
     savedSub_.Reset();
     notSavedSub_.Reset();
 }
@@ -109,6 +113,7 @@ void Player::EndSaveMeOffer() {
 void Player::ReviveStoryFighter() {
     EndSaveMeOffer();
     wasSaved = true;
+    if (!isFinished) SetSpawnEnabled(true);
 }
 
 void Player::FinishStoryMatch() {

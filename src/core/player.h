@@ -91,6 +91,7 @@ class Player : public eng::Component {
     eng::Subscription diedSub_;
     eng::Subscription savedSub_;
     eng::Subscription notSavedSub_;
+    bool saveMeOpen_ = false;
 };
 
 }  // namespace cd

@@ -1,6 +1,10 @@
 #pragma once
-// A perk: a stat boost kept in stock and applied to a fighter's private stats copy.
+// A perk: a stat boost kept in stock and applied to a fighter's private stats copy. Its stock
+// and the units equipped in slots are stored; each purchase, use and return is one stored
+// write of every value it changes, so a process killed at any moment never makes or loses a
+// perk or a coin.
 #include <string>
+#include <vector>
 
 #include "core/fighter_stats.h"
 #include "platform/graphics/image.h"
@@ -20,12 +24,32 @@ struct PerkBase {
     virtual ~PerkBase() = default;
 
     std::string amountKey() const { return key + stored::kPerkAmountSuffix; }
+    std::string equippedKey() const { return key + stored::kPerkEquippedSuffix; }
     int Amount() const;
     void SetAmount(int amount) const;
     bool HasAvailable() const { return Amount() > 0; }
+    int Equipped() const;
+
+    // One unit for `price` coins. False, with nothing spent or sent, when the coins are short:
+    // the caller tells the player.
+    bool Buy() const;
+    // One unit out of stock into a slot. False, changing nothing, when none is in stock: a
+    // stock never goes below 0.
+    bool Use() const;
+    // One unit from a slot back into stock.
+    void Return() const;
 
     virtual void ModifyStats(FighterStats& stats) const = 0;
 };
+
+// The perks of a lost match's slots leave them for good: no longer equipped, and not back in
+// stock. One write for them all.
+void LoseEquipped(const std::vector<const PerkBase*>& perks);
+
+// Done once at start, before any perk is shown: the units equipped in the last run go back
+// into stock (slots do not outlive a run), and a stored stock or equipped count that is
+// negative or absurd is set back within reach, with a warning.
+void SettleStoredPerks(const std::vector<const PerkBase*>& perks);
 
 struct PerkAccuracy : PerkBase {
     using PerkBase::PerkBase;

@@ -21,6 +21,7 @@ struct SidePerkSlots : IPerkSlots {
         for (std::size_t i = 0; i < slots.size(); ++i) cache[i].Perk = slots[i].Perk;
     }
     void ExpireOnLoss() override {
+        LoseEquipped({slots[0].Perk, slots[1].Perk, slots[2].Perk});
         for (PerkSlotData& slot : slots) slot.ExpireOnLoss();
     }
 };

@@ -46,6 +46,8 @@ void ResetAll() {
     Screen::width = 1280;
     Screen::height = 720;
     Screen::dpiScale = 1;
+    Screen::pixelsPerInch = 0;
+    Screen::hasTouchScreen = false;
     Log::SetSink({});
     Log::SetQuiet(false);
     SoundManager::Instance().ResetPlayback();

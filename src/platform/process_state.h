@@ -24,7 +24,10 @@
 // The game's items, reset through the hooks its content registers (Keep):
 // - the match assets (content/match_assets.h): the data the menus write and the match scene
 //   reads, so they outlive every scene.
-// - the save-me advert (Player::saveMeAdvert): installed by the ads module, one per process.
+// - the save-me advert (Player::saveMeAdvert) and the offer it points at (SaveMeOffer):
+//   installed by the content, one per process.
+// - the advertising service (Ads::Install): one service for the process, the entity of the
+//   local one surviving scene loads.
 // - the analytics service (Analytics::Install): one service for the process.
 // - the localisation tables and the system-language source (LocalizationSystem,
 //   LocalizationMan::systemLanguageSource): read once from the packaged table, and the

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -428,6 +429,12 @@ bool Settings::Write() {
 }
 
 void Settings::Persist(std::string_view key, const Value* value) {
+    line_.clear();
+    settings_json::AppendChange(key, value, line_);
+    PersistLine();
+}
+
+void Settings::PersistLine() {
     if (!writeThrough_) {
         return;
     }
@@ -439,9 +446,7 @@ void Settings::Persist(std::string_view key, const Value* value) {
                      "written again and a new journal started");
         journal_.Close();
     } else if (fileExists_) {
-        buffer_.clear();
-        settings_json::AppendChange(key, value, buffer_);
-        if (journal_.Append(buffer_).empty()) {
+        if (journal_.Append(line_).empty()) {
             fileCurrent_ = true;
             if (journal_.size() >= flushAt_) {
                 Flush();
@@ -451,6 +456,38 @@ void Settings::Persist(std::string_view key, const Value* value) {
     }
     // No file yet, or the journal cannot be written: the whole file, as it is.
     fileCurrent_ = Write();
+}
+
+void Settings::SetTogether(const std::vector<Change>& changes) {
+    std::size_t bytes = fileBytes_;
+    bool unchanged = fileCurrent_;
+    for (const Change& change : changes) {
+        const double* number = std::get_if<double>(&change.value);
+        if (!settings_json::IsValidUtf8(change.key) ||
+            (number && !settings_json::IsStorable(*number))) {
+            Log::Warning("settings: a change of " + std::to_string(changes.size()) +
+                         " values was not stored: one of them cannot be");
+            return;
+        }
+        auto it = values_.find(change.key);
+        unchanged = unchanged && it != values_.end() && SameValue(it->second, change.value);
+        bytes += settings_json::EntryBytes(change.key, change.value);
+        if (it != values_.end()) bytes -= settings_json::EntryBytes(change.key, it->second);
+    }
+    if (unchanged) {
+        return;
+    }
+    if (bytes > static_cast<std::size_t>(kMaxFileBytes) && bytes > fileBytes_) {
+        Log::Warning("settings: a change of " + std::to_string(changes.size()) +
+                     " values was not stored: the file would grow past its limit of 1 MB");
+        return;
+    }
+    fileBytes_ = bytes;
+    for (const Change& change : changes)
+        values_.insert_or_assign(std::string(change.key), change.value);
+    line_.clear();
+    settings_json::AppendChanges(changes, line_);
+    PersistLine();
 }
 
 void Settings::Store(std::string_view key, Value value) {
@@ -529,6 +566,18 @@ void Settings::SetDouble(std::string_view key, double value) {
 
 void Settings::SetFloat(std::string_view key, float value) {
     SetDouble(key, settings_json::ShortestDouble(value));
+}
+
+void Settings::SetTogether(std::initializer_list<Entry> entries) {
+    // Floats are stored as SetFloat stores them: their shortest decimal form.
+    std::vector<Change> changes;
+    for (const auto& [key, value] : entries) {
+        if (const float* f = std::get_if<float>(&value))
+            changes.push_back({key, settings_json::ShortestDouble(*f)});
+        else
+            changes.push_back({key, std::get<int>(value)});
+    }
+    SetTogether(changes);
 }
 
 bool Settings::HasKey(std::string_view key) const {

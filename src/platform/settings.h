@@ -18,7 +18,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/settings_journal.h"
 #include "platform/settings_json.h"
@@ -62,8 +64,17 @@ class Settings {
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetDouble(std::string_view key, double value);
+    // Several values set as one change, one journal line: a restart reads all of them, or
+    // (the process killed while writing) none, so a pair that must agree, such as coins paid
+    // and the perk they bought, never parts. Keys must differ. One value that cannot be stored
+    // refuses the whole change, with a warning.
+    using Change = settings_json::Entry;
+    void SetTogether(const std::vector<Change>& changes);
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    // The same for a record of ints and floats, the floats stored as SetFloat stores them.
+    using Entry = std::pair<std::string_view, std::variant<int, float>>;
+    void SetTogether(std::initializer_list<Entry> entries);
 
     const std::filesystem::path& FilePath() const { return file_; }
 
@@ -85,6 +96,8 @@ class Settings {
     void Store(std::string_view key, Value value);
     // Stores a change (a null value deletes the key) in the journal, or the whole file.
     void Persist(std::string_view key, const Value* value);
+    // Stores the change in line_ in the journal, or the whole file.
+    void PersistLine();
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
@@ -105,6 +118,7 @@ class Settings {
     SettingsJournal journal_;
     std::size_t flushAt_ = 0;  // the journal size that triggers the next Flush
     std::string buffer_;       // reused between writes to keep a write free of reallocation
+    std::string line_;         // the same for a journal line
 };
 
 }  // namespace eng

@@ -263,26 +263,42 @@ void AppendChange(std::string_view key, const Value* value, std::string& out) {
     out.append("}\n");
 }
 
+void AppendChanges(const std::vector<Entry>& entries, std::string& out) {
+    out.push_back('{');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) out.append(", ");
+        AppendEntry(entries[i].key, &entries[i].value, out);
+    }
+    out.append("}\n");
+}
+
 std::size_t ApplyJournal(std::string_view text, Values& values, std::vector<std::string>& dropped) {
     std::size_t done = 0;
     for (std::size_t end; (end = text.find('\n', done)) != std::string_view::npos; done = end + 1) {
         std::string_view line = text.substr(done, end - done);
         nlohmann::json json = ReadJson(line);
-        if (json.is_discarded() || !json.is_object() || json.size() != 1) {
-            dropped.push_back("a journal line that is not one change");
+        if (json.is_discarded() || !json.is_object() || json.empty()) {
+            dropped.push_back("a journal line that is not a change");
             continue;
         }
-        const std::string& key = json.begin().key();
-        const nlohmann::json& item = json.begin().value();
-        if (item.is_null()) {
-            values.erase(key);
-            continue;
-        }
+        // Every value of the line first: a line is applied whole or not at all.
+        std::vector<std::pair<std::string, std::optional<Value>>> change;
         std::string why;
-        if (std::optional<Value> value = Read(item, why)) {
-            values.insert_or_assign(key, *value);
-        } else {
-            dropped.push_back("a change of \"" + key + "\" (its value " + why + ")");
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            std::optional<Value> value;
+            if (!it->is_null() && !(value = Read(*it, why))) {
+                dropped.push_back("a change of \"" + it.key() + "\" (its value " + why + ")");
+                break;
+            }
+            change.emplace_back(it.key(), value);
+        }
+        if (change.size() != json.size()) continue;
+        for (auto& [key, value] : change) {
+            if (value) {
+                values.insert_or_assign(std::move(key), *value);
+            } else {
+                values.erase(key);
+            }
         }
     }
     return done;

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file format: one JSON object of keys to ints (JSON integers) and floating
 // numbers (JSON numbers with a fraction or exponent, so the type survives a reload). And the
-// journal's: one change per line, a one-key object in the same notation, null for a deletion.
+// journal's: one change per line, an object of the keys changed together in the same
+// notation, null for a deletion.
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -44,9 +45,16 @@ std::optional<Values> Parse(std::string_view text, std::string& error,
 
 // Appends one journal line: {"key": value}, or {"key": null} when value is null, and '\n'.
 void AppendChange(std::string_view key, const Value* value, std::string& out);
+// Appends one journal line changing every key given together: {"a": 1, "b": 2.5} and '\n'.
+struct Entry {
+    std::string_view key;
+    Value value;
+};
+void AppendChanges(const std::vector<Entry>& entries, std::string& out);
 
 // Applies a journal's lines to `values` in order. A last line without its newline is a write
-// cut short and is left out; a whole line that does not read is named in `dropped`. Returns
+// cut short and is left out; a whole line that does not read (or holds a value that does not)
+// is named in `dropped` and none of it is applied. Returns
 // the length of the whole lines, where the next change belongs.
 std::size_t ApplyJournal(std::string_view text, Values& values, std::vector<std::string>& dropped);
 

@@ -17,6 +17,15 @@ inline constexpr const char* kDefeatedSuffix = "_isDefeated";
 
 // A perk's stock: its key followed by this. Int, absent: 0. Owner: PerkBase.
 inline constexpr const char* kPerkAmountSuffix = "_amount";
+// A perk's units taken out of stock into a slot and neither returned nor lost yet: its key
+// followed by this. Slots last for one run, so the next start puts these back into stock.
+// Int, absent: 0. Owner: PerkBase.
+inline constexpr const char* kPerkEquippedSuffix = "_equipped";
+
+// Int, 0: adverts play; 1: every advert fails with no fill; 2: every advert fails while
+// showing. So a player, and a test, can see the failure path of the local advert service.
+// Owner: LocalRewardedVideo (which only reads it; the player edits it).
+inline constexpr const char* kAdsForcedFailure = "adsForcedFailure";
 
 // Int, the language's number, absent: 0 (English). Owner: LocalizationSystem.
 inline constexpr const char* kCurrentLanguage = "current-language-index";
@@ -44,5 +53,32 @@ inline constexpr const char* kPrivacyHasConsent = "privacy_has_consent";
 // action's name ("binding-keyboard-Jump Left"). Ints, the control's number in eng::Key or
 // eng::GamepadButton; absent: the packaged default. Owner: InputBindings.
 inline constexpr const char* kBindingPrefix = "binding-";
+// An on-screen button's layout: its CustomizedInputButtonData's key followed directly by
+// these. "iscustom" is a flag (absent: 0), the rest floats in UI units (absent: 0 for
+// positions, 40 for sizes). Owner: CustomizedInputButtonData.
+inline constexpr const char* kLayoutIsCustomSuffix = "iscustom";
+inline constexpr const char* kLayoutPositionXSuffix = "position_x";
+inline constexpr const char* kLayoutPositionYSuffix = "position_y";
+inline constexpr const char* kLayoutOgPositionXSuffix = "og_position_x";
+inline constexpr const char* kLayoutOgPositionYSuffix = "og_position_y";
+inline constexpr const char* kLayoutSizeXSuffix = "size_x";
+inline constexpr const char* kLayoutSizeYSuffix = "size_y";
+inline constexpr const char* kLayoutOgSizeXSuffix = "og_size_x";
+inline constexpr const char* kLayoutOgSizeYSuffix = "og_size_y";
+
+// Int, when the touch buttons show: 0 = automatic (on a touch screen, or after a touch or a
+// click on the arena, until a key or pad press), 1 = always, 2 = never; absent: 0. Owner:
+// TouchButtonsSetting.
+inline constexpr const char* kTouchButtons = "touch_buttons";
+
+// Flags, set once the hint has been closed. Owners: ChangeControlsTutorial, GamepadTutorial.
+inline constexpr const char* kChangeControlsTutorialPassed = "change_controls_tutorial_passed";
+inline constexpr const char* kGamepadTutorialPassed = "gamepad_tutorial_passed";
+
+// Int, a digest of the display and of what picks its OpenGL driver, and a flag, set when
+// OpenGL there was found to run on the CPU; absent: not yet asked. Owner: the SDL display
+// (sdl_gl_probe.h).
+inline constexpr const char* kGlProbeSetting = "gl-probe-setting";
+inline constexpr const char* kGlOnCpu = "isGlOnCpu";
 
 }  // namespace stored

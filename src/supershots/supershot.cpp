@@ -10,6 +10,7 @@ void Supershot::Use(Fighter* f) {
     doneSub_.Reset();
     doneable = entity().GetComponent<ISupershotDoneable>();
     if (doneable) doneSub_ = doneable->doneEvent.Subscribe([this] { onSupershotDone(); });
+    firedEvent().Raise(entity().name);
     usedEvent.Raise(f);
 }
 

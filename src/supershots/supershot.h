@@ -1,11 +1,14 @@
 #pragma once
 // The component on every supershot template. Firing copies the template into the scene and
 // calls Use; the effect component beside it runs, and when it reports done the copy goes.
+#include <string>
+
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/graphics/image.h"
 #include "platform/handle.h"
 #include "platform/links.h"
+#include "platform/runtime.h"
 
 namespace cd {
 
@@ -14,6 +17,9 @@ class ISupershotDoneable;
 
 class Supershot : public eng::Component {
   public:
+    // Raised by every copy as it is fired, with its template's name: what a match used.
+    static eng::Event<const std::string&>& firedEvent() { return eng::SceneService<Fired>().event; }
+
     eng::Event<Fighter*> usedEvent;
     const eng::Sprite* iconSprite = nullptr;
     eng::Handle<Fighter> fighter;
@@ -31,6 +37,10 @@ class Supershot : public eng::Component {
     void OnDestroy() override;
 
   private:
+    struct Fired {
+        eng::Event<const std::string&> event;
+    };
+
     eng::Subscription doneSub_;
 };
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "bosses/boss_father.h"
 #include "bosses/staged_boss.h"
 #include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "core/coins_bank.h"
+#include "core/fighter.h"
 #include "core/level_data.h"
 #include "core/player.h"
 #include "core/player_controls.h"
@@ -37,8 +39,15 @@ AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& opt
     runtime.LoadSceneNow(sceneName);
     for (Player* p : runtime.scene().FindAll<Player>()) {
         IPlayerControls* person = p->Controls();
-        p->UseControls(options.controls ? options.controls(p->entity(), p->PlayerSide())
-                                        : p->entity().AddComponent<CodeDrivenPlayerControls>());
+        IPlayerControls* controls = nullptr;
+        if (options.controls) {
+            controls = &options.controls(p->entity(), p->PlayerSide());
+        } else {
+            auto& bot = p->entity().AddComponent<CodeDrivenPlayerControls>();
+            bot.aiming = options.aimingBot;
+            controls = &bot;
+        }
+        p->UseControls(*controls);
         if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
     }
     const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
@@ -87,10 +96,20 @@ AutopilotMatchResult RunAutopilotStoryMatch(const BossLevelData& level,
     bool finished = false;
     eng::Subscription finishSub = setup.matchFinishedEvent.Subscribe([&] { finished = true; });
     int furthestStage = 0;
+    // The boss is the story director's fighter: it is looked at again only when that fighter
+    // changes, not searched for among every entity each frame.
+    eng::Handle<BossFather> director;
+    eng::Handle<Fighter> boss;
+    IStagedBoss* staged = nullptr;
     AutopilotMatchOptions watched = options;
     watched.afterFrame = [&] {
-        if (auto* boss = eng::Runtime::Current().scene().FindFirst<IStagedBoss>())
-            furthestStage = std::max(furthestStage, boss->CurrentStage());
+        if (!director) director = eng::Runtime::Current().scene().FindFirst<BossFather>();
+        Fighter* fighter = director ? director->currentBossFighter.Get() : nullptr;
+        if (boss.Get() != fighter) {
+            boss = fighter;
+            staged = fighter ? fighter->entity().GetComponent<IStagedBoss>() : nullptr;
+        }
+        if (staged && boss) furthestStage = std::max(furthestStage, staged->CurrentStage());
         if (options.afterFrame) options.afterFrame();
     };
     return Run(

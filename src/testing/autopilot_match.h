@@ -20,6 +20,7 @@ class IPlayerControls;
 struct AutopilotMatchOptions {
     float fps = 60;          // frames per game second
     float maxSeconds = 600;  // a cap on the game seconds of the match
+    bool aimingBot = false;  // the people played by the aiming autopilot, not the timer one
     // Called after every frame (measurements, tests that stop a match midway).
     std::function<void()> afterFrame;
     // Called before every frame; false ends the match there (an online match whose other

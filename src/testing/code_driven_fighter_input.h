@@ -44,10 +44,10 @@ class CodeDrivenFighterInput : public eng::Component, public IFighterInput {
 
   protected:
     void OnFrame() override;
-
-  private:
+    // Fires a supershot a while after it lands in the slot.
     void PlanSupershot(float dt);
 
+  private:
     float shootTimer_ = 0;
     float jumpTimer_ = 0;
     float holdTimer_ = -1;       // < 0: the jump is not held

@@ -4,6 +4,7 @@
 #include "platform/entity.h"
 #include "platform/random.h"
 #include "platform/time.h"
+#include "testing/aiming_fighter_input.h"
 
 namespace cd {
 
@@ -13,8 +14,9 @@ void CodeDrivenPlayerControls::SetSpawnEnabled(bool on) {
 }
 
 IFighterInput& CodeDrivenPlayerControls::AttachFighterInput(eng::Entity& fighter, Side side) {
-    auto& input = fighter.AddComponent<CodeDrivenFighterInput>();
-    input.autoplay = true;
+    CodeDrivenFighterInput& input = aiming ? fighter.AddComponent<AimingFighterInput>()
+                                           : fighter.AddComponent<CodeDrivenFighterInput>();
+    input.autoplay = !aiming;
     input.rhythm = rhythm;
     input.supershotSlot = &content::Slots(side).current;
     return input;

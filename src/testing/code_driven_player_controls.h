@@ -1,7 +1,8 @@
 #pragma once
 // A Player's side handed to code: it asks for a spawn a random moment after spawning is
 // switched on (a death, or the start of the match), and gives every fighter an autoplaying
-// CodeDrivenFighterInput that fires what lands in its side's supershot slot.
+// CodeDrivenFighterInput (or, aiming, an AimingFighterInput) that fires what lands in its
+// side's supershot slot.
 #include "core/player_controls.h"
 #include "platform/component.h"
 #include "testing/code_driven_fighter_input.h"
@@ -12,6 +13,7 @@ class CodeDrivenPlayerControls : public eng::Component, public IPlayerControls {
   public:
     float minRespawnDelay = 0.3f, maxRespawnDelay = 1.5f;
     CodeDrivenFighterInput::Autoplay rhythm;
+    bool aiming = false;  // the aiming autopilot instead of the timer one
 
     void SetSpawnEnabled(bool on) override;
     bool SpawnEnabled() const override { return spawnEnabled_; }

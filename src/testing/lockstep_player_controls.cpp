@@ -33,6 +33,7 @@ void PlayedFighterInput::OnFrame() {
 CodeDrivenPlayerControls& LockstepPlayerControls::autopilot() {
     if (!autopilot_) {
         autopilot_ = &entity().AddComponent<CodeDrivenPlayerControls>();
+        autopilot_->aiming = aiming;
         spawnSub_ =
             autopilot_->spawnPressedEvent.Subscribe([this] { read.bits |= online::kSpawn; });
     }

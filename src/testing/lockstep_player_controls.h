@@ -35,6 +35,7 @@ class LockstepPlayerControls : public eng::Component, public IPlayerControls {
   public:
     online::InputFrame read;  // this frame's presses of the autopilot; the caller clears
     const online::InputFrame* played = nullptr;  // this frame's presses to play
+    bool aiming = false;                         // the aiming autopilot reads, not the timer one
 
     void SetSpawnEnabled(bool on) override { autopilot().SetSpawnEnabled(on); }
     bool SpawnEnabled() const override { return autopilot_->SpawnEnabled(); }

@@ -104,6 +104,7 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
     mo.controls = [&](eng::Entity& player, Side side) -> IPlayerControls& {
         auto& c = player.AddComponent<LockstepPlayerControls>();
         c.played = &played[static_cast<int>(side)];
+        c.aiming = options.match.aimingBot;
         sides[static_cast<int>(side)] = &c;
         return c;
     };

@@ -14,6 +14,7 @@ template <typename Options>
 struct ToolFlag {
     std::string_view name, wants;  // wants: what the value must be, for the message
     bool (*read)(std::string_view, Options&);
+    bool takesValue = true;  // false: a switch, read with an empty value
 };
 
 // Reads argv[1..] into `options`; false when the command line is refused: an unknown flag, a
@@ -34,6 +35,10 @@ bool ReadToolFlags(const char* tool, int argc, char** argv, const ToolFlag<Optio
         if (!flag) {
             std::fprintf(stderr, "%s: unknown option %s (see --help)\n", tool, argv[i]);
             return false;
+        }
+        if (!flag->takesValue) {
+            flag->read({}, options);
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "%s: %s needs a value (see --help)\n", tool, argv[i]);

@@ -69,6 +69,20 @@ TEST_F(SdlAudioTest, PlaysThroughTheMixerAndLetsGoOnShutdown) {
     EXPECT_NE(dynamic_cast<SilentAudioSink*>(&manager.sink()), nullptr);
 }
 
+// At the game's exit the device is left to the process's end, but the game's mixer is let go:
+// nothing it owns is played from the audio thread after that, and a later start plays again.
+TEST_F(SdlAudioTest, ExitLetsGoOfTheMixerAndALaterStartPlaysAgain) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioModule().Init();
+    manager.PlayMusic("song");
+    AudioModule().Exit();
+    EXPECT_NE(dynamic_cast<SilentAudioSink*>(&manager.sink()), nullptr);
+    AudioModule().Init();
+    EXPECT_EQ(dynamic_cast<SilentAudioSink*>(&manager.sink()), nullptr);
+    manager.Play("blip");
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
 // What the device really got: the disk driver writes it to a file. Effects stacked on the music
 // are heard and never reach full scale.
 TEST_F(SdlAudioTest, TheDeviceHearsTheMixWithoutClipping) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <string>
 
 #include "content/sounds/sound_library.h"
 #include "platform/audio/music.h"
@@ -135,17 +137,30 @@ TEST(SoundContentTest, EverySoundTheGameAsksForIsThere) {
                              "win",
                              "game over"})
         EXPECT_TRUE(m.HasGroup(name)) << name;
-    // Every theme plays a minute or more before it repeats.
-    for (const char* music :
-         {cd::content::kMenuMusic, cd::content::kVsMatchMusic, cd::content::kStoryMatchMusic,
-          cd::content::kBossMusic, cd::content::kWizardMusic}) {
-        SCOPED_TRACE(music);
-        const SoundBuffer* b = m.Music(music);
+    // Every theme plays a minute or more before it repeats or gives way to the next.
+    ASSERT_TRUE(m.HasMusic(cd::content::kMenuMusic));
+    for (const MusicScore& score : cd::content::MusicScores()) {
+        SCOPED_TRACE(score.name);
+        const SoundBuffer* b = m.Music(score.name);
         ASSERT_NE(b, nullptr);
         EXPECT_GE(b->Seconds(), 60.0f);
         EXPECT_GT(Peak(*b), 4000);
         EXPECT_LT(Peak(*b), 32000);
     }
+    // Each fight has three themes of its own or more, each a score of the game's, none twice.
+    for (const cd::content::MusicSetDef& def : cd::content::MusicSets()) {
+        SCOPED_TRACE(def.name);
+        std::set<std::string> themes(def.set.themes.begin(), def.set.themes.end());
+        if (!def.set.lead.empty()) themes.insert(def.set.lead);
+        EXPECT_GE(themes.size(), 3u);
+        EXPECT_EQ(themes.size(), def.set.themes.size() + !def.set.lead.empty());
+        for (const std::string& theme : themes) EXPECT_TRUE(m.HasMusic(theme)) << theme;
+    }
+    for (const char* fight : {cd::content::kVsMatchMusic, cd::content::kStoryMatchMusic,
+                              cd::content::kBossMusic, cd::content::kWizardMusic})
+        EXPECT_TRUE(std::any_of(cd::content::MusicSets().begin(), cd::content::MusicSets().end(),
+                                [&](const auto& def) { return def.name == std::string(fight); }))
+            << fight;
     m.Reset();
 }
 

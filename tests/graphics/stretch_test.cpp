@@ -62,13 +62,18 @@ class StretchDrawTest : public ::testing::Test {
         }
         return t;
     }
-    // A registered picture of random pixels, some see-through, uploaded as the game does.
-    eng::TextureId Picture(int w, int h, unsigned seed) {
+    // A registered picture of random pixels, some clear, the others see-through or (when
+    // `solidOrClear`) solid, in rows alike and rows that mix, uploaded as the game does.
+    eng::TextureId Picture(int w, int h, unsigned seed, bool solidOrClear = false) {
         std::mt19937 random(seed);
         eng::Image img;
         img.width = w, img.height = h;
-        for (int i = 0; i < w * h; ++i)
-            img.rgba.push_back(random() % 4 == 0 ? 0 : static_cast<std::uint32_t>(random()));
+        for (int i = 0; i < w * h; ++i) {
+            const int row = i / w;
+            const bool clear = row % 5 == 1 || (row % 5 > 2 && random() % 4 == 0);
+            const std::uint32_t rgba = static_cast<std::uint32_t>(random());
+            img.rgba.push_back(clear ? 0 : solidOrClear ? rgba | 0xFF : rgba);
+        }
         return eng::Textures::Register("stretch-test", std::move(img));
     }
     // The window after a striped ground and `src` of the texture drawn over `dst`, by SDL or by
@@ -101,6 +106,7 @@ TEST_F(StretchDrawTest, DrawsSdlsOwnPictureOfTargetsAndPictures) {
         int w, h;
         SDL_Rect src, dst;
         Uint8 alpha, green;  // modulation
+        bool solidOrClear = false;
     };
     const Case cases[] = {
         {"a third of the window, not a whole factor",
@@ -136,6 +142,15 @@ TEST_F(StretchDrawTest, DrawsSdlsOwnPictureOfTargetsAndPictures) {
          {250, 100, 150, 100},
          200,
          100},
+        {"a solid-or-clear backdrop inside the window, not modulated",
+         false,
+         40,
+         30,
+         {0, 0, 40, 30},
+         {0, 0, 320, 180},
+         255,
+         255,
+         true},
     };
     unsigned seed = 1;
     for (const Case& c : cases) {
@@ -148,19 +163,24 @@ TEST_F(StretchDrawTest, DrawsSdlsOwnPictureOfTargetsAndPictures) {
             id = targetId;
             stretcher.Capture(id);
         } else {
-            id = Picture(c.w, c.h, seed++);
+            id = Picture(c.w, c.h, seed++, c.solidOrClear);
             tex = display->draw().Texture(id);
         }
         ASSERT_NE(tex, nullptr);
         SDL_SetTextureAlphaMod(tex, c.alpha);
         SDL_SetTextureColorMod(tex, 255, c.green, 255);
         const eng::Image bySdl = Window(tex, c.src, c.dst, nullptr, id);
-        const eng::Image stretched = Window(tex, c.src, c.dst, &stretcher, id);
-        ASSERT_EQ(bySdl.rgba.size(), stretched.rgba.size());
-        int differing = 0;
-        for (std::size_t i = 0; i < bySdl.rgba.size(); ++i)
-            differing += bySdl.rgba[i] != stretched.rgba[i];
-        EXPECT_EQ(differing, 0);
+        // A picture is stretched once, then drawn again from what was kept.
+        for (int frame = 0; frame < (c.target ? 1 : 2); ++frame) {
+            const eng::Image stretched = Window(tex, c.src, c.dst, &stretcher, id);
+            ASSERT_EQ(bySdl.rgba.size(), stretched.rgba.size());
+            int differing = 0;
+            for (std::size_t i = 0; i < bySdl.rgba.size(); ++i)
+                differing += bySdl.rgba[i] != stretched.rgba[i];
+            EXPECT_EQ(differing, 0) << "frame " << frame;
+            stretcher.EndFrame();
+        }
+        EXPECT_EQ(stretcher.kept(), c.target ? 0u : 1u);
         if (c.target) SDL_DestroyTexture(tex);
     }
 }
@@ -182,6 +202,27 @@ TEST_F(StretchDrawTest, DeclinesWhatItCannotDrawAsSdlWould) {
     stretcher.EndFrame();
     EXPECT_FALSE(stretcher.Draw(targetId, target, all, window)) << "last frame's pixels";
     SDL_DestroyTexture(target);
+    const eng::TextureId seeThrough = Picture(40, 20, 10);
+    EXPECT_FALSE(stretcher.Draw(seeThrough, display->draw().Texture(seeThrough), all, window))
+        << "a see-through picture inside the window with no modulation";
+}
+
+TEST_F(StretchDrawTest, KeepsAShakenPictureOnceAndNothingItNoLongerDraws) {
+    const eng::TextureId sky = Picture(64, 64, 11);
+    SDL_Texture* tex = display->draw().Texture(sky);
+    // A picture up to two windows is kept whole and copied from wherever it is drawn; of a
+    // larger one only the part in view is kept, and it goes as soon as the view moves on.
+    for (auto [w, h] : {std::pair{360, 220}, {420, 400}}) {
+        Stretcher stretcher(renderer());
+        for (int frame = 0; frame < 12; ++frame) {
+            const SDL_Rect shaken{-20 + frame % 7, -20 + frame % 5, w, h};
+            ASSERT_TRUE(stretcher.Draw(sky, tex, {0, 0, 64, 64}, shaken));
+            stretcher.EndFrame();
+            EXPECT_EQ(stretcher.kept(), 1u) << w << "x" << h << " frame " << frame;
+        }
+        for (int frame = 0; frame < 40; ++frame) stretcher.EndFrame();
+        EXPECT_EQ(stretcher.kept(), 0u) << "no longer drawn";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "content/sounds/sound_library.h"
 #include "match_test_fixture.h"
 #include "platform/audio/background_music.h"
+#include "platform/audio/sound_manager.h"
 
 namespace cd::testing {
 namespace {
@@ -41,6 +42,20 @@ TEST_F(SceneMusic, EachStoryLevelPlaysTheThemeOfItsPlaceInTheChain) {
         Load("StoryGame");
         EXPECT_EQ(ThemeOf(scene()), theme) << "level " << index;
     }
+}
+
+// A restart loads the same scene, which asks for the set already playing: the theme goes on. A
+// later match goes on with the next theme in turn rather than the first again.
+TEST_F(SceneMusic, TheVersusThemesGoOnInTurnAcrossRestartsAndMatches) {
+    const eng::SoundManager& sounds = eng::SoundManager::Instance();
+    Load("VsGame");
+    EXPECT_EQ(sounds.CurrentMusic(), "VsMatchTheme");
+    Load("VsGame");
+    EXPECT_EQ(sounds.CurrentMusic(), "VsMatchTheme");
+    Load("MainMenu");
+    EXPECT_EQ(sounds.CurrentMusic(), content::kMenuMusic);
+    Load("VsGame");
+    EXPECT_EQ(sounds.CurrentMusic(), "VsMatchTheme2");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class VsMatchPlay : public MatchTest {
     void SetUp() override {
         eng::Screen::width = 1280;
         eng::Screen::height = 720;
+        eng::Screen::hasTouchScreen = true;  // the touch buttons show from the start
         Load("VsGame");
     }
 

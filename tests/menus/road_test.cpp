@@ -9,6 +9,7 @@
 #include "core/health.h"
 #include "menu_fixture.h"
 #include "platform/settings.h"
+#include "platform/stored_keys.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ namespace {
 
 class FocusRoad : public MenuTest, public testing::WithParamInterface<const char*> {
   protected:
+    // The pad's one-time hint was closed on an earlier run, so the title has the focus.
+    FocusRoad() { eng::Settings::Instance().SetInt(stored::kGamepadTutorialPassed, 1); }
+
     void Press(eng::Key key, eng::GamepadButton pad) {
         if (std::string(GetParam()) == "keyboard")
             Tap(key);

@@ -526,6 +526,33 @@ TEST_F(SettingsTest, ChangesGoToTheJournalUntilAFlushFoldsThemIntoTheFile) {
     EXPECT_THAT(warnings, SizeIs(0));
 }
 
+// A record of several keys is one journal line: a write cut anywhere keeps all or none.
+TEST_F(SettingsTest, ARecordIsStoredWholeOrNotAtAll) {
+    store().Open(dir);
+    store().SetInt("other", 1);
+    store().SetTogether({{"b_iscustom", 1}, {"b_size_x", 80.5f}, {"b_size_y", 40.0f}});
+    const std::string journal = ReadText(dir / "settings.json.journal");
+    EXPECT_EQ(journal, "{\"b_iscustom\": 1, \"b_size_x\": 80.5, \"b_size_y\": 40.0}\n");
+    store().Reset();
+    for (std::size_t cut : {journal.size() - 1, journal.size() / 2}) {
+        WriteText(dir / "settings.json.journal", journal.substr(0, cut));
+        store().Open(dir);
+        EXPECT_FALSE(store().HasKey("b_iscustom"));
+        EXPECT_FALSE(store().HasKey("b_size_x"));
+        store().Reset();
+    }
+    WriteText(dir / "settings.json.journal", journal);
+    store().Open(dir);
+    EXPECT_EQ(store().GetInt("b_iscustom"), 1);
+    EXPECT_EQ(store().GetFloat("b_size_x"), 80.5f);
+    EXPECT_EQ(store().GetFloat("b_size_y"), 40.0f);
+
+    // One value that cannot be held refuses the record, so no half of it is stored.
+    store().SetTogether({{"c_iscustom", 1}, {"c_size_x", std::nanf("")}});
+    EXPECT_FALSE(store().HasKey("c_iscustom"));
+    EXPECT_THAT(warnings, SizeIs(1));
+}
+
 TEST_F(SettingsTest, JournalsThatAreNotWholeAreReplayedAsFarAsTheyRead) {
     struct Case {
         const char* name;

@@ -98,3 +98,25 @@ TEST_F(SimBinaryTest, StoryMatchesWriteGameOverLinesOnlyWithConsent) {
 }
 
 }  // namespace
+
+namespace {
+
+// With --perks the left side spends what it earns on perks before each match, through the
+// shop, and the summary says what went: the balance left is what came in less what was spent.
+TEST_F(SimBinaryTest, ShoppingForPerksSpendsTheCoinsTheMatchesEarn) {
+    const Outcome run = Run("crate-duel-sim", "--matches 3 --perks");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<nlohmann::json> lines = StdoutLines(run);
+    ASSERT_EQ(lines.size(), 4u);
+    double earned = 0;
+    for (int i = 0; i < 3; ++i) earned += lines[i]["coins"].get<double>();
+    const nlohmann::json& summary = lines.back()["summary"];
+    const double spent = summary["coins_spent"].get<double>();
+    EXPECT_GT(spent, 0);
+    EXPECT_GE(summary["perks_used"].get<int>(), 1);
+    const auto stored = eng::Settings::ReadStored(home());
+    ASSERT_TRUE(stored);
+    EXPECT_DOUBLE_EQ(std::get<double>(stored->at("coins-amount")), 12 + earned - spent);
+}
+
+}  // namespace

@@ -55,12 +55,14 @@ TEST_F(SimTest, MatchEndsAtTheKillsToWinAndEarnsTheBank) {
     EXPECT_FLOAT_EQ(CoinsBank::StoredAmount(), CoinsBank::kStartAmount + r.coins);
 }
 
-// Reads the stored balance as a fresh process would (the file, then its journal); fails on
-// anything but a whole file.
+// Reads the stored balance as a fresh process would (the file, then its journal; a new
+// player's coins while none are stored); fails on anything but a whole file.
 float ReadBalance(const std::filesystem::path& home) {
     std::optional<eng::settings_json::Values> stored = eng::Settings::ReadStored(home);
     if (!stored) throw std::runtime_error("the settings file is not whole");
-    return static_cast<float>(std::get<double>(stored->at(CoinsBank::amountKey)));
+    auto coins = stored->find(CoinsBank::amountKey);
+    return coins == stored->end() ? CoinsBank::kStartAmount
+                                  : static_cast<float>(std::get<double>(coins->second));
 }
 
 TEST_F(SimTest, KilledWhileEarningNeverLosesCoins) {

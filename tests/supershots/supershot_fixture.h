@@ -70,6 +70,14 @@ class SupershotFixture : public MatchFixture {
         return *made;
     }
 
+    // A fighter held where it is put, so only what a test does moves it.
+    Fighter& Pinned(Side side, eng::Vec2 at) {
+        Fighter& f = MakeFighter(side, at);
+        BodyOf(f).gravityScale = 0;
+        BodyOf(f).freezeX = BodyOf(f).freezeY = true;
+        return f;
+    }
+
     // Breaks a full pack of coins crates for the side (the fixture's stats ask for 3).
     static void CompletePack(Side side) {
         for (int i = 0; i < 3; ++i) CoinsCrate::coinsCrateDestroyedEvent().Raise(side);

@@ -44,8 +44,9 @@ class GameOverScreenTest : public testing_support::Harness {
     }
     // ... and has been in view long enough to take presses.
     void EndMatch() {
+        const float wait = screen->ignorePressSeconds;  // the screen may go with its scene
         OpenResult();
-        StepSeconds(screen->ignorePressSeconds);
+        StepSeconds(wait);
     }
 
     cd::MatchSetup setup;

@@ -222,14 +222,13 @@ TEST_F(HudDisplays, KeyCapsShowEachSidesBoundKeys) {
     EXPECT_EQ(caps("RightPanel", "RightSupershotUse", "RightSupershotSwitch"), "N J /");
 }
 
-// In a story match the right side is the boss: its slots show, but no key drives them.
-TEST_F(HudDisplays, AStoryHudShowsNoKeysOnTheBosssSide) {
+// In a story match the right side is the boss: no key nor finger drives it, so its side
+// has neither key caps nor buttons.
+TEST_F(HudDisplays, AStoryHudShowsNoKeysNorButtonsOnTheBosssSide) {
     eng::Entity& story = scene().Instantiate(content::HudTemplate(GameMode::story));
     EXPECT_NE(story.FindChild("LeftSupershotUse")->FindChild("Key"), nullptr);
-    for (const char* button : {"RightSupershotUse", "RightSupershotSwitch"}) {
-        ASSERT_NE(story.FindChild(button), nullptr) << button;
-        EXPECT_EQ(story.FindChild(button)->FindChild("Key"), nullptr) << button;
-    }
+    for (const char* button : {"RightSupershotUse", "RightSupershotSwitch"})
+        EXPECT_EQ(story.FindChild(button), nullptr) << button;
 }
 
 TEST_F(HudDisplays, CoinsEarnedPopUpShowsTheAmountThenGoes) {

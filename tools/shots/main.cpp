@@ -19,10 +19,13 @@
 #include <vector>
 
 #include "content/match_assets.h"
+#include "content/perks/perk_list.h"
 #include "content/scenes.h"
 #include "content/screens/controls.h"
 #include "content/screens/rate_prompt.h"
+#include "content/screens/setup_controls.h"
 #include "core/match_setup.h"
+#include "core/player.h"
 #include "core/scene_names.h"
 #include "core/side.h"
 #include "platform/input/input.h"
@@ -33,13 +36,16 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "services/ads_service.h"
 #include "services/analytics/game_service.h"
+#include "services/rewarded_ads_button.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 #include "ui/char_pick_button.h"
 #include "ui/main_menu_screen.h"
 #include "ui/menu_buttons.h"
+#include "ui/upgrade_buttons.h"
 
 namespace {
 
@@ -98,6 +104,35 @@ const std::vector<Shot>& Shots() {
              Press<cd::ControlsWindowOpenButton>(rt, "Settings");
              Frames(rt, 30);
          }},
+        {"shop",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             rt.scene().FindEntity("LeftUpgrades")->GetComponent<cd::UpgradeButton>()->ON_CLICK();
+             Frames(rt, 30);
+         }},
+        {"advert",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             Frames(rt, 120);  // the local service's load
+             cd::Ads::Service()->Show(cd::RewardedAdsButton::myPlacementId);
+             Frames(rt, 150);  // past the skip button's wait
+         }},
+        {"result_perks_lost",
+         [](eng::Runtime& rt) {
+             VsMatch(rt);
+             const auto perks = cd::content::AllPerks();
+             for (std::size_t i = 0; i < 3; ++i)
+                 cd::content::Values(cd::Side::left).perks.slots[i].Perk = perks[i];
+             cd::content::TheMatchSetup().FinishVsMatch(cd::Side::right);
+             Frames(rt, 400);
+         }},
+        {"save_me",
+         [](eng::Runtime& rt) {
+             rt.LoadSceneNow("StoryGame");
+             Frames(rt, 60);
+             cd::Player::offerSaveMeEvent().Raise();
+             Frames(rt, 20);
+         }},
         {"credits",
          [](eng::Runtime& rt) {
              rt.LoadSceneNow("MainMenu");
@@ -111,6 +146,12 @@ const std::vector<Shot>& Shots() {
              Frames(rt, 5);
              rt.scene().FindFirst<cd::MainMenuScreen>()->OnCancel();
              Frames(rt, 30);
+         }},
+        {"setup_controls",
+         [](eng::Runtime& rt) {
+             VsSetup(rt);
+             Press<cd::content::SetupControlsButton>(rt, "VsSetup");
+             Frames(rt, 10);
          }},
         {"pause",
          [](eng::Runtime& rt) {
@@ -154,9 +195,9 @@ void PrintHelp() {
     std::puts(
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
-        "credits, quit, consent, rating prompt, pause, result) as DIR/NAME.png; with --boss,\n"
-        "the autopilot's fight against a story boss instead, a PNG every S game seconds\n"
-        "(boss_LEVEL_HUNDREDTHS.png).\n"
+        "credits, quit, consent, rating prompt, keys and pads, controls set-up, pause,\n"
+        "result) as DIR/NAME.png; with --boss, the autopilot's fight against a story boss\n"
+        "instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"
         "  --boss LEVEL   a story level's number or its boss's name\n"

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "content/arenas/arena_list.h"
@@ -19,12 +21,16 @@
 #include "core/level_data.h"
 #include "net/curl_post.h"
 #include "online.h"
+#include "perk_shopper.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "roster_sweep.h"
 #include "services/analytics/game_service.h"
+#include "supershots/supershot.h"
+#include "sweep_flags.h"
 #include "testing/autopilot_match.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
@@ -37,11 +43,15 @@ struct Options {
     float maxSeconds = 600;
     float fps = 60;
     std::string story;  // empty: vs matches
+    bool aimingBot = false;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int shard = 1, shards = 1;
     // The vs fighters and arena; none: the authored defaults.
     const eng::Template* leftFighter = nullptr;
     const eng::Template* rightFighter = nullptr;
     const eng::Template* arena = nullptr;
     cd::sim::OnlinePlay online;  // not active: both sides in this process
+    bool perks = false;          // the left side (the person, in story) shops before each match
 };
 
 void PrintHelp() {
@@ -62,6 +72,20 @@ void PrintHelp() {
         "                   plays left (the first of --fighters), its seed and arena count\n"
         "  --join ADDR:PORT one vs match with the crate-duel-sim hosting at ADDR:PORT: this one\n"
         "                   plays right (the second of --fighters)\n"
+        "  --perks          before each match the left side (the person in story) buys and\n"
+        "                   equips perks with its coins; the summary gains the coins spent\n"
+        "                   and the perks used\n"
+        "  --bot timer|aim  the autopilot that plays the people: presses on timers, or aims,\n"
+        "                   dodges and uses its fighter's ability (timer)\n"
+        "  --roster         every ordered pair of the roster on every versus arena (or on\n"
+        "                   --arena), --matches of each on each arena; prints the matrix of\n"
+        "                   win rates with 95 % intervals, each fighter's overall rate and\n"
+        "                   the pairs outside 40-60 %\n"
+        "  --json           the roster's table as one JSON object (with the raw counts)\n"
+        "  --jobs N         roster matches on N worker processes (the machine's cores); the\n"
+        "                   table is the same whatever N is\n"
+        "  --shard I/N      play only the I-th of N equal slices of the roster's matches\n"
+        "  --merge FILE...  join the --json outputs of shards into one table\n"
         "  --help           this list\n"
         "Data (the coin balance, and crate-duel.log) goes to $CRATE_DUEL_HOME when set, else\n"
         "to a temporary directory that is removed at the end. One program at a time uses a\n"
@@ -95,6 +119,20 @@ bool Parse(int argc, char** argv, Options& o) {
              to.rightFighter = cd::content::Roster().TemplateNamed(v.substr(comma + 1));
              return to.leftFighter && to.rightFighter;
          }},
+        {"--jobs", "a whole number from 1 to 256",
+         [](std::string_view v, Options& to) { return ParseNumber(v, 1, 256, to.jobs); }},
+        {"--shard", "I/N, as in 2/8, with I from 1 to N",
+         [](std::string_view v, Options& to) {
+             const std::size_t slash = v.find('/');
+             return slash != std::string_view::npos &&
+                    ParseNumber(v.substr(slash + 1), 1, 100000, to.shards) &&
+                    ParseNumber(v.substr(0, slash), 1, to.shards, to.shard);
+         }},
+        {"--bot", "timer or aim",
+         [](std::string_view v, Options& to) {
+             to.aimingBot = v == "aim";
+             return v == "aim" || v == "timer";
+         }},
         {"--arena", "an arena's name, as in SkyFort",
          [](std::string_view v, Options& to) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
@@ -103,6 +141,7 @@ bool Parse(int argc, char** argv, Options& o) {
          [](std::string_view v, Options& to) { return cd::sim::ReadHost(v, to.online); }},
         {"--join", "an address and a port, as in 192.168.1.20:7777",
          [](std::string_view v, Options& to) { return cd::sim::ReadJoin(v, to.online); }},
+        {"--perks", "", [](std::string_view, Options& to) { return to.perks = true; }, false},
     };
     return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
@@ -135,15 +174,49 @@ void PrintTallies(const std::vector<BossTally>& tallies) {
             t.gameSeconds / t.matches, t.unfinished);
 }
 
+// The supershots fired in one match, by their names in the pool: the match line's
+// "supershots" field. Watch is called after every frame, since each match runs in a runtime
+// of its own; the subscription ends with the match's scene.
+class SupershotTally {
+  public:
+    void Watch() {
+        if (!sub_.Active())
+            sub_ = cd::Supershot::firedEvent().Subscribe(
+                [this](const std::string& name) { ++fired_[name]; });
+    }
+    // `, "supershots": {"NAME": COUNT, ...}`, and a fresh count for the next match.
+    std::string TakeField() {
+        std::string field;
+        for (const auto& [name, count] : fired_)
+            field += (field.empty() ? "" : ", ") + ("\"" + name + "\": ") + std::to_string(count);
+        fired_.clear();
+        sub_.Reset();
+        return ", \"supershots\": {" + field + "}";
+    }
+
+  private:
+    std::map<std::string, int> fired_;
+    eng::Subscription sub_;
+};
+// The summary's shopping: what the perks cost and how many went into slots.
+std::string PerkFigures(const cd::PerkShopper& shopper) {
+    char text[96];
+    std::snprintf(text, sizeof text, ", \"coins_spent\": %g, \"perks_used\": %d",
+                  shopper.coinsSpent, shopper.perksUsed);
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const cd::sim::SweepFlags sweep = cd::sim::TakeSweepFlags(argc, argv);
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
     if (opt.online.Active() && (opt.matches != 1 || !opt.story.empty())) {
         std::fprintf(stderr, "crate-duel-sim: --host and --join play one vs match\n");
         return 2;
     }
+    if (sweep.merge) return cd::sim::MergeSweeps(sweep.mergeFiles, sweep.json);
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
 
@@ -159,6 +232,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Random::Seed(opt.seed);
+    if (sweep.roster) {
+        const int code = cd::sim::RunSweep({.seed = opt.seed,
+                                            .matchesPerArena = opt.matches,
+                                            .arena = opt.arena ? opt.arena->name : "",
+                                            .maxSeconds = opt.maxSeconds,
+                                            .fps = opt.fps,
+                                            .aimingBot = opt.aimingBot,
+                                            .jobs = opt.jobs,
+                                            .shard = opt.shard,
+                                            .shards = opt.shards,
+                                            .json = sweep.json});
+        eng::Settings::Instance().Reset();
+        eng::Log::CloseFile();
+        return code;
+    }
     // Its matches report like the game's, into its home, when consent is stored there.
     eng::net::InstallCurl();
     cd::InstallGameAnalytics();
@@ -179,18 +267,25 @@ int main(int argc, char** argv) {
     int personWins = 0;
     std::vector<int> reachedStage;  // [k]: the matches whose boss got to stage k + 1
     std::vector<BossTally> tallies;
+    SupershotTally supershots;
 
     using Clock = std::chrono::steady_clock;
     double totalGame = 0, physicsWall = 0;
     const auto start = Clock::now();
+    cd::PerkShopper shopper;
     for (int m = 1; m <= static_cast<int>(plan.size()); ++m) {
         const cd::BossLevelData* level = plan[m - 1];
+        if (opt.perks) shopper.Equip(cd::Side::left);
         double matchPhysics = 0;
         cd::AutopilotMatchOptions mo;
         mo.fps = opt.fps;
         mo.maxSeconds = opt.maxSeconds;
+        mo.aimingBot = opt.aimingBot;
         // The engine's physics step: Box2D's solve and keeping bodies and entities in step.
-        mo.afterFrame = [&] { matchPhysics = eng::Physics().TotalStepSeconds(); };
+        mo.afterFrame = [&] {
+            matchPhysics = eng::Physics().TotalStepSeconds();
+            supershots.Watch();
+        };
         std::optional<cd::AutopilotMatchResult> played =
             opt.online.Active() ? cd::sim::PlayOnline(opt.online, opt.seed, mo)
             : level             ? cd::RunAutopilotStoryMatch(*level, mo)
@@ -207,13 +302,14 @@ int main(int argc, char** argv) {
         for (int s = 0; s < r.furthestStage; ++s) ++reachedStage[s];
         std::printf(
             "{\"match\": %d%s, \"winner\": \"%s\", \"kills\": {\"left\": %d, \"right\": %d}, "
-            "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld%s}\n",
+            "\"duration\": %.1f, \"coins\": %g, \"frames\": %ld%s%s}\n",
             m, level ? (", \"boss\": \"" + level->bossName + "\"").c_str() : "", winner,
             r.leftKills, r.rightKills, static_cast<double>(r.duration),
             static_cast<double>(r.coins), r.frames,
             r.furthestStage > 0
                 ? (", \"furthest_stage\": " + std::to_string(r.furthestStage)).c_str()
-                : "");
+                : "",
+            supershots.TakeField().c_str());
         std::fflush(stdout);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -225,14 +321,14 @@ int main(int argc, char** argv) {
     PrintTallies(tallies);
     std::printf(
         "{\"summary\": {\"matches\": %d, \"game_seconds\": %.1f, \"wall_seconds\": %.3f, "
-        "\"speedup\": %.0f, \"physics_share\": %.3f%s%s}}\n",
+        "\"speedup\": %.0f, \"physics_share\": %.3f%s%s%s}}\n",
         static_cast<int>(plan.size()), totalGame, wall, wall > 0 ? totalGame / wall : 0.0,
         wall > 0 ? physicsWall / wall : 0.0,
         opt.story.empty() ? ""
                           : (", \"person_win_rate\": " +
                              std::to_string(personWins / static_cast<double>(plan.size())))
                                 .c_str(),
-        stages.c_str());
+        stages.c_str(), opt.perks ? PerkFigures(shopper).c_str() : "");
 
     cd::StopGameAnalytics();
     eng::Settings::Instance().Flush();

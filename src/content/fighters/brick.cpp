@@ -10,7 +10,7 @@ const FighterRegistration kBrick{{
     .stats = {.name = "Brick",
               .defaultUnlock = true,
               .jumpsAmountData = {2},
-              .reloadDurationData = {0.66f},
+              .reloadDurationData = {0.6f},
               .accuracyData = {0.06f},
               .maxHealthData = {4},
               .bulletSpeedData = {14},

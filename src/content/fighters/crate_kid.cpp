@@ -9,7 +9,7 @@ const FighterRegistration kCrateKid{{
     .stats = {.name = "CrateKid",
               .defaultUnlock = true,
               .jumpsAmountData = {3},
-              .reloadDurationData = {0.45f},
+              .reloadDurationData = {0.42f},
               .accuracyData = {0.12f},
               .maxHealthData = {3},
               .bulletSpeedData = {11},

@@ -42,7 +42,7 @@ void BuildFighter(eng::Entity& root, const FighterDefinition& definition) {
         shooter.shootPosTr = &muzzle;
         shooter.projectileInst = &BasicProjectile();
     }
-    auto& f = root.AddComponent<Fighter>();
+    Fighter& f = definition.fighter ? definition.fighter(root) : root.AddComponent<Fighter>();
     f.view = &view;
     f.rbody = &rb;
     f.stats = &definition.stats;
@@ -51,6 +51,7 @@ void BuildFighter(eng::Entity& root, const FighterDefinition& definition) {
     f.landVfx = &LandDust();
     f.damageVfx = &DamageEffect();
     f.heartDmgInst = &DamageHeartEffect();
+    if (definition.ability) definition.ability(root);
 }
 
 }  // namespace cd::content

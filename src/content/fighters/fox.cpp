@@ -1,15 +1,23 @@
-// The fox, won from the story's fox: light and quick, with a fast reload but little health.
+// The fox, won from the story's fox: light and quick, with a fast reload but little health;
+// while it is in the arena every coins crate pays double.
 #include "content/fighters/roster.h"
+#include "content/match_assets.h"
+#include "platform/entity.h"
+#include "roster/fighter_fox.h"
 
 namespace cd::content {
 namespace {
+
+void AddDoubleCoins(eng::Entity& root) {
+    root.AddComponent<FighterFox>().coinsMultiplierRef = &CoinsMultiplier();
+}
 
 const FighterRegistration kFox{{
     .rosterPlace = 30,
     .stats = {.name = "Fox",
               .defaultUnlock = false,
               .jumpsAmountData = {3},
-              .reloadDurationData = {0.4f},
+              .reloadDurationData = {0.38f},
               .accuracyData = {0.12f},
               .maxHealthData = {3},
               .bulletSpeedData = {12},
@@ -18,6 +26,7 @@ const FighterRegistration kFox{{
     .bodySize = {0.8f, 0.9f},
     .look = {.sprite = "boss_fox", .height = 1.3f, .bodyHeight = 0.9f},
     .portrait = "boss_fox",
+    .ability = &AddDoubleCoins,
 }};
 
 }  // namespace

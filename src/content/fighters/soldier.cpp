@@ -10,7 +10,7 @@ const FighterRegistration kSoldier{{
     .stats = {.name = "Soldier",
               .defaultUnlock = false,
               .jumpsAmountData = {2},
-              .reloadDurationData = {1.2f},
+              .reloadDurationData = {2.1f},
               .accuracyData = {0.1f},
               .maxHealthData = {4},
               .bulletSpeedData = {12},

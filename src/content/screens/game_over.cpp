@@ -10,6 +10,7 @@
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/lost_perks.h"
 #include "content/screens/unlocked_panel.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
@@ -57,6 +58,7 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
     screen.matchCoinsAmountRef = &MatchCoinsAmount();
     screen.matchSetup = &TheMatchSetup();
     screen.showAfterEvent = &MatchFinale::doneEvent();
+    AddDoubleCoins(content, {0, -322});
     return {&panel, &title, &replay, &mainMenu};
 }
 
@@ -98,6 +100,9 @@ const eng::Template& VsGameOverTemplate() {
             screen.leftColour = Kit::SideColour(Side::left).WithAlpha(0.45f);
             screen.rightColour = Kit::SideColour(Side::right).WithAlpha(0.45f);
             screen.backingColour = kPortraitBacking;
+            for (Side side : {Side::left, Side::right})
+                AddLostPerks(*screen.contentTr, side, {side == Side::left ? -455.0f : 455.0f, 40},
+                             screen.openedEvent);
         }};
     return t;
 }
@@ -119,6 +124,7 @@ const eng::Template& StoryGameOverTemplate() {
             screen.replayButton = result.replay->GetComponent<eng::UIRect>();
             screen.mainMenuButton = result.mainMenu->GetComponent<eng::UIRect>();
             const UnlockedPanel panel = AddUnlockedPanel(root);
+            AddLostPerks(*screen.contentTr, Side::left, {-455, 40}, screen.openedEvent);
             screen.unlockedAnim = panel.anim;
             screen.unlockedPortrait = panel.portrait;
             screen.portraitOf = [](const FighterStats& stats) -> const eng::Sprite* {

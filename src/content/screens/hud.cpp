@@ -14,7 +14,9 @@
 #include "content/screens/kit/widgets.h"
 #include "content/screens/off_view_marker.h"
 #include "content/screens/slot_fill_hint.h"
+#include "content/screens/touch_layouts.h"
 #include "content/supershots.h"
+#include "controls/input_button_customizable_pos.h"
 #include "input/key_caps.h"
 #include "input/side_buttons.h"
 #include "localisation/label_text.h"
@@ -258,16 +260,19 @@ eng::Entity& FillHint(eng::Entity& button, float iconSize, float textSize, eng::
     return hint;
 }
 
+// A supershot button where the player arranged it.
+eng::Entity& ArrangedButton(eng::Entity& hud, Side side, TouchButton button) {
+    eng::Entity& e = Kit::Rect(hud, ButtonName(side, button), AuthoredPlace(side, button));
+    e.AddComponent<InputButtonCustomizablePos>().dataRef = &LayoutData(side, button);
+    return e;
+}
+
 // The side's supershot buttons at the bottom, inward of the corner where jump and shoot sit:
 // use (large, the icon of what fires next) and switch (small, the icon of the reserve).
 void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys) {
-    const bool left = side == Side::left;
-    const float dir = left ? 1.0f : -1.0f;
-    const eng::Vec2 corner{left ? 0.0f : 1.0f, 0};
     SupershotSlots& slots = Slots(side);
 
-    eng::Entity& use = Kit::Rect(hud, left ? "LeftSupershotUse" : "RightSupershotUse",
-                                 {.anchor = corner, .at = {dir * 400, 78}, .size = {104, 104}});
+    eng::Entity& use = ArrangedButton(hud, side, TouchButton::supershotUse);
     auto& bkg = Kit::Face(use, ButtonFace(false));
     auto& iconImg = Kit::Image(Kit::Fill(use, "Icon", {22, 18}, {22, 18}), EmptySupershotIcon());
     auto& button = use.AddComponent<SupershotUseButton>();
@@ -283,8 +288,7 @@ void BuildSupershotButtons(eng::Entity& hud, Side side, const SideKeyCaps& keys)
     use.AddComponent<ReceivedSupershotVfx>().side = side;
     Kit::KeyHint(use, keys.useSupershot, {104, 26}, 20);
 
-    eng::Entity& swap = Kit::Rect(hud, left ? "LeftSupershotSwitch" : "RightSupershotSwitch",
-                                  {.anchor = corner, .at = {dir * 500, 58}, .size = {68, 68}});
+    eng::Entity& swap = ArrangedButton(hud, side, TouchButton::supershotSwitch);
     Kit::Face(swap, ButtonFace(false));
     auto& visual = swap.AddComponent<SupershotIconVisual>();
     visual.iconImg = &Kit::Image(Kit::Fill(swap, "Stashed", {15, 12}, {15, 12}), nullptr);
@@ -363,7 +367,7 @@ std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
     return controller;
 }
 
-// No key drives a story boss, so its side shows no key caps.
+// No key nor finger drives a story boss, so its side shows no key caps and no buttons.
 void BuildHud(eng::Entity& root, bool versus) {
     Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
     BuildScoreboard(root);
@@ -371,7 +375,7 @@ void BuildHud(eng::Entity& root, bool versus) {
         const bool person = side == Side::left || versus;
         const SideKeyCaps keys = person ? KeyCapsOf(side) : SideKeyCaps{};
         BuildSidePanel(root, side, keys, versus);
-        BuildSupershotButtons(root, side, keys);
+        if (person) BuildSupershotButtons(root, side, keys);
     }
     for (Side side : {Side::left, Side::right}) BuildOffViewMarker(root, side);
 }

@@ -11,6 +11,8 @@
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/perk_shop.h"
+#include "content/screens/setup_controls.h"
 #include "content/screens/story_map.h"
 #include "core/scene_names.h"
 #include "platform/graphics/ui/ui_focusable.h"
@@ -26,6 +28,7 @@
 #include "ui/mode_select_button.h"
 #include "ui/mode_setup_menu_screen.h"
 #include "ui/quit_window.h"
+#include "ui/upgrade_buttons.h"
 
 namespace cd::content {
 namespace {
@@ -45,6 +48,15 @@ MainMenuButton& BackButton(eng::Entity& content) {
         content, "Back", {.anchor = {0, 0}, .pivot = {0, 0}, .at = {32, 32}, .size = {220, 72}},
         Palette::kLightGrey, kButtonText, "common_back", "Back");
     return back.entity().AddComponent<MainMenuButton>();
+}
+
+// Versus is two people on one screen: the way to arrange their buttons, across from Back.
+void SetupControlsOpener(eng::Entity& content) {
+    Kit::Button(content, "ButtonLayout",
+                {.anchor = {1, 0}, .pivot = {1, 0}, .at = {-32, 32}, .size = {300, 72}},
+                Palette::kLightGrey, kButtonText, "controls_setup_title", "Button layout")
+        .entity()
+        .AddComponent<SetupControlsButton>();
 }
 
 // The set-up screen's Fight button, loading the mode's match scene.
@@ -200,24 +212,35 @@ const eng::Template& TitleScreenTemplate() {
 }
 
 const eng::Template& VsSetupTemplate() {
-    static eng::Template t{"VsSetup", [](eng::Entity& root) {
-                               eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
-                               Kit::LocalisedLabel(
-                                   Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
-                                   kTitleText, "mode_setup_versus_title", "Versus");
-                               eng::UIFocusable* leftPick = SidePick(content, Side::left);
-                               eng::UIFocusable* rightPick = SidePick(content, Side::right);
-                               ArenaPicker(content);
-                               eng::UIButton& fight = Fight(content, scenes::kVsGame);
-                               // Fight sits below the pickers' line: left and right reach each
-                               // side's pick.
-                               auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
-                               fightFocus->isDefault = true;
-                               fightFocus->left = leftPick;
-                               fightFocus->right = rightPick;
-                               leftPick->down = rightPick->down = fightFocus;
-                               SetupScreen(root, content, GameMode::vs, BackButton(content));
-                           }};
+    static eng::Template t{
+        "VsSetup", [](eng::Entity& root) {
+            eng::Entity& content = Kit::Window(root, Kit::CanvasOrder::kMenu);
+            Kit::LocalisedLabel(Kit::Rect(content, "Title", {.at = {0, 300}, .size = {800, 70}}),
+                                kTitleText, "mode_setup_versus_title", "Versus");
+            eng::UIFocusable* leftPick = SidePick(content, Side::left);
+            eng::UIFocusable* rightPick = SidePick(content, Side::right);
+            ArenaPicker(content);
+            eng::UIButton& fight = Fight(content, scenes::kVsGame);
+            // Fight sits below the pickers' line: left and right reach each
+            // side's pick.
+            auto* fightFocus = fight.GetComponent<eng::UIFocusable>();
+            fightFocus->isDefault = true;
+            fightFocus->left = leftPick;
+            fightFocus->right = rightPick;
+            leftPick->down = rightPick->down = fightFocus;
+            // Below Fight, one each side: down from Fight, then across.
+            auto* leftUpgrades = UpgradeOpenButton(content, Side::left, {-400, -215})
+                                     .GetComponent<eng::UIFocusable>();
+            auto* rightUpgrades = UpgradeOpenButton(content, Side::right, {400, -215})
+                                      .GetComponent<eng::UIFocusable>();
+            fightFocus->down = leftUpgrades;
+            leftUpgrades->right = rightUpgrades;
+            rightUpgrades->left = leftUpgrades;
+            leftUpgrades->up = leftPick;
+            rightUpgrades->up = rightPick;
+            SetupScreen(root, content, GameMode::vs, BackButton(content));
+            SetupControlsOpener(content);
+        }};
     return t;
 }
 
@@ -236,6 +259,10 @@ const eng::Template& StorySetupTemplate() {
             fight->isDefault = true;
             fight->left = pick;
             pick->down = fight;
+            auto* upgrades = UpgradeOpenButton(content, Side::left, {-400, -215})
+                                 .GetComponent<eng::UIFocusable>();
+            fight->down = upgrades;
+            upgrades->up = pick;
             auto& screen = SetupScreen(root, content, GameMode::story, BackButton(content));
             screen.yourehereTr = &here;
             screen.switchPrevTr = boss.previous;

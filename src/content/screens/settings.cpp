@@ -9,7 +9,10 @@
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/widgets.h"
 #include "content/screens/kit/window.h"
+#include "content/screens/setup_controls.h"
+#include "controls/touch_buttons_mode_btn.h"
 #include "localisation/change_language_button.h"
+#include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_focusable.h"
 #include "platform/graphics/ui/ui_rect.h"
 #include "ui/consent_switch_btn.h"
@@ -107,6 +110,19 @@ void ControlsOpenRow(eng::Entity& row) {
         .AddComponent<ControlsWindowOpenButton>();
 }
 
+// When the touch buttons show; and on the next line the way to the screen that arranges them.
+void TouchButtonsRows(eng::Entity& panel, int place) {
+    eng::UIButton& mode = Kit::Button(
+        Row(panel, "TouchButtons", place, "settings_touch_buttons", "Touch buttons"), "Mode",
+        kControl, Palette::kLightGrey, kCaption, "settings_touch_automatic", "Auto");
+    mode.entity().AddComponent<TouchButtonsModeBtn>().modeText =
+        mode.entity().FindChild("Caption")->GetComponent<TextLocaliserUI>();
+    Kit::Button(Row(panel, "TouchLayout", place + 1, "controls_setup_title", "Button layout"),
+                "Arrange", kControl, Palette::kGold, kCaption, "settings_touch_arrange", "Arrange")
+        .entity()
+        .AddComponent<SetupControlsButton>();
+}
+
 }  // namespace
 
 const eng::Template& SettingsTemplate() {
@@ -139,6 +155,7 @@ const eng::Template& SettingsTemplate() {
             MuteRow<ConsentSwitchBtn>(panel, "PlayData", 4, "settings_play_data",
                                       "Share play data");
             ControlsOpenRow(Row(panel, "KeysAndPads", 5, "settings_rebind", "Keys and pads"));
+            TouchButtonsRows(panel, 6);
 
             root.AddComponent<TargetFrameRateMan>();
             // The title's open button is linked where the menu scene puts the screens together.

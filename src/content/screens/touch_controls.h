@@ -1,7 +1,8 @@
 #pragma once
 // Both sides' touch controls in a match: per side a jump and a shoot button in its bottom
 // corner, a respawn button, and a wait-for-touch area over its half, switched by a
-// ControlGroup. Drawn under the HUD, so the supershot buttons stay on top.
+// ControlGroup. Each button sits where the player arranged it, and the whole layer shows as
+// the touch buttons setting says. Drawn under the HUD, so the supershot buttons stay on top.
 #include <array>
 
 #include "core/side.h"

@@ -22,13 +22,22 @@ struct SoundGroupDef {
     std::vector<eng::SynthParams> variations;
 };
 
-// The themes, each over a minute before it repeats. The boss and wizard themes are for the
-// story's boss fights (the wizard's own, and every other boss).
+// Each scene's music. The menu plays one theme; every fight plays a set of themes in turn (see
+// MusicSets), each over a minute, so a long session does not hear one tune over and over. The
+// boss and wizard sets are for the story's boss fights (the wizard's own, and every other boss).
 inline constexpr const char* kMenuMusic = "MenuTheme";
-inline constexpr const char* kVsMatchMusic = "VsMatchTheme";
-inline constexpr const char* kStoryMatchMusic = "StoryMatchTheme";
-inline constexpr const char* kBossMusic = "BossTheme";
-inline constexpr const char* kWizardMusic = "WizardTheme";
+inline constexpr const char* kVsMatchMusic = "VsMatchMusic";
+inline constexpr const char* kStoryMatchMusic = "StoryMatchMusic";
+inline constexpr const char* kBossMusic = "BossMusic";
+inline constexpr const char* kWizardMusic = "WizardMusic";
+
+struct MusicSetDef {
+    const char* name;
+    eng::MusicSet set;
+};
+// Versus has its three themes; the story's three go round in every story fight, and a boss
+// opens its fight with its own theme before they do.
+const std::vector<MusicSetDef>& MusicSets();
 
 inline constexpr const char* kSoundGroupsResource = "SoundGroups";
 inline constexpr const char* kMusicScoresResource = "MusicScores";
@@ -48,7 +57,7 @@ const std::vector<eng::MusicScore>& MusicScores();
 // gives nothing.
 std::optional<std::vector<SoundGroupDef>> ReadSoundGroups(std::string_view json);
 std::optional<std::vector<eng::MusicScore>> ReadMusicScores(std::string_view json);
-// Hands every group and score to the manager (synthesis happens on first use).
+// Hands every group, score and set to the manager (synthesis happens on first use).
 void RegisterSounds(eng::SoundManager& manager);
 
 }  // namespace cd::content

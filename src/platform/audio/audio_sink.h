@@ -1,6 +1,7 @@
 #pragma once
 // Where the sound manager sends what it decided to play. The SDL backend installs a mixer
 // sink; headless runs keep the silent one, and tests record the calls.
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,14 +14,18 @@ namespace eng {
 class AudioSink {
   public:
     virtual ~AudioSink() = default;
-    // Buffers live for the process, so a sink may cache by their address. `pan` places the
-    // sound from -1 (left) through 0 (centre) to 1 (right).
+    // Effects' buffers live for the process, so a sink may cache by their address; a music
+    // buffer lives until the sink is given other music or told to stop at once. `pan` places
+    // the sound from -1 (left) through 0 (centre) to 1 (right).
     virtual void PlaySound(const SoundBuffer& sound, std::string_view group, int variation,
                            float pan) = 0;
     virtual void StopSounds() = 0;
     virtual void PlayMusic(const SoundBuffer& music, std::string_view name, bool loop,
                            float fadeInSeconds) = 0;
     virtual void StopMusic(float fadeOutSeconds) = 0;
+    // Seconds until the music now playing ends by itself: 0 when none plays, infinity while it
+    // loops or when the sink cannot tell (a theme then plays on and the next never comes).
+    virtual float MusicSecondsLeft() { return std::numeric_limits<float>::infinity(); }
     // False when nothing is heard, so no sound need be synthesized for it.
     virtual bool Audible() const { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -48,6 +49,12 @@ void AudioMixer::StopMusic(float fadeOutSeconds) {
         musicFadeStep_ = -FadeStep(fadeOutSeconds);
     else
         music_ = nullptr;
+}
+
+float AudioMixer::MusicSecondsLeft() const {
+    if (!music_) return 0;
+    if (musicLoops_) return std::numeric_limits<float>::infinity();
+    return static_cast<float>(music_->samples.size() - musicAt_) / SoundBuffer::kSampleRate;
 }
 
 void AudioMixer::Render(std::span<std::int16_t> out) {

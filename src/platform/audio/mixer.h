@@ -41,6 +41,8 @@ class AudioMixer {
     // The music fades in and out over the given seconds (0: at once).
     void PlayMusic(const SoundBuffer& music, bool loop, float fadeInSeconds = 0);
     void StopMusic(float fadeOutSeconds = 0);
+    // Seconds of the music still to come (infinity while it loops, 0 with none).
+    float MusicSecondsLeft() const;
 
     // Mixes the next frames into `out` (interleaved stereo, out.size() / 2 frames).
     void Render(std::span<std::int16_t> out);
@@ -73,6 +75,7 @@ class MixingAudioSink : public AudioSink {
         mixer_.PlayMusic(m, loop, fadeIn);
     }
     void StopMusic(float fadeOut) override { mixer_.StopMusic(fadeOut); }
+    float MusicSecondsLeft() override { return mixer_.MusicSecondsLeft(); }
 
   private:
     AudioMixer& mixer_;

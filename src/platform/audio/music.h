@@ -30,6 +30,15 @@ struct MusicScore {
     float StepSeconds() const { return 60.0f / (bpm * stepsPerBeat); }
 };
 
+// Themes the sound manager plays one after another, each once through, with the usual fades
+// between them. The turn is kept for the process: the set's next match goes on from the theme
+// after the last one begun. A `lead` (a boss's own theme) opens every start of the set before the
+// turn goes on.
+struct MusicSet {
+    std::string lead;
+    std::vector<std::string> themes;
+};
+
 // The frequency of a note name such as "A4" (440) or "C#5"; 0 for anything else.
 float NoteFrequency(std::string_view note);
 // Unknown tokens are rests, with one warning per score.

@@ -1,6 +1,7 @@
 #pragma once
-// A synthesized sound: mono 16-bit samples at one rate, kept for the life of the process so a
-// backend may cache whatever it builds from them by address.
+// A synthesized sound: mono 16-bit samples at one rate. Effects are kept for the life of the
+// process, so a backend may cache whatever it builds from them by address; a theme of a set of
+// music is dropped once the sink has let go of it.
 #include <cstdint>
 #include <vector>
 

@@ -27,6 +27,10 @@ void SoundManager::RegisterMusic(MusicScore score) {
     tracks_.insert_or_assign(std::move(name), Track{std::move(score), nullptr, {}});
 }
 
+void SoundManager::RegisterMusicSet(std::string name, MusicSet set) {
+    sets_.insert_or_assign(std::move(name), Rotation{std::move(set), 0});
+}
+
 bool SoundManager::HasGroup(std::string_view name) const {
     return groups_.contains(name);
 }
@@ -52,6 +56,14 @@ const SoundBuffer* SoundManager::Sound(std::string_view group, int variation) {
     return buffer.get();
 }
 
+bool SoundManager::IsMusicRendered(std::string_view name) const {
+    auto it = tracks_.find(name);
+    if (it == tracks_.end()) return false;
+    const Track& t = it->second;
+    return t.buffer || (t.rendering.valid() &&
+                        t.rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
 const SoundBuffer* SoundManager::Music(std::string_view name) {
     auto it = tracks_.find(name);
     if (it == tracks_.end()) return nullptr;
@@ -64,9 +76,27 @@ const SoundBuffer* SoundManager::Music(std::string_view name) {
 
 void SoundManager::Update() {
     auto it = tracks_.find(music_);
-    if (it == tracks_.end() || !it->second.rendering.valid()) return;
-    if (it->second.rendering.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    StartMusicOnSink(0.5f);
+    if (it == tracks_.end()) return;
+    if (it->second.rendering.valid()) {
+        if (it->second.rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            StartMusicOnSink(kMusicFadeSeconds);
+        return;
+    }
+    FollowSet();
+}
+
+// The end of a set's theme: it fades out over what is left of the usual fade, and once it has
+// stopped the next in turn fades in.
+void SoundManager::FollowSet() {
+    if (set_.empty() || onSink_ != music_) return;
+    const float left = sink_->MusicSecondsLeft();
+    if (left > kMusicFadeSeconds) return;
+    if (left > 0) {
+        if (!fadingOut_) sink_->StopMusic(left);
+        fadingOut_ = true;
+        return;
+    }
+    ChangeMusic(NextInTurn(sets_.find(set_)->second, true), false, kMusicFadeSeconds);
 }
 
 void SoundManager::Prepare() {
@@ -90,13 +120,32 @@ void SoundManager::Play(std::string_view group, float pan) {
 }
 
 void SoundManager::PlayMusic(std::string_view name, bool loop, float fadeIn) {
-    if (!tracks_.contains(name)) {
-        if (warned_.insert(std::string(name)).second)
-            Log::Warning("No music \"" + std::string(name) + "\"");
+    if (auto it = sets_.find(name); it != sets_.end()) {
+        if (set_ == name) return;
+        set_ = name;
+        Rotation& r = it->second;
+        ChangeMusic(r.set.lead.empty() ? NextInTurn(r, true) : r.set.lead, false, fadeIn);
         return;
     }
-    if (music_ == name && musicLoops_ == loop) return;
-    music_ = name;
+    if (!tracks_.contains(name)) return ChangeMusic(std::string(name), loop, fadeIn);  // warns
+    if (set_.empty() && music_ == name && musicLoops_ == loop) return;
+    set_.clear();
+    ChangeMusic(std::string(name), loop, fadeIn);
+}
+
+std::string SoundManager::NextInTurn(Rotation& r, bool take) {
+    if (r.set.themes.empty()) return r.set.lead;
+    const std::string& next = r.set.themes[r.turn % r.set.themes.size()];
+    r.turn += take;
+    return next;
+}
+
+void SoundManager::ChangeMusic(std::string name, bool loop, float fadeIn) {
+    if (!tracks_.contains(name)) {
+        if (warned_.insert(name).second) Log::Warning("No music \"" + name + "\"");
+        return;
+    }
+    music_ = std::move(name);
     musicLoops_ = loop;
     StartMusicOnSink(fadeIn);
 }
@@ -107,20 +156,41 @@ void SoundManager::StartMusicOnSink(float fadeIn) {
     const bool ready =
         t.buffer || (t.rendering.valid() &&
                      t.rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
-    if (!ready && renderInBackground_) {
-        // The score lives as long as its track; Reset waits for the worker before dropping it.
-        if (!t.rendering.valid())
-            t.rendering =
-                std::async(std::launch::async, [&score = t.score] { return RenderMusic(score); });
-        return;
-    }
+    if (!ready && renderInBackground_) return RenderInBackground(t);
     sink_->PlayMusic(*Music(music_), music_, musicLoops_, fadeIn);
+    fadingOut_ = false;
+    // A set's next theme is rendered while this one plays, so the change waits for nothing; the
+    // theme the sink let go of is dropped (about 5 MB a minute) unless it comes round next.
+    const std::string next = set_.empty() ? "" : NextInTurn(sets_.find(set_)->second, false);
+    if (onSink_ != music_ && onSink_ != next) FreeMusic(onSink_);
+    onSink_ = music_;
+    if (auto it = tracks_.find(next); it != tracks_.end() && renderInBackground_)
+        RenderInBackground(it->second);
+}
+
+void SoundManager::RenderInBackground(Track& t) {
+    // The score lives as long as its track; Reset waits for the worker before dropping it.
+    if (!t.buffer && !t.rendering.valid())
+        t.rendering =
+            std::async(std::launch::async, [&score = t.score] { return RenderMusic(score); });
+}
+
+void SoundManager::FreeMusic(std::string_view name) {
+    if (auto it = tracks_.find(name); it != tracks_.end()) it->second.buffer.reset();
+}
+
+void SoundManager::StopMusicOnSink(float fadeOut) {
+    sink_->StopMusic(fadeOut);
+    if (fadeOut > 0) return;
+    FreeMusic(onSink_);
+    onSink_.clear();
 }
 
 void SoundManager::StopMusic(float fadeOut) {
     if (music_.empty()) return;
     music_.clear();
-    if (!IsMusicMuted()) sink_->StopMusic(fadeOut);
+    set_.clear();
+    if (!IsMusicMuted()) StopMusicOnSink(fadeOut);
 }
 
 bool SoundManager::IsMusicMuted() const {
@@ -135,9 +205,9 @@ void SoundManager::SetMusicMuted(bool muted) {
     Settings::Instance().SetInt(kMusicMutedKey, muted ? 1 : 0);
     if (was == muted || music_.empty()) return;
     if (muted)
-        sink_->StopMusic(0.0f);
+        StopMusicOnSink(0);
     else
-        StartMusicOnSink(0.5f);
+        StartMusicOnSink(kMusicFadeSeconds);
 }
 
 void SoundManager::SetSoundsMuted(bool muted) {
@@ -148,18 +218,24 @@ void SoundManager::SetSoundsMuted(bool muted) {
 
 void SoundManager::SetSink(AudioSink* sink) {
     sink_ = sink ? sink : &silent_;
+    onSink_.clear();  // the old sink may still play it until its owner clears it
     StartMusicOnSink(0.0f);
 }
 
 void SoundManager::Reset() {
     groups_.clear();
     tracks_.clear();
+    sets_.clear();
     ResetPlayback();
 }
 
 void SoundManager::ResetPlayback() {
     warned_.clear();
     music_.clear();
+    set_.clear();
+    onSink_.clear();
+    fadingOut_ = false;
+    for (auto& [name, r] : sets_) r.turn = 0;
     musicLoops_ = true;
     sink_ = &silent_;
 }

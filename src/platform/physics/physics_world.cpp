@@ -179,6 +179,20 @@ struct ClosestRay : b2RayCastCallback {
     }
 };
 
+// Every fixture the ray crosses; a body with several fixtures may report more than once.
+struct AllRay : b2RayCastCallback {
+    LayerMask mask;
+    bool triggers;
+    float maxDistance;
+    std::vector<RaycastHit> hits;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        if (!Accept(f, mask, triggers)) return -1;
+        hits.push_back({ColliderOf(f), FromB2(point), FromB2(normal), fraction * maxDistance});
+        return 1;  // go on to the end of the ray
+    }
+};
+
 struct OverlapQuery : b2QueryCallback {
     const b2Shape* shape;
     b2Transform xf;
@@ -224,6 +238,23 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, La
     cb.maxDistance = distance;
     impl_->world.RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
     return cb.hit;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                 LayerMask mask, bool includeTriggers) const {
+    FlushPending();
+    Vec2 dir = direction.Normalized();
+    if (dir.SqrLength() == 0 || distance <= 0) return {};
+    AllRay cb;
+    cb.mask = mask;
+    cb.triggers = includeTriggers;
+    cb.maxDistance = distance;
+    impl_->world.RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+    // Box2D reports in no set order; ties keep the order reported, which is deterministic.
+    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    return cb.hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask,

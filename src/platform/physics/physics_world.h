@@ -61,6 +61,10 @@ class PhysicsWorld {
 
     RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers,
                        bool includeTriggers = true) const;
+    // Every collider along the ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                       LayerMask mask = kAllLayers,
+                                       bool includeTriggers = true) const;
     std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers,
                                          bool includeTriggers = true) const;
     std::vector<Collider*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0,

@@ -4,11 +4,11 @@
 
 #include <charconv>
 #include <cstdio>
-#include <thread>
 
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_input.h"
@@ -149,7 +149,7 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
-        Uint64 deadline = last;
+        FramePacer pacer;
         for (int frame = 0; !quit && (options.frames < 0 || frame < options.frames); ++frame) {
             ForEachModule([](Module& m) { m.BeginFrame(); });
             SDL_Event e;
@@ -180,23 +180,10 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
                 }
             }
             display.Present();
-            if (!offscreen) {
-                // Frame pacing: sleep to the next frame's time, then spin the last millisecond.
-                Uint64 period = freq / static_cast<Uint64>(TargetFrameRate());
-                deadline += period;
-                Uint64 t = SDL_GetPerformanceCounter();
-                if (deadline < t || deadline - t > 4 * period) deadline = t;  // fell behind
-                while ((t = SDL_GetPerformanceCounter()) < deadline) {
-                    Uint64 left = (deadline - t) * 1000 / freq;
-                    if (left > 1)
-                        SDL_Delay(static_cast<Uint32>(left - 1));
-                    else
-                        std::this_thread::yield();
-                }
-            }
+            if (!offscreen) pacer.Wait(TargetFrameRate());
         }
     }
-    ForEachModule([](Module& m) { m.Shutdown(); });
+    ForEachModule([](Module& m) { m.Exit(); });
     Settings::Instance().Flush();
     return code;
 }

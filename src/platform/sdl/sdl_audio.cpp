@@ -35,6 +35,10 @@ class HookedMixer : public AudioSink {
         std::lock_guard lock(mutex_);
         sink_.StopMusic(fade);
     }
+    float MusicSecondsLeft() override {
+        std::lock_guard lock(mutex_);
+        return sink_.MusicSecondsLeft();
+    }
 
     static void Fill(void* self, Uint8* stream, int bytes) {
         auto& me = *static_cast<HookedMixer*>(self);
@@ -58,9 +62,34 @@ class HookedMixer : public AudioSink {
 class AudioBackend : public Module {
   public:
     void Init() override {
-        if (open_ || failed_) return;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(SDL_GetError());
-        subsystem_ = true;
+        if (!open_ && !failed_) Open();
+        if (open_ && !attached_) Attach();
+    }
+    void BeginFrame() override {
+        if (open_) SoundManager::Instance().Update();
+    }
+    void Shutdown() override {
+        failed_ = false;  // a later Init is a fresh start and may warn again
+        Detach();
+        if (open_) Mix_CloseAudio();
+        open_ = false;
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+    }
+    // Closing the device makes SDL sleep out two buffers of drain and join its audio thread
+    // (or, with no device, the hot-plug thread): 45 ms and more of a quit. Nothing the game
+    // owns is played any more, and the device goes with the process.
+    void Exit() override {
+        failed_ = false;
+        Detach();
+    }
+
+  private:
+    void Open() {
+        if (!subsystem_) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Fail(SDL_GetError());
+            subsystem_ = true;
+        }
         // On a failed open the subsystem stays up until Shutdown: quitting it here would wait
         // for the device hot-plug thread (about 100 ms with ALSA) in the middle of start-up.
         // No format changes allowed: SDL converts, and the mixer always renders 16-bit stereo
@@ -68,29 +97,24 @@ class AudioBackend : public Module {
         if (Mix_OpenAudioDevice(SoundBuffer::kSampleRate, AUDIO_S16SYS, AudioMixer::kChannels, 1024,
                                 nullptr, 0) != 0)
             return Fail(Mix_GetError());
-        Mix_HookMusic(&HookedMixer::Fill, &sink_);
         open_ = true;
+    }
+    void Attach() {
+        Mix_HookMusic(&HookedMixer::Fill, &sink_);
+        attached_ = true;
         SoundManager::Instance().SetRenderMusicInBackground(true);
         SoundManager::Instance().SetSink(&sink_);
     }
-    void BeginFrame() override {
-        if (open_) SoundManager::Instance().Update();
-    }
-    void Shutdown() override {
-        failed_ = false;  // a later Init is a fresh start and may warn again
-        if (open_) {
-            SoundManager::Instance().SetSink(nullptr);
-            SoundManager::Instance().SetRenderMusicInBackground(false);
-            Mix_HookMusic(nullptr, nullptr);
-            sink_.Clear();
-            Mix_CloseAudio();
-            open_ = false;
-        }
-        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        subsystem_ = false;
+    // Once the hook is off the audio thread never calls into the game again.
+    void Detach() {
+        if (!attached_) return;
+        SoundManager::Instance().SetSink(nullptr);
+        SoundManager::Instance().SetRenderMusicInBackground(false);
+        Mix_HookMusic(nullptr, nullptr);
+        sink_.Clear();
+        attached_ = false;
     }
 
-  private:
     void Fail(const std::string& why) {
         failed_ = true;
         Log::Warning("No audio device (" + why + "): the game runs silent.");
@@ -99,6 +123,7 @@ class AudioBackend : public Module {
     HookedMixer sink_;
     bool subsystem_ = false;  // SDL's audio subsystem is initialised
     bool open_ = false;
+    bool attached_ = false;  // the game's mixer fills the device
     bool failed_ = false;
 };
 

@@ -1,17 +1,18 @@
 #include "platform/sdl/sdl_display.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/graphics/frame_capture.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/window_icon.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/sdl/png_encoder.h"
+#include "platform/sdl/sdl_gl_probe.h"
 
 namespace eng::sdl {
 namespace {
@@ -44,27 +45,6 @@ bool IsHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-// Gathers what SDL writes into a string, so a PNG is whole in memory before it reaches disk.
-SDL_RWops* StringWriter(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &out;
-    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
 // SDL's view of the pixels, which must outlive it.
 SDL_Surface* SurfaceOf(Image& img) {
     return SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
@@ -85,14 +65,9 @@ std::string SavePng(Image img, const std::string& path) {
     const std::filesystem::path target = RegularFileTarget(path, error);
     if (target.empty()) return error;
     if (img.rgba.empty()) return "no picture";
-    SDL_Surface* s = SurfaceOf(img);
-    if (!s) return SDL_GetError();
-    std::string png;
-    SDL_RWops* out = StringWriter(png);
-    if (!out || IMG_SavePNG_RW(s, out, /*freedst=*/1) != 0) error = IMG_GetError();
-    SDL_FreeSurface(s);
-    if (error.empty()) error = WriteFileAtomically(target, png);
-    return error;
+    const std::string png = EncodePng(img);
+    if (png.empty()) return "cannot encode the picture";
+    return WriteFileAtomically(target, png);
 }
 
 Display::Display(const DisplayOptions& options) {
@@ -135,13 +110,25 @@ Display::Display(const DisplayOptions& options) {
     SetIcon(window_, WindowIcon::Make());
     Uint32 rflags = options.offscreen ? SDL_RENDERER_SOFTWARE : 0;
     if (options.vsync && !options.offscreen) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && IsSoftwareGl(renderer_)) {
-        // Unless a renderer was asked for by name: the frame pacing keeps the rate.
-        Log::Info("renderer: OpenGL here runs on the CPU; drawing with SDL's software renderer");
-        SDL_DestroyRenderer(renderer_);
+    // Unless a renderer was asked for by name, CPU-drawn OpenGL gives way to SDL's software
+    // renderer (the frame pacing keeps the rate); once found, without loading GL again.
+    const bool choose = !options.offscreen && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (choose && GlProbe::Remembered() == true) {
+        Log::Info(
+            "renderer: OpenGL here runs on the CPU (as found before); drawing with SDL's "
+            "software renderer");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = nullptr;
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, rflags | SDL_RENDERER_TARGETTEXTURE);
+        const bool onCpu = !renderer_ || RendererName() == "software" || IsSoftwareGl(renderer_);
+        if (choose) GlProbe::Remember(onCpu);
+        if (renderer_ && choose && IsSoftwareGl(renderer_)) {
+            Log::Info(
+                "renderer: OpenGL here runs on the CPU; drawing with SDL's software renderer");
+            SDL_DestroyRenderer(renderer_);
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = nullptr;
+        }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -175,6 +162,13 @@ void Display::UpdateScreenSize() {
     Screen::width = std::max(pw, 1);
     Screen::height = std::max(ph, 1);
     Screen::dpiScale = ww > 0 ? static_cast<float>(Screen::width) / ww : 1.0f;
+    float ddpi = 0;
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : -1;
+    Screen::pixelsPerInch =
+        display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0
+            ? ddpi * Screen::dpiScale
+            : 0.0f;
+    Screen::hasTouchScreen = SDL_GetNumTouchDevices() > 0;
 }
 
 void Display::ToggleFullscreen() {
@@ -185,11 +179,25 @@ void Display::ToggleFullscreen() {
     UpdateScreenSize();
 }
 
+namespace {
+// The pictures the game asked for, of the frame just drawn.
+void WriteCaptures(const Display& display, FrameCapture& capture) {
+    for (const std::string& path : capture.requested) {
+        if (std::string error = display.SavePng(path); !error.empty())
+            Log::Warning("cannot write " + path + ": " + error);
+        else
+            Log::Info("wrote " + path);
+    }
+    capture.requested.clear();
+}
+}  // namespace
+
 void Display::DrawFrame(Runtime& rt) {
     if (!renderer_) return rt.CallGui();
     draw_->RenderScene(rt.scene());
     rt.CallGui();
     draw_->DrawOverlays();
+    WriteCaptures(*this, rt.Service<FrameCapture>());
 }
 
 void Display::Present() {

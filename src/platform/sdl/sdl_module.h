@@ -12,6 +12,9 @@ class Module {
     virtual void HandleEvent(const SDL_Event&) {}  // every SDL event, on the main thread
     virtual void BeginFrame() {}                   // once per frame, before events are pumped
     virtual void Shutdown() {}                     // before SDL_Quit
+    // The process ends right after: what the operating system tidies up anyway (devices,
+    // threads) need not be waited for.
+    virtual void Exit() { Shutdown(); }
 };
 
 // Modules register once at start-up (main), in the order they should see events.

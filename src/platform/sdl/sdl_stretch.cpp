@@ -1,25 +1,28 @@
 #include "platform/sdl/sdl_stretch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng::sdl {
 namespace {
 constexpr int kStripRows = 64;  // a strip of a 2400-pixel-wide window is 600 KB
+constexpr long kKeepFrames = 30;
+constexpr std::size_t kMaxAxes = 64;
+constexpr int kKeptWindows = 3;           // pictures not drawn this frame go past this many windows
+constexpr std::size_t kWholeWindows = 2;  // the largest picture kept whole, in windows
 
 bool Empty(std::uint32_t rgba) {
     return (rgba & 0xFF) == 0;
 }
 
-// For each source offset, the first destination offset that picks it or a later one.
-void FirstOf(const std::vector<int>& map, int src, std::vector<int>& first) {
-    first.assign(static_cast<std::size_t>(src) + 1, static_cast<int>(map.size()));
-    for (int d = static_cast<int>(map.size()) - 1; d >= 0; --d)
-        for (int s = map[d]; s >= 0 && first[s] > d; --s) first[s] = d;
+std::uint32_t InFormat(std::uint32_t rgba, bool argb) {
+    return argb ? rgba >> 8 | rgba << 24 : rgba;
 }
 }  // namespace
 
 Stretcher::~Stretcher() {
     if (stream_) SDL_DestroyTexture(stream_);
+    for (auto& [key, k] : kept_) SDL_DestroyTexture(k.texture);
 }
 
 std::vector<int> Stretcher::NearestMap(int src, int dst) {
@@ -28,6 +31,18 @@ std::vector<int> Stretcher::NearestMap(int src, int dst) {
     std::vector<int> map(static_cast<std::size_t>(std::max(dst, 0)));
     for (int d = 0; d < dst; ++d) map[d] = static_cast<int>((d * step + step / 2) >> 16);
     return map;
+}
+
+const Stretcher::Axis& Stretcher::AxisOf(int src, int dst) {
+    auto [it, made] = axes_.try_emplace({src, dst});
+    Axis& a = it->second;
+    if (!made) return a;
+    a.pick = NearestMap(src, dst);
+    // The first destination offset that picks each source offset or a later one.
+    a.first.assign(static_cast<std::size_t>(src) + 1, dst);
+    for (int d = dst - 1; d >= 0; --d)
+        for (int s = a.pick[d]; s >= 0 && a.first[s] > d; --s) a.first[s] = d;
+    return a;
 }
 
 void Stretcher::Capture(TextureId id) {
@@ -39,6 +54,27 @@ void Stretcher::Capture(TextureId id) {
         return;
     captured_ = id;
     width_ = w, height_ = h;
+}
+
+void Stretcher::Forget(std::map<Key, Kept>::iterator it) {
+    keptPixels_ -= static_cast<std::size_t>(it->second.area.w) * it->second.area.h;
+    SDL_DestroyTexture(it->second.texture);
+    kept_.erase(it);
+}
+
+void Stretcher::EndFrame() {
+    captured_ = 0;
+    ++frame_;
+    // What was in view of a picture drawn somewhere new (a shaken sky) is of no more use.
+    const std::size_t budget = static_cast<std::size_t>(kKeptWindows) * outW_ * outH_;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        const long idle = frame_ - it->second.lastUsed;
+        auto next = std::next(it);
+        if (idle > kKeepFrames || (idle > 1 && (!it->second.whole || keptPixels_ > budget)))
+            Forget(it);
+        it = next;
+    }
+    if (axes_.size() > kMaxAxes) axes_.clear();
 }
 
 bool Stretcher::EnsureStream(int w, int h) {
@@ -55,7 +91,8 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
         SDL_RenderIsClipEnabled(renderer_))
         return false;
     Source s{nullptr, 0, src};
-    if (id == captured_) {
+    const bool target = id == captured_;
+    if (target) {
         s.rgba = pixels_.data(), s.stride = width_;
         if (src.x < 0 || src.y < 0 || src.x + src.w > width_ || src.y + src.h > height_)
             return false;
@@ -75,21 +112,143 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     SDL_GetTextureAlphaMod(texture, &color_.a);
     SDL_GetTextureBlendMode(texture, &mode_);
     // Past the edge SDL blends its stretched copy one to one, as here. Inside, it blends while
-    // stretching, which matches a one-to-one blend only when the blend also modulates; a plain
-    // one-to-one blend takes a shortcut that rounds differently.
+    // stretching, which matches a one-to-one blend only when the blend also modulates, or when
+    // every pixel is solid or clear; a plain one-to-one blend of anything between takes a
+    // shortcut that rounds differently.
     const bool past = dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW_ || dst.y + dst.h > outH_;
     const bool modulated = color_.r != 255 || color_.g != 255 || color_.b != 255 || color_.a != 255;
-    if (!past && !modulated) return false;
-    if (stream_ && streamFormat_ != format) {
-        SDL_DestroyTexture(stream_);
-        stream_ = nullptr, streamW_ = streamH_ = 0;
+    if (target) {
+        if (!past && !modulated) return false;
+        if (stream_ && streamFormat_ != format) {
+            SDL_DestroyTexture(stream_);
+            stream_ = nullptr, streamW_ = streamH_ = 0;
+        }
+        streamFormat_ = format;
+        DrawTarget(s, dst);
+        return true;
     }
-    streamFormat_ = format;
+    const Kept* k = KeepPicture(id, s, dst, format);
+    if (!k) return true;  // nothing of it in view
+    if (!past && !modulated && !k->twoLevelAlpha) return false;
+    DrawKept(*k, dst, modulated);
+    return true;
+}
 
-    mapX_ = NearestMap(src.w, dst.w);
-    mapY_ = NearestMap(src.h, dst.h);
-    FirstOf(mapX_, src.w, firstX_);
-    FirstOf(mapY_, src.h, firstY_);
+const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst,
+                                              Uint32 format) {
+    const SDL_Rect& r = s.rect;
+    // Up to a couple of windows' worth the whole stretched picture is kept, so a shaken view
+    // only copies another part of it; a larger one (the sky) keeps only what is in view.
+    const bool whole =
+        static_cast<std::size_t>(dst.w) * dst.h <=
+        kWholeWindows * static_cast<std::size_t>(outW_) * static_cast<std::size_t>(outH_);
+    Key key{id,
+            Textures::Version(id),
+            r.x,
+            r.y,
+            r.w,
+            r.h,
+            whole ? 0 : dst.x,
+            whole ? 0 : dst.y,
+            dst.w,
+            dst.h,
+            whole ? 0 : outW_,
+            whole ? 0 : outH_,
+            format};
+    if (auto it = kept_.find(key); it != kept_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    // The kept part, in the stretched picture's own pixels.
+    SDL_Rect part{0, 0, dst.w, dst.h};
+    if (!whole) {
+        part.x = std::max(-dst.x, 0), part.y = std::max(-dst.y, 0);
+        part.w = std::min(dst.w, outW_ - dst.x) - part.x;
+        part.h = std::min(dst.h, outH_ - dst.y) - part.y;
+        if (part.w <= 0 || part.h <= 0) return nullptr;
+    }
+    const Axis& ax = AxisOf(r.w, dst.w);
+    const Axis& ay = AxisOf(r.h, dst.h);
+    const int w = part.w, h = part.h;
+    const bool argb = format == SDL_PIXELFORMAT_ARGB8888;
+    Kept k;
+    k.area = part;
+    k.whole = whole;
+    // Stretched straight into the texture's own memory: no second copy, even for a moment.
+    k.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!k.texture || SDL_LockTexture(k.texture, nullptr, &locked, &pitch) != 0) {
+        if (k.texture) SDL_DestroyTexture(k.texture);
+        return nullptr;
+    }
+    // Each row: whether it is all solid, and its columns that hold something.
+    struct Row {
+        bool solid;
+        int x0, x1;
+    };
+    std::vector<Row> rows(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        auto* o = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(locked) +
+                                                   static_cast<std::ptrdiff_t>(y) * pitch);
+        const int pick = ay.pick[part.y + y];
+        if (y > 0 && pick == ay.pick[part.y + y - 1]) {
+            std::memcpy(o, reinterpret_cast<Uint8*>(o) - pitch, static_cast<std::size_t>(w) * 4);
+            rows[y] = rows[y - 1];
+            continue;
+        }
+        const std::uint32_t* from = s.rgba + static_cast<std::size_t>(r.y + pick) * s.stride + r.x;
+        Row row{true, w, 0};
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = from[ax.pick[part.x + x]];
+            const std::uint32_t alpha = p & 0xFF;
+            o[x] = InFormat(p, argb);
+            row.solid = row.solid && alpha == 0xFF;
+            k.twoLevelAlpha = k.twoLevelAlpha && (alpha == 0 || alpha == 0xFF);
+            if (alpha) row.x0 = std::min(row.x0, x), row.x1 = x + 1;
+        }
+        rows[y] = row;
+    }
+    // Rows alike in kind run together as one band; empty rows are left out.
+    for (int y = 0; y < h;) {
+        const Row& first = rows[y];
+        int end = y + 1;
+        Band b{first.x0, first.x1, y, 0, first.solid};
+        for (; end < h && rows[end].solid == first.solid &&
+               (rows[end].x0 < rows[end].x1) == (first.x0 < first.x1);
+             ++end)
+            b.x0 = std::min(b.x0, rows[end].x0), b.x1 = std::max(b.x1, rows[end].x1);
+        b.y1 = end;
+        if (b.x0 < b.x1) k.bands.push_back(b);
+        y = end;
+    }
+    SDL_UnlockTexture(k.texture);
+    k.lastUsed = frame_;
+    keptPixels_ += static_cast<std::size_t>(w) * h;
+    return &kept_.emplace(key, std::move(k)).first->second;
+}
+
+void Stretcher::DrawKept(const Kept& k, const SDL_Rect& dst, bool modulated) {
+    SDL_SetTextureColorMod(k.texture, color_.r, color_.g, color_.b);
+    SDL_SetTextureAlphaMod(k.texture, color_.a);
+    // A plain blend of solid pixels is a copy, which SDL does several times faster.
+    const bool copySolid = !modulated && mode_ == SDL_BLENDMODE_BLEND;
+    const SDL_Rect out{0, 0, outW_, outH_};
+    for (const Band& b : k.bands) {
+        const SDL_Rect band{dst.x + k.area.x + b.x0, dst.y + k.area.y + b.y0, b.x1 - b.x0,
+                            b.y1 - b.y0};
+        SDL_Rect to;
+        if (!SDL_IntersectRect(&band, &out, &to)) continue;
+        const SDL_Rect from{b.x0 + to.x - band.x, b.y0 + to.y - band.y, to.w, to.h};
+        SDL_SetTextureBlendMode(k.texture, b.solid && copySolid ? SDL_BLENDMODE_NONE : mode_);
+        SDL_RenderCopy(renderer_, k.texture, &from, &to);
+    }
+}
+
+void Stretcher::DrawTarget(const Source& s, const SDL_Rect& dst) {
+    const SDL_Rect& src = s.rect;
+    const Axis& ax = AxisOf(src.w, dst.w);
+    const Axis& ay = AxisOf(src.h, dst.h);
     auto at = [&](int x, int y) {
         return s.rgba[static_cast<std::size_t>(src.y + y) * s.stride + src.x + x];
     };
@@ -116,18 +275,18 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
             }
             int x1 = x0 + 1;
             while (x1 < src.w && columns_[x1]) ++x1;
-            DrawPart(s, dst, x0, x1, y0, y1);
+            DrawPart(s, dst, ax, ay, x0, x1, y0, y1);
             x0 = x1;
         }
         y0 = y1;
     }
-    return true;
 }
 
-void Stretcher::DrawPart(const Source& s, const SDL_Rect& dst, int x0, int x1, int y0, int y1) {
+void Stretcher::DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay,
+                         int x0, int x1, int y0, int y1) {
     // Destination pixels that pick these sources, kept inside the output.
-    const int dx0 = std::max(dst.x + firstX_[x0], 0), dx1 = std::min(dst.x + firstX_[x1], outW_);
-    const int dy0 = std::max(dst.y + firstY_[y0], 0), dy1 = std::min(dst.y + firstY_[y1], outH_);
+    const int dx0 = std::max(dst.x + ax.first[x0], 0), dx1 = std::min(dst.x + ax.first[x1], outW_);
+    const int dy0 = std::max(dst.y + ay.first[y0], 0), dy1 = std::min(dst.y + ay.first[y1], outH_);
     if (dx0 >= dx1 || dy0 >= dy1) return;
     const bool argb = streamFormat_ == SDL_PIXELFORMAT_ARGB8888;
     for (int top = dy0; top < dy1; top += kStripRows) {
@@ -142,15 +301,17 @@ void Stretcher::DrawPart(const Source& s, const SDL_Rect& dst, int x0, int x1, i
         int pitch = 0;
         if (SDL_LockTexture(stream_, &area, &locked, &pitch) != 0) return;
         for (int y = top; y < top + strip.h; ++y) {
-            const std::uint32_t* row =
-                s.rgba + static_cast<std::size_t>(s.rect.y + mapY_[y - dst.y]) * s.stride +
-                s.rect.x;
             auto* out = reinterpret_cast<std::uint32_t*>(
                 static_cast<Uint8*>(locked) + static_cast<std::ptrdiff_t>(y - top) * pitch);
-            for (int x = dx0; x < dx1; ++x) {
-                std::uint32_t p = row[mapX_[x - dst.x]];
-                *out++ = argb ? p >> 8 | p << 24 : p;
+            const int pick = ay.pick[y - dst.y];
+            if (y > top && pick == ay.pick[y - 1 - dst.y]) {  // a row picked again
+                std::memcpy(out, reinterpret_cast<Uint8*>(out) - pitch,
+                            static_cast<std::size_t>(strip.w) * 4);
+                continue;
             }
+            const std::uint32_t* row =
+                s.rgba + static_cast<std::size_t>(s.rect.y + pick) * s.stride + s.rect.x;
+            for (int x = dx0; x < dx1; ++x) *out++ = InFormat(row[ax.pick[x - dst.x]], argb);
         }
         SDL_UnlockTexture(stream_);
         SDL_RenderCopy(renderer_, stream_, &area, &strip);

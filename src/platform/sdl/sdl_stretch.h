@@ -1,14 +1,20 @@
 #pragma once
 // For SDL's software renderer only: a scaled copy costs SDL a scaled blend of its whole
 // destination, and one that runs past the window's edge is first stretched whole into a
-// temporary picture of its full size (28 MB for the sky at 2400x1080). Here only the visible
-// parts that hold something are stretched, a strip at a time, picking the very source pixels
-// SDL's scaler picks, and blended one to one: SDL's own picture for a fraction of the work
-// and memory. Used for render targets shown scaled up (the shadow layer) and for pictures too
-// large to prepare (the sky).
+// temporary picture of its full size (28 MB for the sky at 2400x1080). Here the source pixels
+// SDL's scaler would pick are picked once and blended one to one: SDL's own picture for a
+// fraction of the work and memory.
+// - A registered picture (the sky, a menu backdrop) is stretched once to the size it is drawn
+//   at and kept while it is drawn so; its solid rows are then copied opaque, its empty rows
+//   skipped. One far larger than the window keeps only what is in view, while it stays put.
+// - A render target shown scaled up (the shadow layer) changes every frame: only the parts
+//   that hold something are stretched, a strip at a time.
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/image.h"
@@ -25,7 +31,8 @@ class Stretcher {
     // Keeps the pixels of render target `id` for this frame: it must be the renderer's current
     // target, fully drawn.
     void Capture(TextureId id);
-    void EndFrame() { captured_ = 0; }
+    // Forgets this frame's capture, and the stretched pictures no longer drawn.
+    void EndFrame();
 
     // Draws `src` of `id` (a target captured this frame or a registered picture) stretched over
     // `dst` (whole pixels, as SDL truncates them), with `texture`'s modulation and blend mode.
@@ -34,6 +41,8 @@ class Stretcher {
 
     // SDL's nearest pick: the source offset for each of `dst` destination pixels.
     static std::vector<int> NearestMap(int src, int dst);
+    // Stretched pictures kept for the frames to come.
+    std::size_t kept() const { return kept_.size(); }
 
   private:
     struct Source {
@@ -41,17 +50,48 @@ class Stretcher {
         int stride = 0;
         SDL_Rect rect{};
     };
+    // One axis of a stretch from `src` to `dst` pixels, both ways.
+    struct Axis {
+        std::vector<int> pick;   // destination offset -> source offset
+        std::vector<int> first;  // source offset -> first destination offset that picks it
+    };
+    // Rows [y0, y1) and columns [x0, x1) of a kept picture, every pixel solid or a mixture.
+    struct Band {
+        int x0, x1, y0, y1;
+        bool solid;
+    };
+    // A picture stretched to a size: the part `area` of it (its own pixels) that is kept, the
+    // whole picture or, for one larger than a couple of windows, what was in view.
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect area{};
+        std::vector<Band> bands;    // empty rows left out
+        bool whole = true;          // else only what was in view from where it was drawn
+        bool twoLevelAlpha = true;  // every pixel solid or clear: blends as SDL's scaled blend
+        long lastUsed = 0;
+    };
+    using Key = std::tuple<TextureId, std::uint32_t, int, int, int, int, int, int, int, int, int,
+                           int, Uint32>;
+
+    const Axis& AxisOf(int src, int dst);
+    const Kept* KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst, Uint32 format);
+    void DrawKept(const Kept& k, const SDL_Rect& dst, bool modulated);
+    void DrawTarget(const Source& s, const SDL_Rect& dst);
     // Source columns [x0, x1) and rows [y0, y1) of the rectangle, where visible.
-    void DrawPart(const Source& s, const SDL_Rect& dst, int x0, int x1, int y0, int y1);
+    void DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay, int x0,
+                  int x1, int y0, int y1);
     bool EnsureStream(int w, int h);
+    void Forget(std::map<Key, Kept>::iterator it);
 
     SDL_Renderer* renderer_;
     TextureId captured_ = 0;
     int width_ = 0, height_ = 0;         // of the captured target
     std::vector<std::uint32_t> pixels_;  // the captured target
-    std::vector<int> mapX_, mapY_;       // destination offset -> source offset
-    std::vector<int> firstX_, firstY_;   // source offset -> first destination offset
-    std::vector<char> columns_;          // columns of a band that hold something
+    std::map<std::pair<int, int>, Axis> axes_;
+    std::map<Key, Kept> kept_;
+    std::size_t keptPixels_ = 0;
+    long frame_ = 0;
+    std::vector<char> columns_;  // columns of a band that hold something
     // One strip at a time, in the drawn texture's format, so SDL blends it as it would blend
     // its own stretched copy.
     SDL_Texture* stream_ = nullptr;

@@ -10,6 +10,7 @@ inline constexpr int kResult = 20;  // over the HUD and the touch controls
 inline constexpr int kMenu = 10;    // the title and the set-up screens
 inline constexpr int kWindow = 30;  // windows opened over a screen: the pick, settings, pause
 inline constexpr int kWindowOnWindow = 35;  // opened from a window: the controls
+inline constexpr int kSetupControls = 40;   // the controls set-up, over the settings window
 }  // namespace CanvasOrder
 
 namespace ScreenLayer {

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/ui/canvas.h"
 #include "platform/graphics/ui/ui_feedback.h"
+#include "platform/graphics/ui/ui_focus.h"
 #include "platform/graphics/ui/ui_focusable.h"
 
 namespace eng {
@@ -57,10 +58,26 @@ void UIButton::OnDisable() {
     if (wasPressed) releasedEvent.Raise();
 }
 
+bool UIButton::Focused() const {
+    // Only the focused widget's entity can have a focused focusable: most buttons are done
+    // without searching their components.
+    const UIFocusable* f = UIFocus::Current();
+    return f && &f->entity() == &entity() && f == GetComponent<UIFocusable>();
+}
+
+void UIButton::OnLateFrame() {
+    if (!targetGraphic) return;
+    if (shown_ && CurrentState() == shownState_ && Focused() == shownFocused_) return;
+    ApplyLook();
+}
+
 void UIButton::ApplyLook() {
     if (!targetGraphic) return;
+    shownState_ = CurrentState();
+    shownFocused_ = Focused();
+    shown_ = true;
     const Color focus = UIFocusable::TintOf(entity());
-    switch (CurrentState()) {
+    switch (shownState_) {
         case State::Normal:
             targetGraphic->tint = normalColor * focus;
             targetGraphic->overrideSprite = nullptr;

@@ -44,12 +44,17 @@ class UIButton : public Component,
   protected:
     void OnCreate() override;
     void OnEnable() override { ApplyLook(); }
-    void OnLateFrame() override { ApplyLook(); }  // follows `interactable` set as a field
+    // Follows `interactable` set as a field, the groups above and the focus; the look is
+    // written only when one of them changes.
+    void OnLateFrame() override;
     void OnDisable() override;
 
   private:
     void ApplyLook();
+    bool Focused() const;
     std::vector<FingerId> fingers_;
+    State shownState_ = State::Normal;
+    bool shownFocused_ = false, shown_ = false;
 };
 
 }  // namespace eng

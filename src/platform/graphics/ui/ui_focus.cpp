@@ -111,6 +111,14 @@ Layer TopLayer() {
     return {};
 }
 
+// Whether canvas `a` is drawn over canvas `b`.
+bool DrawsAbove(Canvas* a, Canvas* b) {
+    if (!Runtime::Exists() || !a || !b || a == b) return false;
+    const std::vector<Canvas*> order = Canvas::InDrawOrder(Runtime::Current().scene());
+    const auto at = [&](Canvas* c) { return std::find(order.begin(), order.end(), c); };
+    return at(a) > at(b) && at(a) != order.end();
+}
+
 bool CanTakeFocus(UIFocusable* w) {
     return w && LayerOf(CanvasOf(*w)).Find(w);
 }
@@ -265,13 +273,29 @@ UIFocusable* Current() {
 }
 
 void Set(UIFocusable* widget) {
-    S().pending.Reset();
-    if (!widget) return;
+    if (!widget) {
+        S().pending.Reset();
+        return;
+    }
     S().engaged = true;
-    if (CanTakeFocus(widget))
-        FocusOver(widget);
-    else
+    // A window still opening above keeps its claim; this widget waits under it.
+    if (UIFocusable* waiting = S().pending.Get();
+        waiting && waiting != widget && DrawsAbove(CanvasOf(*waiting), CanvasOf(*widget))) {
+        Remember(*widget);
+        return;
+    }
+    S().pending.Reset();
+    if (!CanTakeFocus(widget)) {
         S().pending = widget;
+        return;
+    }
+    // Under a window already open, it waits for the window to close, as a focus the window
+    // took from that canvas does.
+    if (const Layer top = TopLayer(); top.canvas && top.canvas != CanvasOf(*widget)) {
+        Remember(*widget);
+        return;
+    }
+    FocusOver(widget);
 }
 
 void Clear() {

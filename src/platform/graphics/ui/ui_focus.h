@@ -34,7 +34,8 @@ constexpr FingerId kFocusFinger = -2;
 namespace UIFocus {
 UIFocusable* Current();
 // Focuses a widget now, or, if it cannot take the focus yet (its window still opening), as
-// soon as it can, before anything else on its canvas.
+// soon as it can, before anything else on its canvas. Under a window already open, it gets
+// the focus when the window closes.
 void Set(UIFocusable* widget);
 // Hides the focus until the next arrow, d-pad or submit press.
 void Clear();

@@ -1,0 +1,20 @@
+#include "controls/input_button_customizable_pos.h"
+
+namespace cd {
+
+void RecordAuthoredLayoutIfNew(CustomizedInputButtonData& data, const eng::UIRect& rect) {
+    if (!data.IsCustom()) data.RecordFirstLayout(rect.anchoredPosition, rect.sizeDelta);
+}
+
+void InputButtonCustomizablePos::OnCreate() {
+    rect = GetComponent<eng::UIRect>();
+    if (!rect || !dataRef) return;
+    RecordAuthoredLayoutIfNew(*dataRef, *rect);
+    view_.Show(*rect, *dataRef);
+}
+
+void InputButtonCustomizablePos::OnFrame() {
+    if (rect && dataRef && dataRef->IsCustom()) view_.Show(*rect, *dataRef);
+}
+
+}  // namespace cd

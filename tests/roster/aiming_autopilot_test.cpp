@@ -1,0 +1,70 @@
+// The aiming autopilot lands more of its shots than the timer autopilot against the same
+// opponent: one on a ledge above, who hops now and then, as a person waiting for a shot does.
+#include <gtest/gtest.h>
+
+#include "core/fighter.h"
+#include "core/health.h"
+#include "core/reloading_weapon.h"
+#include "roster_fixture.h"
+#include "testing/aiming_fighter_input.h"
+
+namespace cd::testing {
+namespace {
+
+class AimingAutopilot : public RosterArena {
+  protected:
+    struct Score {
+        int fired = 0, landed = 0;
+        double Share() const { return fired ? static_cast<double>(landed) / fired : 0; }
+    };
+
+    AimingAutopilot() { MakePlatform({5.5f, -0.75f}, {3, 0.5f}); }
+
+    // A minute of `shooter` (with the given input) against a kid on the ledge that only hops.
+    template <class Input>
+    Score Play(const char* shooterName) {
+        const eng::Template* t = content::Roster().TemplateNamed(shooterName);
+        eng::Entity& e = scene().Instantiate(*t, {-5.5f, -1.9f});
+        auto& input = e.AddComponent<Input>();
+        input.autoplay = !std::is_same_v<Input, AimingFighterInput>;
+        auto& shooter = *e.GetComponent<Fighter>();
+        wiring.Init(shooter, Side::left);
+        Fighter& target = Spawn("CrateKid", Side::right, {5.5f, 0.1f});
+        auto& jumper = InputOf(target);
+        jumper.autoplay = true;
+        jumper.rhythm.minShootGap = jumper.rhythm.maxShootGap = 1e6f;
+        jumper.rhythm.minJumpGap = 1.5f;
+        jumper.rhythm.maxJumpGap = 4;
+        jumper.TurnOn();
+        HealthOf(target).health = HealthOf(target).initialHealth = 1e6f;
+        Score score;
+        eng::Subscription hits =
+            HealthOf(target).damagedEvent.Subscribe([&](eng::Vec3, float) { ++score.landed; });
+        const ReloadingWeapon& weapon = *e.GetComponent<ReloadingWeapon>();
+        float lastShot = weapon.nextShootTime;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            Step();
+            if (weapon.nextShootTime != lastShot) ++score.fired;
+            lastShot = weapon.nextShootTime;
+        }
+        e.Destroy();
+        target.entity().Destroy();
+        Step();
+        return score;
+    }
+};
+
+TEST_F(AimingAutopilot, LandsMoreOfItsShotsThanTheTimerAutopilot) {
+    for (const char* name : {"CrateKid", "Brick", "Fox", "Sniper", "Robot", "Soldier", "Blimp"}) {
+        SCOPED_TRACE(name);
+        const Score timer = Play<CodeDrivenFighterInput>(name);
+        const Score aiming = Play<AimingFighterInput>(name);
+        EXPECT_GT(aiming.fired, 10);
+        EXPECT_GT(aiming.Share(), 1.3 * timer.Share())
+            << "timer " << timer.landed << "/" << timer.fired << ", aiming " << aiming.landed << "/"
+            << aiming.fired;
+    }
+}
+
+}  // namespace
+}  // namespace cd::testing
