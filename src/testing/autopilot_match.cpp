@@ -48,15 +48,22 @@ AutopilotMatchResult Run(const char* sceneName, const AutopilotMatchOptions& opt
     runtime.LoadSceneNow(sceneName);
     for (Player* p : runtime.scene().FindAll<Player>()) {
         IPlayerControls* person = p->Controls();
-        auto& controls = p->entity().AddComponent<CodeDrivenPlayerControls>();
-        controls.aiming = options.aimingBot;
-        controls.whims = &whims[static_cast<int>(p->side)];
-        p->UseControls(controls);
+        IPlayerControls* controls = nullptr;
+        if (options.controls) {
+            controls = &options.controls(p->entity(), p->PlayerSide());
+        } else {
+            auto& bot = p->entity().AddComponent<CodeDrivenPlayerControls>();
+            bot.aiming = options.aimingBot;
+            bot.whims = &whims[static_cast<int>(p->side)];
+            controls = &bot;
+        }
+        p->UseControls(*controls);
         if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
     }
     if (options.beforeFirstFrame) options.beforeFirstFrame(runtime);
     const float dt = 1.0f / (options.fps > 0 ? options.fps : 60.0f);
-    while (!finished() && eng::Time::time < options.maxSeconds) {
+    while (!finished() && eng::Time::time < options.maxSeconds &&
+           (!options.beforeFrame || options.beforeFrame())) {
         const float step = options.frameStep ? options.frameStep() : dt;
         if (step < 0) break;
         runtime.Frame(step);

@@ -11,9 +11,12 @@
 
 namespace eng {
 class Runtime;
-}
+class Entity;
+}  // namespace eng
 
 namespace cd {
+
+class IPlayerControls;
 
 struct AutopilotMatchOptions {
     float fps = 60;          // frames per game second
@@ -28,6 +31,11 @@ struct AutopilotMatchOptions {
     std::function<void(eng::Runtime&)> beforeFirstFrame;
     // Each frame's step in real seconds; none: 1 / fps. A step < 0 ends the match.
     std::function<float()> frameStep;
+    // Called before every frame; false ends the match there (an online match whose other
+    // side left). None: every frame runs.
+    std::function<bool()> beforeFrame;
+    // Hands a person's side to code. None: the autopilot's CodeDrivenPlayerControls.
+    std::function<IPlayerControls&(eng::Entity& player, Side side)> controls;
 };
 
 struct AutopilotMatchResult {

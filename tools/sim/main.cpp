@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "content/match_assets.h"
 #include "core/level_data.h"
 #include "net/curl_post.h"
+#include "online.h"
 #include "perk_shopper.h"
 #include "platform/log.h"
 #include "platform/physics/physics_world.h"
@@ -49,7 +51,8 @@ struct Options {
     const eng::Template* leftFighter = nullptr;
     const eng::Template* rightFighter = nullptr;
     const eng::Template* arena = nullptr;
-    bool perks = false;  // the left side (the person, in story) shops before each match
+    cd::sim::OnlinePlay online;  // not active: both sides in this process
+    bool perks = false;          // the left side (the person, in story) shops before each match
     cd::sim::ReplayFiles replays;
 };
 
@@ -67,6 +70,10 @@ void PrintHelp() {
         "  --fighters L,R   the vs fighters by name, left then right (the first two of the\n"
         "                   roster); the same name twice plays a mirror match\n"
         "  --arena NAME     the vs arena by name (the first of the arena list)\n"
+        "  --host PORT      one vs match with a crate-duel-sim that joins on PORT: this one\n"
+        "                   plays left (the first of --fighters), its seed and arena count\n"
+        "  --join ADDR:PORT one vs match with the crate-duel-sim hosting at ADDR:PORT: this one\n"
+        "                   plays right (the second of --fighters)\n"
         "  --perks          before each match the left side (the person in story) buys and\n"
         "                   equips perks with its coins; the summary gains the coins spent\n"
         "                   and the perks used\n"
@@ -135,6 +142,10 @@ bool Parse(int argc, char** argv, Options& o) {
          [](std::string_view v, Options& to) {
              return (to.arena = cd::content::Arenas().TemplateNamed(v)) != nullptr;
          }},
+        {"--host", "a port from 1 to 65535",
+         [](std::string_view v, Options& to) { return cd::sim::ReadHost(v, to.online); }},
+        {"--join", "an address and a port, as in 192.168.1.20:7777",
+         [](std::string_view v, Options& to) { return cd::sim::ReadJoin(v, to.online); }},
         {"--perks", "", [](std::string_view, Options& to) { return to.perks = true; }, false},
         {"--record", "a file to write",
          [](std::string_view v, Options& to) { return !(to.replays.record = v).empty(); }},
@@ -210,6 +221,10 @@ int main(int argc, char** argv) {
     const cd::sim::SweepFlags sweep = cd::sim::TakeSweepFlags(argc, argv);
     Options opt;
     if (!Parse(argc, argv, opt)) return 2;
+    if (opt.online.Active() && (opt.matches != 1 || !opt.story.empty())) {
+        std::fprintf(stderr, "crate-duel-sim: --host and --join play one vs match\n");
+        return 2;
+    }
     if (sweep.merge) return cd::sim::MergeSweeps(sweep.mergeFiles, sweep.json);
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
@@ -290,8 +305,12 @@ int main(int argc, char** argv) {
             supershots.Watch();
         };
         opt.replays.Hook(mo);
-        const cd::AutopilotMatchResult r =
-            level ? cd::RunAutopilotStoryMatch(*level, mo) : cd::RunAutopilotMatch(mo);
+        std::optional<cd::AutopilotMatchResult> played =
+            opt.online.Active() ? cd::sim::PlayOnline(opt.online, opt.seed, mo)
+            : level             ? cd::RunAutopilotStoryMatch(*level, mo)
+                                : cd::RunAutopilotMatch(mo);
+        if (!played) return 1;
+        const cd::AutopilotMatchResult& r = *played;
         personWins += level && r.finished && r.winner == cd::Side::left;
         if (level) Count(tallies, *level, r);
         physicsWall += matchPhysics;

@@ -48,6 +48,12 @@ const eng::Template* ArenaList::TemplateNamed(std::string_view name) const {
     return nullptr;
 }
 
+std::string_view ArenaList::NameOf(const eng::Template* arena) const {
+    for (const auto& e : entries_)
+        if (&e->levelInst == arena) return e->definition.name;
+    return {};
+}
+
 ArenaList& Arenas() {
     static ArenaList list;
     return list;

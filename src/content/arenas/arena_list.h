@@ -21,6 +21,8 @@ class ArenaList {
     // What the arena selector offers, in list order: the arenas open to versus.
     std::vector<VsLevelData> VsLevels() const;
     const eng::Template* TemplateNamed(std::string_view name) const;
+    // Empty for a template that is not in the list.
+    std::string_view NameOf(const eng::Template* arena) const;
 
   private:
     struct Entry {

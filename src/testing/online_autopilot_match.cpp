@@ -1,0 +1,156 @@
+#include "testing/online_autopilot_match.h"
+
+#include <time.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "content/arenas/arena_list.h"
+#include "content/fighters/roster.h"
+#include "content/match_assets.h"
+#include "core/fighter.h"
+#include "core/health.h"
+#include "online/session.h"
+#include "platform/entity.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/random.h"
+#include "platform/runtime.h"
+#include "testing/lockstep_player_controls.h"
+
+namespace cd {
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void Add(const T& v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
+    }
+};
+
+// The agreed terms into the match set-up; false for a name this build does not know.
+bool Apply(const online::Hello& left, const online::Hello& right, const std::string& arena) {
+    const eng::Template* l = content::Roster().TemplateNamed(left.fighter);
+    const eng::Template* r = content::Roster().TemplateNamed(right.fighter);
+    const eng::Template* a = content::Arenas().TemplateNamed(arena);
+    if (!l || !r || !a) return false;
+    content::Values(Side::left).fighter.value = l;
+    content::Values(Side::right).fighter.value = r;
+    content::TheMatchSetup().vsLevelInst = a;
+    eng::Random::Seed(left.seed);
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t MatchCheckValue() {
+    Digest d;
+    for (std::uint32_t word : eng::Random::GetState()) d.Add(word);
+    for (Fighter* f : eng::Runtime::Current().scene().FindAll<Fighter>()) {
+        d.Add(f->side);
+        d.Add(f->entity().Position());
+        if (f->rbody) d.Add(f->rbody->velocity());
+        if (f->health) d.Add(f->health->getHealth());
+    }
+    for (Side s : {Side::left, Side::right}) d.Add(content::Values(s).score.value);
+    return d.h;
+}
+
+OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool host,
+                                          const online::Hello& mine,
+                                          const OnlineMatchOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const double scale = options.speed > 0 ? options.speed : 1;
+    auto now = [&] {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return static_cast<std::uint32_t>(ms * scale);
+    };
+    online::Session session(transport, host, now);
+    OnlineMatchResult result;
+    double cpu = 0;
+    auto timed = [&](auto&& work) {
+        const double t0 = ThreadCpuSeconds();
+        work();
+        cpu += ThreadCpuSeconds() - t0;
+    };
+
+    if (!session.Agree(mine, options.connectTimeoutMs)) {
+        result.ended = session.Error();
+        return result;
+    }
+    const online::Hello& theirs = session.Theirs();
+    if (!Apply(host ? mine : theirs, host ? theirs : mine, host ? mine.arena : theirs.arena)) {
+        session.Refuse("a fighter or arena the other side does not have");
+        result.ended = session.Error();
+        return result;
+    }
+
+    const Side local = host ? Side::left : Side::right;
+    std::array<online::InputFrame, 2> played{};
+    std::array<LockstepPlayerControls*, 2> sides{};
+    std::uint32_t frame = 0;
+    AutopilotMatchOptions mo = options.match;
+    mo.fps = 60;
+    mo.controls = [&](eng::Entity& player, Side side) -> IPlayerControls& {
+        auto& c = player.AddComponent<LockstepPlayerControls>();
+        c.played = &played[static_cast<int>(side)];
+        c.aiming = options.match.aimingBot;
+        sides[static_cast<int>(side)] = &c;
+        return c;
+    };
+    mo.beforeFrame = [&] {
+        if (options.speed > 0) {
+            // Frame f is due f/60 game seconds in, on the scaled clock; inputs keep coming
+            // in meanwhile.
+            const auto due = static_cast<std::uint32_t>(frame * online::Lockstep::kFrameMs);
+            for (std::uint32_t t = now();
+                 session.state() == online::Session::State::playing && t < due; t = now()) {
+                const auto wallMs = static_cast<std::uint32_t>((due - t) / scale);
+                timed([&] { session.Pump(wallMs > 1 ? wallMs : 1); });
+            }
+        }
+        bool ready = false;
+        timed([&] { ready = session.WaitForFrame(frame); });
+        if (!ready) return false;
+        online::Lockstep& ls = session.lockstep();
+        played[static_cast<int>(local)] = ls.Local(frame);
+        played[1 - static_cast<int>(local)] = ls.Remote(frame);
+        for (int s = 0; s < 2; ++s) {
+            result.streams[s].push_back(played[s]);
+            if (sides[s]) sides[s]->read = {};
+        }
+        return true;
+    };
+    mo.afterFrame = [&] {
+        const online::InputFrame read = sides[static_cast<int>(local)]->read;
+        const std::uint64_t check = MatchCheckValue();
+        timed([&] {
+            session.lockstep().SubmitLocal(frame, read);
+            session.Checked(frame, check);
+        });
+        ++frame;
+        if (options.match.afterFrame) options.match.afterFrame();
+    };
+    result.match = RunAutopilotMatch(mo);
+    session.Finish(2000);
+    result.ended = session.Error();
+    result.waitedFrames = session.WaitedFrames();
+    result.delay = session.lockstep().Delay();
+    result.roundTripMs = session.lockstep().RoundTripMs();
+    result.droppedPackets = session.DroppedPackets();
+    result.netCpuSeconds = cpu;
+    session.Leave();
+    return result;
+}
+
+}  // namespace cd
