@@ -20,6 +20,12 @@ std::string ChangeControlsTutorial::passedKey() const {
     return stored::kChangeControlsTutorialPassed;
 }
 
+void ChangeControlsTutorial::OnEnable() {
+    OneTimeHint::OnEnable();
+    // The result takes the screen at the end; the hint shows again in the next match.
+    if (matchSetup) Listen(matchSetup->matchFinishedEvent, [this] { TurnOff(); });
+}
+
 void ChangeControlsTutorial::OnStart() {
     if (!IsPassed() && matchSetup && matchSetup->mode == GameMode::vs)
         TurnOn();

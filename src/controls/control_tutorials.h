@@ -45,7 +45,7 @@ class OneTimeHint : public eng::Component {
 
 class ChangeControlsTutorial : public OneTimeHint {
   public:
-    const MatchSetup* matchSetup = nullptr;
+    MatchSetup* matchSetup = nullptr;
     void DeclareLinks(eng::Links& links) const override {
         OneTimeHint::DeclareLinks(links);
         links.Need("matchSetup", matchSetup);
@@ -53,6 +53,7 @@ class ChangeControlsTutorial : public OneTimeHint {
     std::string passedKey() const override;
 
   protected:
+    void OnEnable() override;
     void OnStart() override;
 };
 

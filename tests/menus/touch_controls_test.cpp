@@ -220,6 +220,10 @@ TEST_F(TouchControlsTest, TheChangeControlsHintShowsInVersusUntilClosedOnce) {
     EXPECT_FALSE(shownIn(cd::GameMode::story, "StoryGame"));
     EXPECT_TRUE(shownIn(cd::GameMode::vs, "VsGame"));
     EXPECT_TRUE(shownIn(cd::GameMode::vs, "VsGame")) << "every versus match until closed";
+    cd::content::TheMatchSetup().FinishVsMatch(cd::Side::left);
+    Step();
+    EXPECT_FALSE(Shown("ChangeControlsHint")) << "the result takes the screen";
+    EXPECT_TRUE(shownIn(cd::GameMode::vs, "VsGame")) << "and the next match shows it again";
     Click("ChangeControlsHint", "Close");
     EXPECT_FALSE(Shown("ChangeControlsHint"));
     EXPECT_FALSE(shownIn(cd::GameMode::vs, "VsGame"));

@@ -207,6 +207,8 @@ const eng::Template& CreditsTemplate() {
                 {"fontconfig", "MIT-style license"},
                 {"FreeType", "FreeType License (FTL)"},
                 {"HarfBuzz", "MIT-style license"},
+                {"libcurl", "curl License (MIT-style)"},
+                {"ENet", "MIT License"},
             };
             constexpr int kRows = (std::size(kLibraries) + 1) / 2;
             for (int i = 0; i < static_cast<int>(std::size(kLibraries)); ++i) {
@@ -226,13 +228,13 @@ const eng::Template& CreditsTemplate() {
                                       .size = {260, 30}}),
                            {.size = 20, .align = left}, library.licence);
             }
-            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -100}, .size = {940, 30}}),
+            Kit::LocalisedLabel(Kit::Rect(panel, "Fonts", {.at = {0, -124}, .size = {940, 30}}),
                                 {.size = 20, .color = Palette::kLightGrey}, "credits_text_shaping",
                                 "FreeType and HarfBuzz draw the text, inside SDL2_ttf");
-            Kit::LocalisedLabel(Kit::Rect(panel, "Tools", {.at = {0, -132}, .size = {940, 30}}),
+            Kit::LocalisedLabel(Kit::Rect(panel, "Tools", {.at = {0, -154}, .size = {940, 30}}),
                                 {.size = 20, .color = Palette::kLightGrey}, "credits_tools",
                                 "Built with CMake, GCC, GoogleTest and Google Benchmark");
-            Kit::LocalisedLabel(Kit::Rect(panel, "Thanks", {.at = {0, -180}, .size = {940, 44}}),
+            Kit::LocalisedLabel(Kit::Rect(panel, "Thanks", {.at = {0, -198}, .size = {940, 44}}),
                                 {.size = 30, .color = Palette::kGold}, "credits_thanks",
                                 "Thanks for playing!");
             auto& window = root.AddComponent<CreditsWindow>();
