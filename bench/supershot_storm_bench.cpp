@@ -22,32 +22,14 @@
 #include "supershots/supershot.h"
 #include "testing/code_driven_fighter_input.h"
 #include "testing/code_driven_player_controls.h"
+#include "vs_match.h"
 
 namespace {
-constexpr float kFrame = 1.0f / 60;
-constexpr int kWarmUpFrames = 600;  // both fighters in, the first crates thrown
 constexpr const char* kStorm[] = {"BulletHellSupershot", "FireCratesSupershot"};
 
-struct StormMatch {
-    std::unique_ptr<eng::sdl::Display> display;
-    std::unique_ptr<eng::Runtime> rt;
-
+struct StormMatch : bench::VsMatch {
     bool Open(int width, int height) {
-        display = bench::OpenDisplay(false, width, height);
-        if (!display) return false;
-        cd::RegisterContent();
-        cd::content::TheMatchSetup().mode = cd::GameMode::vs;
-        eng::Random::Seed(1);
-        rt = std::make_unique<eng::Runtime>();
-        rt->draw = [this] { display->DrawFrame(*rt); };
-        rt->LoadSceneNow("VsGame");
-        for (cd::Player* p : rt->scene().FindAll<cd::Player>()) {
-            cd::IPlayerControls* person = p->Controls();
-            p->UseControls(p->entity().AddComponent<cd::CodeDrivenPlayerControls>());
-            if (auto* c = dynamic_cast<eng::Component*>(person)) c->Destroy();
-        }
-        for (int i = 0; i < kWarmUpFrames; ++i) Frame();
-        return true;
+        return VsMatch::Open(bench::OpenDisplay(false, width, height));
     }
 
     // Whether a copy of `name` fired by the side is still running.
@@ -74,16 +56,7 @@ struct StormMatch {
         }
     }
 
-    void Frame() {
-        KeepTheStormUp();
-        rt->Frame(kFrame);
-        display->Present();
-    }
-
-    ~StormMatch() {
-        rt.reset();
-        display.reset();
-    }
+    void BeforeFrame() override { KeepTheStormUp(); }
 };
 
 void BM_SupershotStorm_Software(benchmark::State& state) {

@@ -60,12 +60,15 @@ struct VsMatch {
     }
 
     void Frame() {
-        KeepABalloonUp();
+        BeforeFrame();
         rt->Frame(kFrame);
         display->Present();
     }
 
-    ~VsMatch() {
+    // What the benchmark keeps going on: by default a balloon up.
+    virtual void BeforeFrame() { KeepABalloonUp(); }
+
+    virtual ~VsMatch() {
         rt.reset();
         display.reset();
     }
