@@ -106,8 +106,11 @@ TEST_F(AnalyticsTest, ACorruptQueueIsKeptAsideAndSendingGoesOn) {
 TEST_F(AnalyticsTest, WithdrawingConsentForgetsTheQueue) {
     Start(Options("http://127.0.0.1:9/events"));  // nobody there: the reports stay queued
     Report(3);
-    ASSERT_TRUE(
-        Eventually([&] { return std::filesystem::exists(File(GameAnalytics::kQueueFileName)); }));
+    // Both threads have done their part: the reports are queued and in the local file.
+    ASSERT_TRUE(Eventually([&] {
+        return std::filesystem::exists(File(GameAnalytics::kQueueFileName)) &&
+               Lines(File(GameAnalytics::kFileName)).size() == 3u;
+    }));
     PrivacyManager::SetHasConsent(false);
     service_->ConsentWithdrawn();  // as the installed service is told
     Report(2);
