@@ -1,9 +1,13 @@
 #include "content/fighter_look.h"
 
+#include <string_view>
+#include <vector>
+
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
 #include "content/fighter_animations.h"
+#include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/side_marker.h"
 #include "core/fighter.h"
 #include "platform/animation/animator.h"
@@ -59,6 +63,39 @@ class SideMarkerOverHead : public eng::Component {
     eng::SpriteRenderer* sprite_ = nullptr;
 };
 
+// A one-pixel ring round the fighter in its side's colour: the same fighter on both sides of
+// a mirror match is told apart at a glance. Four copies of its silhouette, a picture pixel
+// left, right, below and above, behind the fighter; their colour follows the side the
+// fighter was given.
+class SideOutline : public eng::Component {
+  public:
+    std::vector<eng::SpriteRenderer*> rings;
+
+  protected:
+    void OnStart() override { fighter_ = entity().GetComponentInParent<Fighter>(); }
+    void OnLateFrame() override {
+        if (!fighter_) return;
+        const eng::Color colour = Kit::SideColour(fighter_->MySide());
+        for (eng::SpriteRenderer* ring : rings) ring->color = colour;
+    }
+
+  private:
+    const Fighter* fighter_ = nullptr;
+};
+
+void AddSideOutline(eng::Entity& pose, const eng::Sprite* sprite, std::string_view art, float scale,
+                    float feet) {
+    if (!sprite) return;
+    auto& outline = pose.AddComponent<SideOutline>();
+    const float pixel = scale / sprite->pixelsPerUnit;
+    for (eng::Vec2 step : {eng::Vec2{-1, 0}, eng::Vec2{1, 0}, eng::Vec2{0, -1}, eng::Vec2{0, 1}}) {
+        eng::SpriteRenderer& ring = Picture(pose, "outline", Art::WhiteSilhouette(art), scale, feet,
+                                            ArenaLayers::kFighters, -1);
+        ring.entity().localPosition += step * pixel;
+        outline.rings.push_back(&ring);
+    }
+}
+
 constexpr float kMarkerHeight = 0.55f;  // world units
 constexpr float kMarkerGap = 0.2f;      // over the head
 
@@ -72,6 +109,7 @@ void AddFighterLook(eng::Entity& root, eng::Entity& view, const FighterLook& loo
     eng::Entity& pose = body.AddChild("pose");
     pose.localPosition = {0, look.height / 2};
     float feet = -look.height / 2;
+    AddSideOutline(pose, sprite, look.sprite, scale, feet);
     Picture(pose, "sprite", sprite, scale, feet, ArenaLayers::kFighters, 0);
     Picture(pose, "flash", Art::WhiteSilhouette(look.sprite), scale, feet, ArenaLayers::kFighters,
             1)

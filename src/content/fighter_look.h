@@ -1,13 +1,14 @@
 #pragma once
-// A fighter's look: its sprite on the `view` child (mirrored with the fighter), its shadow,
-// the white silhouette it flashes when hit, and the animator that squashes and stretches it
-// on the fighter's triggers ("jump", "shoot", "hit", "die") and the "Fighter_Land" state.
+// A fighter's look: its sprite on the `view` child (mirrored with the fighter), a thin ring in
+// its side's colour, its shadow, the white silhouette it flashes when hit, its side's marker
+// over its head, and the animator that squashes and stretches it on the fighter's triggers
+// ("jump", "shoot", "hit", "die") and the "Fighter_Land" state.
 //
 //   root (Fighter, Animator)
 //     view            - the fighter's view; the muzzle hangs here
 //       body          - at the feet: squash and stretch, recoil
 //         pose        - at the middle: tilts and spins
-//           sprite, flash, shadow
+//           outline (four), sprite, flash, shadow
 #include <string_view>
 
 #include "platform/entity.h"
