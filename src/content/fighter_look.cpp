@@ -65,22 +65,19 @@ class SideMarkerOverHead : public eng::Component {
 
 // A one-pixel ring round the fighter in its side's colour: the same fighter on both sides of
 // a mirror match is told apart at a glance. Four copies of its silhouette, a picture pixel
-// left, right, below and above, behind the fighter; their colour follows the side the
-// fighter was given.
+// left, right, below and above, behind the fighter; coloured once its side is given, which
+// the spawner does before the fighter's first frame.
 class SideOutline : public eng::Component {
   public:
     std::vector<eng::SpriteRenderer*> rings;
 
   protected:
-    void OnStart() override { fighter_ = entity().GetComponentInParent<Fighter>(); }
-    void OnLateFrame() override {
-        if (!fighter_) return;
-        const eng::Color colour = Kit::SideColour(fighter_->MySide());
+    void OnStart() override {
+        const Fighter* fighter = entity().GetComponentInParent<Fighter>();
+        if (!fighter) return;
+        const eng::Color colour = Kit::SideColour(fighter->MySide());
         for (eng::SpriteRenderer* ring : rings) ring->color = colour;
     }
-
-  private:
-    const Fighter* fighter_ = nullptr;
 };
 
 void AddSideOutline(eng::Entity& pose, const eng::Sprite* sprite, std::string_view art, float scale,
