@@ -10,14 +10,17 @@
 #include "platform/log.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/settings.h"
+#include "replay_option.h"
 #include "services/analytics/game_service.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     eng::sdl::GameOptions options;
-    std::string error;
-    if (!eng::sdl::ParseOptions(args, options, error)) {
-        std::fprintf(stderr, "crate-duel: %s\n%s", error.c_str(), eng::sdl::UsageText().c_str());
+    std::string error, replayFile;
+    if (!cd::TakeReplayOption(args, replayFile, error) ||
+        !eng::sdl::ParseOptions(args, options, error)) {
+        std::fprintf(stderr, "crate-duel: %s\n%s%s", error.c_str(), eng::sdl::UsageText().c_str(),
+                     cd::kReplayUsage);
         return 2;
     }
     if (options.version) {
@@ -26,6 +29,7 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(eng::sdl::UsageText().c_str(), stdout);
+        std::fputs(cd::kReplayUsage, stdout);
         return 0;
     }
     // The log first: what the settings find wrong must reach the file a bug report sends.
@@ -39,6 +43,10 @@ int main(int argc, char** argv) {
     }
     eng::net::InstallCurl();
     cd::RegisterContent();
+    if (!cd::JoinReplays(options, home, replayFile, error)) {
+        std::fprintf(stderr, "crate-duel: %s\n", error.c_str());
+        return 1;
+    }
     const int exitCode = eng::sdl::RunGame(options, cd::kFirstScene);
     cd::StopGameAnalytics();
     return exitCode;

@@ -1,6 +1,7 @@
 #include "content/process_state_items.h"
 
 #include "core/analytics.h"
+#include "core/match_replays.h"
 #include "core/player.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
@@ -32,6 +33,7 @@ void KeepProcessState() {
         Analytics::Install(nullptr);
         InstallGameAnalytics();
     });
+    eng::ProcessState::Keep("match replays", [] { MatchReplays::Install(nullptr); });
     eng::ProcessState::Keep("localisation", [] {
         LocalizationSystem::Reset();
         LocalizationMan::systemLanguageSource = {};

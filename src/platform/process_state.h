@@ -29,6 +29,8 @@
 // - the advertising service (Ads::Install): one service for the process, the entity of the
 //   local one surviving scene loads.
 // - the analytics service (Analytics::Install): one service for the process.
+// - the match replays (MatchReplays::Install): the game's one keeper of its recordings, whose
+//   recorder and playback follow the runtime from one match scene to the next.
 // - the localisation tables and the system-language source (LocalizationSystem,
 //   LocalizationMan::systemLanguageSource): read once from the packaged table, and the
 //   device's language; its languageChangedEvent ends with its subscribers.

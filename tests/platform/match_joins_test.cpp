@@ -63,7 +63,7 @@ TEST_F(MatchJoins, RestartedClocksKeepWhatTheWaitsHaveLeft) {
     EXPECT_THAT(w.done, testing::UnorderedElementsAre("game", "real"));
 }
 
-TEST_F(MatchJoins, APacedFramePlaysItsStepsDrawingOnlyTheLast) {
+TEST_F(MatchJoins, APacedFramePlaysTheStepsItIsHandedThenDrawsOnce) {
     std::vector<std::string> log;
     scene().CreateEntity("c").AddComponent<Counter>().log = &log;
     Step();
@@ -72,17 +72,19 @@ TEST_F(MatchJoins, APacedFramePlaysItsStepsDrawingOnlyTheLast) {
     runtime().pollInput = [&] { log.push_back("input"); };
     eng::Subscription ended = runtime().stepEndedEvent.Subscribe([&] { log.push_back("end"); });
     std::vector<float> handOut = {0.03125f, 0.0625f};
-    runtime().pace = [&](float real, std::vector<float>& steps) {
+    runtime().pace = [&](float real) {
         log.push_back("pace " + std::to_string(real));
-        steps = handOut;
+        if (handOut.empty()) return -1.0f;
+        const float step = handOut.front();
+        handOut.erase(handOut.begin());
+        return step;
     };
     runtime().Frame(0.125f);
-    EXPECT_THAT(log, ElementsAre("pace 0.125000", "input", "frame 0.031250", "end", "input",
-                                 "frame 0.062500", "draw", "end"));
+    EXPECT_THAT(log, ElementsAre("pace 0.125000", "input", "frame 0.031250", "end", "pace 0.000000",
+                                 "input", "frame 0.062500", "end", "pace 0.000000", "draw"));
     // No step this frame: the devices are heard and the last picture drawn again, nothing
     // moves.
     log.clear();
-    handOut.clear();
     const float time = eng::Time::time;
     const long frames = eng::Time::frameCount;
     runtime().Frame(0.125f);
