@@ -6,7 +6,6 @@
 #include "platform/runtime.h"
 #include "replay/game_replays.h"
 #include "replay/match_description.h"
-#include "replay/playback.h"
 #include "replay/replay_store.h"
 
 namespace cd {
@@ -29,7 +28,7 @@ bool JoinReplays(eng::sdl::GameOptions& options, const std::filesystem::path& ho
     if (!file.empty()) {
         watch = replay::ReadReplayFile(file, error);
         // Refused before the window opens: what this game cannot play says why.
-        if (!watch || !replay::Playback(*watch).SetUp(error)) return false;
+        if (!watch || !replay::Watching::CanPlay(*watch, error)) return false;
         options.scene = replay::SceneOf(watch->match);
     }
     options.withRuntime = [home, watch](eng::Runtime& runtime) -> std::shared_ptr<void> {

@@ -42,7 +42,7 @@ std::optional<Replay> GameReplays::KeepRecording() {
 
 bool GameReplays::WatchNext(Replay replay, std::string& error) {
     // Refused now, with the reason, rather than as its scene is built.
-    if (!Playback(replay).SetUp(error)) return false;
+    if (!Watching::CanPlay(replay, error)) return false;
     toWatch_ = std::move(replay);
     return true;
 }

@@ -66,6 +66,13 @@ struct KeptMatch {
     }
 };
 
+bool Watching::CanPlay(const Replay& replay, std::string& error) {
+    const KeptMatch kept;
+    const bool can = Playback(replay).SetUp(error);
+    kept.PutBack();
+    return can;
+}
+
 Watching::Watching(Replay replay)
     : play_(std::move(replay)),
       kept_(std::make_unique<KeptMatch>()),

@@ -30,6 +30,9 @@ class Watching {
     Watching(const Watching&) = delete;
     Watching& operator=(const Watching&) = delete;
 
+    // Whether this game can play the replay; false with the reason. The match set-up stays.
+    static bool CanPlay(const Replay& replay, std::string& error);
+
     bool SetUp(std::string& error) { return play_.SetUp(error); }
     void Attach(eng::Runtime& runtime);
     void AfterStep(const eng::Scene& scene);

@@ -54,5 +54,29 @@ TEST_F(SimReplayTest, ADamagedReplayIsRefused) {
     EXPECT_EQ(Run("crate-duel-sim", "--matches 2 --record " + file.string()).code, 2);
 }
 
+// crate-duel --replay FILE: a file the game cannot play says why before any window opens.
+TEST_F(SimReplayTest, TheGameRefusesAReplayItCannotPlayWithTheReason) {
+    const fs::path file = scratch() / "match.cdreplay";
+    ASSERT_EQ(Run("crate-duel-sim", "--max-seconds 20 --record " + file.string()).code, 0);
+    const std::string whole = ReadText(file);
+    std::string flipped = whole;
+    flipped[whole.size() / 2] ^= 1;
+    const std::pair<std::string, const char*> cases[] = {
+        {whole.substr(0, 5), "cut short"},
+        {flipped, "damaged"},
+        {"CDRP", "cut short"},
+    };
+    for (const auto& [bytes, says] : cases) {
+        SCOPED_TRACE(says);
+        WriteText(file, bytes);
+        const Outcome run = Run("crate-duel", "--replay " + file.string());
+        EXPECT_EQ(run.code, 1);
+        EXPECT_THAT(run.err, HasSubstr(says));
+    }
+    EXPECT_THAT(Run("crate-duel", "--replay " + (scratch() / "none").string()).err,
+                HasSubstr("cannot read"));
+    EXPECT_EQ(Run("crate-duel", "--replay").code, 2);
+}
+
 }  // namespace
 }  // namespace faults
