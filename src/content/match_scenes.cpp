@@ -34,6 +34,7 @@
 #include "input/person_controls.h"
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
+#include "platform/physics/physics_world.h"
 #include "platform/runtime.h"
 #include "ui/menu_buttons.h"
 #include "ui/menu_sounds.h"
@@ -90,9 +91,10 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 // What every match scene has: camera, colour screen, arena loader, crates, coins, pause,
 // each side's supershot slots, the HUD and the mode's theme.
 void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
-    // A match starts on fresh clocks, as a headless one does, so its replay plays the same
-    // game seconds wherever it is watched.
+    // A match starts on fresh clocks and a fresh physics world, as a headless one does, so
+    // its replay plays the same wherever it is watched.
     eng::Runtime::Current().RestartClocks();
+    eng::Physics().StartAfresh();
     s.Instantiate(content::ArenaCamera());
     Add<MenuSounds>(s, "MenuSounds", [](MenuSounds&) {});
     // One colour screen for the whole game; it survives scene loads.

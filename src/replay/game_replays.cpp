@@ -63,6 +63,8 @@ void GameReplays::Building(const std::string& scene) {
         watching_.reset();
     }
     watchThisAgain_ = false;
+    // A replay is watched in its own scene only: another load meanwhile drops it.
+    if (toWatch_ && SceneOf(toWatch_->match) != scene) toWatch_.reset();
     if (!IsMatchScene(scene)) return;
     if (!toWatch_) {
         recorder_.emplace();

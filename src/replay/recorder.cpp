@@ -78,7 +78,6 @@ class RecordingControls : public eng::Component, public IPlayerControls {
 Recorder::Recorder() : tape_(std::make_shared<Tape>()) {
     tape_->replay.build = BuildVersion();
     tape_->replay.random = eng::Random::GetState();
-    tape_->replay.match = DescribeMatch();
 }
 
 Recorder::~Recorder() {
@@ -86,6 +85,8 @@ Recorder::~Recorder() {
 }
 
 void Recorder::Attach(eng::Runtime& runtime) {
+    // Described once built: a story scene loaded with no level chosen picks one as it builds.
+    tape_->replay.match = DescribeMatch();
     for (Player* p : runtime.scene().FindAll<Player>()) {
         if (!p->Controls()) continue;
         auto& rec = p->entity().AddComponent<RecordingControls>();

@@ -23,13 +23,14 @@ struct Tape;
 
 class Recorder {
   public:
-    // Takes the match description and the random state: the scene's build draws from it.
+    // Takes the random state: the scene's build draws from it.
     Recorder();
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    // Listens to the loaded match's Players' controls, and to its pause.
+    // Takes the match description, and listens to the loaded match's Players' controls and
+    // to its pause.
     void Attach(eng::Runtime& runtime);
     void AfterFrame(const eng::Scene& scene);
     // The replay so far; the recorder may go on.

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/time.h"
 #include "support/harness.h"
 
@@ -91,6 +94,27 @@ TEST_F(MatchJoins, APacedFramePlaysTheStepsItIsHandedThenDrawsOnce) {
     EXPECT_THAT(log, ElementsAre("pace 0.125000", "input", "draw"));
     EXPECT_EQ(eng::Time::time, time);
     EXPECT_EQ(eng::Time::frameCount, frames);
+}
+
+// A match's bodies meet a world with no past: Box2D's order of bodies and contacts follows
+// whatever the world held before.
+TEST_F(MatchJoins, APhysicsWorldStartsAfreshOnlyOnceItsBodiesAreGone) {
+    eng::Entity& crate = scene().CreateEntity("crate");
+    crate.AddComponent<eng::Rigidbody>();
+    crate.AddComponent<eng::BoxCollider>();
+    Step();
+    eng::Physics().SetGravity({0, -3});
+    EXPECT_FALSE(eng::Physics().StartAfresh());
+    EXPECT_EQ(eng::Physics().BodyCount(), 1u);
+    crate.Destroy();
+    Step();
+    ASSERT_TRUE(eng::Physics().StartAfresh());
+    EXPECT_EQ(eng::Physics().gravity().y, -3);
+    eng::Entity& next = scene().CreateEntity("next");
+    next.AddComponent<eng::Rigidbody>();
+    next.AddComponent<eng::BoxCollider>();
+    StepSeconds(1);
+    EXPECT_LT(next.Position().y, -1) << "bodies fall in the new world";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "replay/match_check.h"
 #include "replay/replay_store.h"
 #include "replay/replay_viewer.h"
+#include "replay/snapshot_print.h"
 #include "support/harness.h"
 #include "testing/analytics_recorder.h"
 #include "testing/code_driven_player_controls.h"
@@ -48,14 +49,15 @@ class GameReplaysTest : public testing_support::Harness {
         });
         replays.emplace(runtime(), dataDir());
         snapshots_ = runtime().stepEndedEvent.Subscribe([this] {
-            if (scene().name() == scenes::kVsGame) steps.push_back(TakeSnapshot(scene()));
+            if (scene().name() == scenes::kVsGame || scene().name() == scenes::kStoryGame)
+                steps.push_back(TakeSnapshot(scene()));
         });
     }
 
-    // A vs match played for `seconds`, then left for the menu.
-    std::vector<MatchSnapshot> PlayAMatch(float seconds) {
+    // A match played for `seconds`.
+    std::vector<MatchSnapshot> PlayAMatch(float seconds, const char* match = scenes::kVsGame) {
         steps.clear();
-        runtime().LoadSceneNow(scenes::kVsGame);
+        runtime().LoadSceneNow(match);
         StepSeconds(seconds);
         return steps;
     }
@@ -72,32 +74,38 @@ class GameReplaysTest : public testing_support::Harness {
 };
 
 TEST_F(GameReplaysTest, AMatchPlayedIsKeptAndWatchedAgainFrameForFrameAtAnyDisplayRate) {
-    PlayAMatch(20);
-    ASSERT_TRUE(replays->CanWatchAgain());
-    autopilotOn = false;  // a person's keys would drive nothing: the replay does
-    replays->WatchAgain();
-    Step();  // the match's last frame, and the load
-    const std::vector<MatchSnapshot> played = steps;
-    ASSERT_GT(played.back().coins, 0) << "the match did something worth replaying";
-    for (float display : {1.0f / 30, 1.0f / 144}) {
-        SCOPED_TRACE(display);
-        steps.clear();
-        Step(1, display);
-        ASSERT_NE(Viewer(), nullptr);
-        StepSeconds(25, display);
-        ASSERT_EQ(steps.size(), played.size());
-        for (std::size_t f = 0; f < steps.size(); ++f)
-            ASSERT_EQ(steps[f], played[f]) << "step " << f;
+    // The story scene is loaded with no level chosen: it picks the player's as it builds.
+    for (const char* match : {scenes::kVsGame, scenes::kStoryGame}) {
+        SCOPED_TRACE(match);
+        autopilotOn = true;
+        PlayAMatch(20, match);
+        ASSERT_TRUE(replays->CanWatchAgain());
+        autopilotOn = false;  // a person's keys would drive nothing: the replay does
         replays->WatchAgain();
+        Step();  // the match's last frame, and the load
+        const std::vector<MatchSnapshot> played = steps;
+        ASSERT_NE(played.back(), played[played.size() / 2]) << "the match went on";
+        for (float display : {1.0f / 30, 1.0f / 144}) {
+            SCOPED_TRACE(display);
+            steps.clear();
+            Step(1, display);
+            ASSERT_NE(Viewer(), nullptr);
+            StepSeconds(25, display);
+            ASSERT_EQ(steps.size(), played.size());
+            for (std::size_t f = 0; f < steps.size(); ++f)
+                ASSERT_EQ(steps[f], played[f]) << "step " << f;
+            replays->WatchAgain();
+        }
+        runtime().LoadSceneNow(scenes::kMainMenu);  // before the watch asked for: none follows
     }
-    // The match and the two times it was watched: each is kept, the watched ones as the same.
-    runtime().LoadSceneNow(scenes::kMainMenu);
+    // Each match is kept once: watching records nothing.
     const std::vector<std::filesystem::path> kept = KeptReplays(dataDir());
-    ASSERT_EQ(kept.size(), 1u) << "watching records nothing";
+    ASSERT_EQ(kept.size(), 2u);
     std::string error;
-    const std::optional<Replay> file = ReadReplayFile(kept[0], error);
-    ASSERT_TRUE(file) << error;
-    EXPECT_EQ(file->match.mode, static_cast<std::uint8_t>(GameMode::vs));
+    const std::optional<Replay> story = ReadReplayFile(kept[1], error);
+    ASSERT_TRUE(story) << error;
+    EXPECT_EQ(story->match.mode, static_cast<std::uint8_t>(GameMode::story));
+    EXPECT_FALSE(story->match.place.empty());
 }
 
 TEST_F(GameReplaysTest, WatchingPaysNoCoinsUnlocksNothingReportsNothingAndPutsTheSetUpBack) {
