@@ -1,7 +1,7 @@
 #pragma once
 // Records a match as it is played: the description and random state as it starts, then each
 // frame's step, every command of the people's sides at its frame, and a check value about
-// every game second.
+// every game second until the match is decided.
 //
 //   replay::Recorder rec;          // before the match scene loads
 //   ... load the scene ...

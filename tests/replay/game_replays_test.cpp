@@ -9,10 +9,12 @@
 
 #include "content/match_assets.h"
 #include "content/scenes.h"
+#include "core/coins_bank.h"
 #include "core/player.h"
 #include "core/scene_names.h"
 #include "platform/entity.h"
 #include "platform/graphics/ui/ui_button.h"
+#include "platform/graphics/ui/ui_label.h"
 #include "platform/input/devices.h"
 #include "platform/random.h"
 #include "platform/settings.h"
@@ -132,6 +134,21 @@ TEST_F(GameReplaysTest, WatchingPaysNoCoinsUnlocksNothingReportsNothingAndPutsTh
     EXPECT_TRUE(analytics.reports().empty());
     EXPECT_EQ(content::Values(Side::left).fighter.value, picked);
     EXPECT_EQ(KeptReplays(dataDir()).size(), 1u);
+}
+
+// The coins doubled on the result screen by an advert are not the match: watching plays on.
+TEST_F(GameReplaysTest, WhatFollowsTheMatchOnItsResultScreenIsNoDrift) {
+    PlayAMatch(3);
+    content::TheMatchSetup().matchFinishedEvent.Raise();
+    StepSeconds(2);
+    CoinsBank::Instance()->Earn(10);
+    StepSeconds(2);
+    autopilotOn = false;
+    replays->WatchAgain();
+    Step();
+    StepSeconds(8);
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_FALSE(Viewer()->noticeTr->activeSelf()) << Viewer()->noticeText->text;
 }
 
 // The bar's pause, double speed and leave, each by one way of pressing alone.
