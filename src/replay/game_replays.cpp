@@ -24,6 +24,7 @@ GameReplays::GameReplays(eng::Runtime& runtime, std::filesystem::path home)
       stepEnded_(runtime.stepEndedEvent.Subscribe([this] { StepEnded(); })) {}
 
 GameReplays::~GameReplays() {
+    if (recorder_ || watching_) runtime_.pollInput = pollInput_;
     // A game closed in the middle of a match keeps that match too.
     KeepRecording();
     watching_.reset();
