@@ -238,6 +238,7 @@ bool Settings::Open(const fs::path& dir) {
 }
 
 void Settings::Reset() {
+    ++revision_;
     values_.clear();
     fileBytes_ = settings_json::ObjectBytes(values_);
     file_.clear();
@@ -255,6 +256,7 @@ void Settings::Reset() {
 }
 
 void Settings::Load() {
+    ++revision_;
     bool rewrite = LoadFile();
     if (!writeThrough_) {
         return;
@@ -495,6 +497,7 @@ void Settings::SetTogether(const std::vector<Change>& changes) {
         return;
     }
     fileBytes_ = bytes;
+    ++revision_;
     for (const Change& change : changes)
         values_.insert_or_assign(std::string(change.key), change.value);
     line_.clear();
@@ -520,6 +523,7 @@ void Settings::Store(std::string_view key, Value value) {
         return;
     }
     fileBytes_ = bytes;
+    ++revision_;
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
     } else {
@@ -602,6 +606,7 @@ void Settings::DeleteKey(std::string_view key) {
         return;
     }
     fileBytes_ -= settings_json::EntryBytes(key, it->second);
+    ++revision_;
     values_.erase(it);
     Persist(key, nullptr);
 }
