@@ -297,7 +297,12 @@ void Draw2D::DrawRect(const Affine& m, Color color) {
         SDL_FRect r{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x),
                     std::fabs(q.y - p.y)};
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        // The software renderer blends a fill pixel by pixel even when it is opaque; a plain
+        // fill gives the very same pixels several times faster.
+        const bool plain = software_ && col.a == 255;
+        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     vertices_.clear();

@@ -252,6 +252,7 @@ void Stretcher::DrawTarget(const Source& s, const SDL_Rect& dst) {
     auto at = [&](int x, int y) {
         return s.rgba[static_cast<std::size_t>(src.y + y) * s.stride + src.x + x];
     };
+    intoWindow_ = window_.Begin(renderer_, outW_, outH_, streamFormat_, color_, mode_);
     // Bands of rows that hold something, and in each the runs of columns that do.
     for (int y0 = 0; y0 < src.h;) {
         auto rowEmpty = [&](int y) {
@@ -275,11 +276,32 @@ void Stretcher::DrawTarget(const Source& s, const SDL_Rect& dst) {
             }
             int x1 = x0 + 1;
             while (x1 < src.w && columns_[x1]) ++x1;
-            DrawPart(s, dst, ax, ay, x0, x1, y0, y1);
+            if (!intoWindow_ || !BlendPart(s, dst, ax, ay, x0, x1, y0, y1))
+                DrawPart(s, dst, ax, ay, x0, x1, y0, y1);
             x0 = x1;
         }
         y0 = y1;
     }
+}
+
+bool Stretcher::BlendPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay,
+                          int x0, int x1, int y0, int y1) {
+    const bool argb = streamFormat_ == SDL_PIXELFORMAT_ARGB8888;
+    auto row = [&](int y) {
+        return s.rgba + static_cast<std::size_t>(s.rect.y + y) * s.stride + s.rect.x;
+    };
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!window_.CanBlend(InFormat(row(y)[x], argb))) return false;
+    const int dx0 = std::max(dst.x + ax.first[x0], 0), dx1 = std::min(dst.x + ax.first[x1], outW_);
+    const int dy0 = std::max(dst.y + ay.first[y0], 0), dy1 = std::min(dst.y + ay.first[y1], outH_);
+    for (int y = dy0; y < dy1; ++y) {
+        const std::uint32_t* from = row(ay.pick[y - dst.y]);
+        std::uint32_t* out = window_.Row(y);
+        for (int x = dx0; x < dx1; ++x)
+            window_.Blend(out[x], InFormat(from[ax.pick[x - dst.x]], argb));
+    }
+    return true;
 }
 
 void Stretcher::DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay,

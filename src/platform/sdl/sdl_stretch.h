@@ -8,7 +8,8 @@
 //   at and kept while it is drawn so; its solid rows are then copied opaque, its empty rows
 //   skipped. One far larger than the window keeps only what is in view, while it stays put.
 // - A render target shown scaled up (the shadow layer) changes every frame: only the parts
-//   that hold something are stretched, a strip at a time.
+//   that hold something are stretched, blended straight into the window where SDL's blend can
+//   be promised, else a strip at a time.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/graphics/image.h"
+#include "platform/sdl/sdl_window_blend.h"
 
 namespace eng::sdl {
 
@@ -80,6 +82,10 @@ class Stretcher {
     // Source columns [x0, x1) and rows [y0, y1) of the rectangle, where visible.
     void DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay, int x0,
                   int x1, int y0, int y1);
+    // The same straight into the window's memory; false (nothing drawn) where SDL's blend of
+    // one of its pixels cannot be promised.
+    bool BlendPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay, int x0,
+                   int x1, int y0, int y1);
     bool EnsureStream(int w, int h);
     void Forget(std::map<Key, Kept>::iterator it);
 
@@ -100,6 +106,8 @@ class Stretcher {
     int outW_ = 0, outH_ = 0;  // what the renderer draws into
     SDL_Color color_{};
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+    WindowBlend window_;
+    bool intoWindow_ = false;  // this target draw blends into the window's memory
 };
 
 }  // namespace eng::sdl
