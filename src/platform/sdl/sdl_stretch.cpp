@@ -86,13 +86,13 @@ bool Stretcher::EnsureStream(int w, int h) {
     return stream_ != nullptr;
 }
 
-bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+bool Stretcher::Resolve(TextureId id, SDL_Texture* texture, const SDL_Rect& src,
+                        const SDL_Rect& dst, Source& s, Uint32& format) {
     if (id == 0 || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0 ||
         SDL_RenderIsClipEnabled(renderer_))
         return false;
-    Source s{nullptr, 0, src};
-    const bool target = id == captured_;
-    if (target) {
+    s = {nullptr, 0, src};
+    if (id == captured_) {
         s.rgba = pixels_.data(), s.stride = width_;
         if (src.x < 0 || src.y < 0 || src.x + src.w > width_ || src.y + src.h > height_)
             return false;
@@ -103,7 +103,6 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     } else {
         return false;
     }
-    Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
         (format != SDL_PIXELFORMAT_RGBA8888 && format != SDL_PIXELFORMAT_ARGB8888))
         return false;
@@ -111,13 +110,27 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     SDL_GetTextureColorMod(texture, &color_.r, &color_.g, &color_.b);
     SDL_GetTextureAlphaMod(texture, &color_.a);
     SDL_GetTextureBlendMode(texture, &mode_);
+    return true;
+}
+
+bool Stretcher::Past(const SDL_Rect& dst) const {
+    return dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW_ || dst.y + dst.h > outH_;
+}
+
+bool Stretcher::Modulated() const {
+    return color_.r != 255 || color_.g != 255 || color_.b != 255 || color_.a != 255;
+}
+
+bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    Source s;
+    Uint32 format = 0;
+    if (!Resolve(id, texture, src, dst, s, format)) return false;
     // Past the edge SDL blends its stretched copy one to one, as here. Inside, it blends while
     // stretching, which matches a one-to-one blend only when the blend also modulates, or when
     // every pixel is solid or clear; a plain one-to-one blend of anything between takes a
     // shortcut that rounds differently.
-    const bool past = dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW_ || dst.y + dst.h > outH_;
-    const bool modulated = color_.r != 255 || color_.g != 255 || color_.b != 255 || color_.a != 255;
-    if (target) {
+    const bool past = Past(dst), modulated = Modulated();
+    if (id == captured_) {
         if (!past && !modulated) return false;
         if (stream_ && streamFormat_ != format) {
             SDL_DestroyTexture(stream_);
@@ -132,6 +145,29 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     if (!past && !modulated && !k->twoLevelAlpha) return false;
     DrawKept(*k, dst, modulated);
     return true;
+}
+
+bool Stretcher::Covers(TextureId id, SDL_Texture* texture, const SDL_Rect& src,
+                       const SDL_Rect& dst) {
+    Source s;
+    Uint32 format = 0;
+    if (id == captured_ || !Resolve(id, texture, src, dst, s, format) || Modulated() ||
+        mode_ != SDL_BLENDMODE_BLEND)
+        return false;
+    const Kept* k = KeepPicture(id, s, dst, format);
+    if (!k || !(Past(dst) || k->twoLevelAlpha)) return false;  // else not drawn from here
+    // With pixels to spare on every side: a picture small enough to be drawn prepared rather
+    // than from here lands up to a pixel away.
+    constexpr int kSpare = 2;
+    const SDL_Rect out{-kSpare, -kSpare, outW_ + 2 * kSpare, outH_ + 2 * kSpare};
+    for (const Band& b : k->bands) {
+        const SDL_Rect band{dst.x + k->area.x + b.x0, dst.y + k->area.y + b.y0, b.x1 - b.x0,
+                            b.y1 - b.y0};
+        SDL_Rect in;
+        if (b.solid && SDL_IntersectRect(&band, &out, &in) && SDL_RectEquals(&in, &out))
+            return true;
+    }
+    return false;
 }
 
 const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst,

@@ -41,6 +41,10 @@ class Stretcher {
     // False where the very same picture cannot be promised: then draw it the ordinary way.
     bool Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
 
+    // True when Draw would cover the whole output, and a little past it, with solid pixels
+    // copied opaque: what was there before never shows. For a registered picture only.
+    bool Covers(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+
     // SDL's nearest pick: the source offset for each of `dst` destination pixels.
     static std::vector<int> NearestMap(int src, int dst);
     // Stretched pictures kept for the frames to come.
@@ -75,6 +79,12 @@ class Stretcher {
     using Key = std::tuple<TextureId, std::uint32_t, int, int, int, int, int, int, int, int, int,
                            int, Uint32>;
 
+    // The pixels to draw from, the texture's format, the output's size and the texture's
+    // modulation and blend mode; false where nothing can be promised.
+    bool Resolve(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                 Source& s, Uint32& format);
+    bool Past(const SDL_Rect& dst) const;  // runs past the output's edge
+    bool Modulated() const;
     const Axis& AxisOf(int src, int dst);
     const Kept* KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst, Uint32 format);
     void DrawKept(const Kept& k, const SDL_Rect& dst, bool modulated);
