@@ -87,9 +87,18 @@ void StoredLayoutView::Follow(eng::UIRect& rect, const CustomizedInputButtonData
 
 void StoredLayoutView::Show(eng::UIRect& rect, const CustomizedInputButtonData& data) {
     const Stored& read = Read(data);
+    const eng::Entity* parent = rect.entity().parent();
+    const Surroundings around{eng::Screen::width,
+                              eng::Screen::height,
+                              eng::Screen::pixelsPerInch,
+                              parent ? eng::ui::NodeOf(*parent).rect : eng::Rect{},
+                              rect.pivot,
+                              rect.anchorMin};
+    if (shownFor_ == readAt_ && around == shownIn_ && LayoutOf(rect) == shown_) return;
     const ButtonLayout& stored = read.layout;
     const ButtonLayout shown = Reachable(rect, stored, read.authored);
     Apply(rect, shown);
+    shownFor_ = readAt_, shownIn_ = around, shown_ = shown;
     // Once per stored layout, not every frame: the window may simply be another shape now.
     if (shown != stored && !(stored == warnedFor_)) {
         warnedFor_ = stored;

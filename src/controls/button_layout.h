@@ -44,11 +44,23 @@ class StoredLayoutView {
         ButtonLayout layout, authored;
     };
     const Stored& Read(const CustomizedInputButtonData& data);
+    // All that the layout shown depends on besides the store.
+    struct Surroundings {
+        int screenWidth = 0, screenHeight = 0;
+        float pixelsPerInch = 0;
+        eng::Rect area;  // the parent's
+        eng::Vec2 pivot, anchor;
+        bool operator==(const Surroundings&) const = default;
+    };
 
     ButtonLayout warnedFor_{{-1e30f, -1e30f}, {-1e30f, -1e30f}};
     const CustomizedInputButtonData* readFrom_ = nullptr;
     std::uint64_t readAt_ = 0;  // the store's revision when read
     Stored read_;
+    // What was shown last, and from what: shown again only once something has moved.
+    std::uint64_t shownFor_ = 0;
+    Surroundings shownIn_;
+    ButtonLayout shown_{{-1e30f, -1e30f}, {-1e30f, -1e30f}};
 };
 
 }  // namespace cd
