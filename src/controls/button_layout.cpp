@@ -9,6 +9,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/graphics/ui/canvas.h"
 #include "platform/log.h"
+#include "platform/settings.h"
 
 namespace cd {
 
@@ -72,10 +73,32 @@ void Apply(eng::UIRect& rect, ButtonLayout layout) {
     rect.sizeDelta = layout.size;
 }
 
+const StoredLayoutView::Stored& StoredLayoutView::Read(const CustomizedInputButtonData& data) {
+    const std::uint64_t revision = eng::Settings::Instance().Revision();
+    if (readFrom_ == &data && readAt_ == revision) return read_;
+    readFrom_ = &data, readAt_ = revision;
+    read_ = {data.IsCustom(), {data.position(), data.size()}, {data.ogPosition(), data.ogSize()}};
+    return read_;
+}
+
+void StoredLayoutView::Follow(eng::UIRect& rect, const CustomizedInputButtonData& data) {
+    if (Read(data).custom) Show(rect, data);
+}
+
 void StoredLayoutView::Show(eng::UIRect& rect, const CustomizedInputButtonData& data) {
-    const ButtonLayout stored{data.position(), data.size()};
-    const ButtonLayout shown = Reachable(rect, stored, {data.ogPosition(), data.ogSize()});
+    const Stored& read = Read(data);
+    const eng::Entity* parent = rect.entity().parent();
+    const Surroundings around{eng::Screen::width,
+                              eng::Screen::height,
+                              eng::Screen::pixelsPerInch,
+                              parent ? eng::ui::NodeOf(*parent).rect : eng::Rect{},
+                              rect.pivot,
+                              rect.anchorMin};
+    if (shownFor_ == readAt_ && around == shownIn_ && LayoutOf(rect) == shown_) return;
+    const ButtonLayout& stored = read.layout;
+    const ButtonLayout shown = Reachable(rect, stored, read.authored);
     Apply(rect, shown);
+    shownFor_ = readAt_, shownIn_ = around, shown_ = shown;
     // Once per stored layout, not every frame: the window may simply be another shape now.
     if (shown != stored && !(stored == warnedFor_)) {
         warnedFor_ = stored;

@@ -14,7 +14,7 @@ void InputButtonCustomizablePos::OnCreate() {
 }
 
 void InputButtonCustomizablePos::OnFrame() {
-    if (rect && dataRef && dataRef->IsCustom()) view_.Show(*rect, *dataRef);
+    if (rect && dataRef) view_.Follow(*rect, *dataRef);
 }
 
 }  // namespace cd

@@ -88,6 +88,7 @@ struct Rect {
         return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
     }
     constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+    constexpr bool operator==(const Rect&) const = default;
 };
 
 // A 2D affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).

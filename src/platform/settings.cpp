@@ -239,6 +239,7 @@ bool Settings::Open(const fs::path& dir) {
 
 void Settings::Reset() {
     scratch_.reset();
+    ++revision_;
     values_.clear();
     fileBytes_ = settings_json::ObjectBytes(values_);
     file_.clear();
@@ -256,6 +257,7 @@ void Settings::Reset() {
 }
 
 void Settings::Load() {
+    ++revision_;
     bool rewrite = LoadFile();
     if (!writeThrough_) {
         return;
@@ -410,6 +412,7 @@ void Settings::EndScratch() {
     fileBytes_ = scratch_->fileBytes;
     fileCurrent_ = scratch_->fileCurrent;
     scratch_.reset();
+    ++revision_;  // the values watching changed are back as they were
 }
 
 void Settings::Flush() {
@@ -508,6 +511,7 @@ void Settings::SetTogether(const std::vector<Change>& changes) {
         return;
     }
     fileBytes_ = bytes;
+    ++revision_;
     for (const Change& change : changes)
         values_.insert_or_assign(std::string(change.key), change.value);
     line_.clear();
@@ -533,6 +537,7 @@ void Settings::Store(std::string_view key, Value value) {
         return;
     }
     fileBytes_ = bytes;
+    ++revision_;
     if (it == values_.end()) {
         values_.emplace(std::string(key), value);
     } else {
@@ -615,6 +620,7 @@ void Settings::DeleteKey(std::string_view key) {
         return;
     }
     fileBytes_ -= settings_json::EntryBytes(key, it->second);
+    ++revision_;
     values_.erase(it);
     Persist(key, nullptr);
 }

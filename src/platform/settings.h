@@ -13,6 +13,7 @@
 // dropped, with a warning each. A change that would make the file pass 1 MB is refused. A
 // read-only or full disk gives a warning and the values stay in memory. One process at a time
 // holds a home's store open (an advisory lock, which the kernel drops with a killed process).
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -80,6 +81,9 @@ class Settings {
     void SetTogether(std::initializer_list<Entry> entries);
 
     const std::filesystem::path& FilePath() const { return file_; }
+    // Moves on with every change of the values (a load and a reset too), so a reader that
+    // reads every frame can keep what it read while this stays the same.
+    std::uint64_t Revision() const { return revision_; }
 
     // Changes from here on stay in memory, and EndScratch puts back the values held before:
     // a replay being watched pays no coins and unlocks nothing, even if the game is killed
@@ -109,6 +113,7 @@ class Settings {
     void PersistLine();
 
     std::map<std::string, Value, std::less<>> values_;
+    std::uint64_t revision_ = 0;
     std::filesystem::path file_;
     // Where the values are written: file_, or the settings file a link there leads to.
     std::filesystem::path target_;

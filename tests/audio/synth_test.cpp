@@ -85,6 +85,17 @@ TEST(SynthTest, MusicLastsItsStepsAndReadsHoldsAndRests) {
     EXPECT_GT(energy(1.3f, 1.45f), 0);
 }
 
+// A worker still rendering at exit gives up rather than keeping the process waiting.
+TEST(SynthTest, MusicAskedToStopGivesUpWithNoSamples) {
+    MusicScore s;
+    s.name = "stopped";
+    s.voices = {{Wave::Sine, 0.5f, 0.5f, 0.01f, 0, "A4 - C5 -"}};
+    std::atomic<bool> stop{false};
+    EXPECT_FALSE(RenderMusic(s, SoundBuffer::kSampleRate, &stop).samples.empty());
+    stop = true;
+    EXPECT_TRUE(RenderMusic(s, SoundBuffer::kSampleRate, &stop).samples.empty());
+}
+
 // The shipped content: every group sounds, sounds different from every other, stays clear of
 // clipping, and synthesizes the same way twice.
 TEST(SoundContentTest, EveryGroupHasItsOwnCleanDeterministicSound) {

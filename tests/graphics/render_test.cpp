@@ -34,6 +34,41 @@ TEST_F(RenderTest, SpritesAndScreenRectsLandWhereTheyShould) {
     EXPECT_EQ(At(300, 10), kBackground);
 }
 
+// The window's clear is left out under an opaque picture over all of it (the sky); wherever
+// the picture leaves a pixel to see, the clear shows there, not the frame before.
+TEST_F(RenderTest, TheClearShowsWhereverTheFirstPictureLeavesTheWindowUncovered) {
+    // 360 x 202 pixels at 18 a unit: past every edge of the 320 x 180 window when centred.
+    eng::Sprite solid = SpriteOf(Solid({kBlue}, 32, 18), 32, 18, 1.6f);
+    eng::Sprite holed = SpriteOf(Solid({kBlue, 0, kBlue}, 32, 18), 32, 18, 1.6f);
+    struct Case {
+        const char* name;
+        const eng::Sprite* sprite;
+        Vec2 at;
+        int x;  // a pixel of row 90 that must show the clear
+    };
+    const Case cases[] = {
+        {"moved off the left part of the window", &solid, {10, 0}, 10},
+        {"see-through in its middle third", &holed, {0, 0}, 160},
+    };
+    eng::SpriteRenderer& sky = Add(&solid, {0, 0}, -30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sky.sprite = &solid;
+        sky.entity().localPosition = {0, 0};
+        Draw();
+        ASSERT_EQ(CountNot(kBlue, {0, 0, 320, 180}), 0) << "covered whole";
+        sky.sprite = c.sprite;
+        sky.entity().localPosition = c.at;
+        Draw();
+        EXPECT_EQ(At(c.x, 90), kBackground);
+    }
+    sky.sprite = &solid;
+    sky.color = eng::Color::White().WithAlpha(0.5f);
+    Draw();
+    EXPECT_NE(At(160, 90), kBlue) << "a tinted picture lets the clear through";
+    EXPECT_NE(At(160, 90), kBackground);
+}
+
 TEST_F(RenderTest, MirrorsFlipsAndTurnsOrientThePicture) {
     eng::Sprite lr = SpriteOf(Solid({kGreen, kBlue}, 16, 16), 16, 16);  // green | blue
     struct Case {

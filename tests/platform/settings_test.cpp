@@ -141,6 +141,42 @@ TEST_F(SettingsTest, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_THAT(warnings, SizeIs(0));
 }
 
+// Readers that keep what they read (a button's stored layout) read again when this moves.
+TEST_F(SettingsTest, TheRevisionMovesWithEveryChangeOfTheValuesAndOnlyThen) {
+    store().Open(dir);
+    store().SetInt("kept", 1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a new key", [&] { store().SetInt("new", 1); }, true},
+        {"another value", [&] { store().SetFloat("kept", 2.5f); }, true},
+        {"the same value again", [&] { store().SetFloat("kept", 2.5f); }, false},
+        {"a record",
+         [&] {
+             store().SetTogether({{"kept", 3}, {"new", 4.0f}});
+         },
+         true},
+        {"the same record again",
+         [&] {
+             store().SetTogether({{"kept", 3}, {"new", 4.0f}});
+         },
+         false},
+        {"a deleted key", [&] { store().DeleteKey("new"); }, true},
+        {"a key that is not there", [&] { store().DeleteKey("new"); }, false},
+        {"a read", [&] { (void)store().GetInt("kept"); }, false},
+        {"a reopen", [&] { store().Open(dir); }, true},
+        {"a reset", [&] { store().Reset(); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = store().Revision();
+        c.change();
+        EXPECT_EQ(store().Revision() != before, c.moves) << c.what;
+    }
+}
+
 TEST_F(SettingsTest, FloatsRoundTripBitForBit) {
     store().Open(dir);
     std::mt19937 random(7);

@@ -88,7 +88,7 @@ float NoteFrequency(std::string_view note) {
     return 440.0f * std::exp2((midi - 69) / 12.0f);
 }
 
-SoundBuffer RenderMusic(const MusicScore& score, int rate) {
+SoundBuffer RenderMusic(const MusicScore& score, int rate, const std::atomic<bool>* stop) {
     SoundBuffer out;
     out.sampleRate = rate;
     const double stepSamples = score.StepSeconds() * rate;
@@ -113,6 +113,7 @@ SoundBuffer RenderMusic(const MusicScore& score, int rate) {
         NoiseSource noise;
         std::size_t step = 0;
         for (const Note& n : voices[vi]) {
+            if (stop && stop->load(std::memory_order_relaxed)) return SoundBuffer{};
             const auto begin = static_cast<std::size_t>(step * stepSamples);
             step += n.steps;
             const auto end = std::min(length, static_cast<std::size_t>(step * stepSamples));

@@ -3,6 +3,7 @@
 //   "C4" a note (letters A-G, an optional '#' or 'b', an octave 0-8), "-" holds the note
 //   before, "." is a rest. Every voice shares the tempo; the loop is as long as the longest
 //   voice, so a score whose voices have equal step counts loops without a seam.
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,9 @@ struct MusicSet {
 
 // The frequency of a note name such as "A4" (440) or "C#5"; 0 for anything else.
 float NoteFrequency(std::string_view note);
-// Unknown tokens are rests, with one warning per score.
-SoundBuffer RenderMusic(const MusicScore& score, int sampleRate = SoundBuffer::kSampleRate);
+// Unknown tokens are rests, with one warning per score. Once `stop` is set, the rendering
+// gives up at its next note and returns no samples.
+SoundBuffer RenderMusic(const MusicScore& score, int sampleRate = SoundBuffer::kSampleRate,
+                        const std::atomic<bool>* stop = nullptr);
 
 }  // namespace eng

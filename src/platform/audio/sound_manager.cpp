@@ -12,6 +12,11 @@ SoundManager& SoundManager::Instance() {
     return instance;
 }
 
+SoundManager::~SoundManager() {
+    // At exit a theme still being rendered is of no more use: the process need not wait for it.
+    quitting_ = true;
+}
+
 void SoundManager::RegisterGroup(std::string name, std::vector<SynthParams> variations) {
     Group g;
     g.params = std::move(variations);
@@ -171,8 +176,9 @@ void SoundManager::StartMusicOnSink(float fadeIn) {
 void SoundManager::RenderInBackground(Track& t) {
     // The score lives as long as its track; Reset waits for the worker before dropping it.
     if (!t.buffer && !t.rendering.valid())
-        t.rendering =
-            std::async(std::launch::async, [&score = t.score] { return RenderMusic(score); });
+        t.rendering = std::async(std::launch::async, [&score = t.score, this] {
+            return RenderMusic(score, SoundBuffer::kSampleRate, &quitting_);
+        });
 }
 
 void SoundManager::FreeMusic(std::string_view name) {

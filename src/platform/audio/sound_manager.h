@@ -6,6 +6,7 @@
 //
 // Sounds are registered as parameters and synthesized on first use, so start-up stays fast;
 // Prepare() synthesizes everything ahead (a loading screen may call it).
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -29,6 +30,7 @@ class SoundManager {
     static constexpr const char* kSoundsMutedKey = stored::kSoundsMuted;
 
     static SoundManager& Instance();
+    ~SoundManager();
 
     // --- content
     void RegisterGroup(std::string name, std::vector<SynthParams> variations);
@@ -114,6 +116,7 @@ class SoundManager {
     bool fadingOut_ = false;  // the sink fades out the end of a set's theme
     bool musicLoops_ = true;
     bool renderInBackground_ = false;
+    std::atomic<bool> quitting_{false};  // a worker still rendering stops at its next note
     SilentAudioSink silent_;
     AudioSink* sink_ = &silent_;
 };

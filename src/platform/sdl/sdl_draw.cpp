@@ -18,6 +18,11 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255));
 }
 
+bool Unmodulated(Color c) {
+    const SDL_Color s = ToSdl(c);
+    return s.r == 255 && s.g == 255 && s.b == 255 && s.a == 255;
+}
+
 Affine ScaleBy(float sx, float sy) {
     return {sx, 0, 0, sy, 0, 0};
 }
@@ -110,7 +115,8 @@ void Draw2D::RenderScene(const Scene& scene) {
             SDL_SetRenderTarget(renderer_, nullptr);
             windowCamera = true;
         }
-        if (cam->clear) {
+        // Under an opaque picture over the whole window (the sky) the clear would never show.
+        if (cam->clear && !(software_ && !cam->target && FirstDrawCoversWindow(*cam))) {
             SDL_Color bg = ToSdl(cam->backgroundColor);
             SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
             SDL_RenderClear(renderer_);
@@ -170,46 +176,61 @@ void Draw2D::DrawCommandNow(const DrawCommand& c, const Affine& view, float pxPe
     }
 }
 
-void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, const Affine& m,
-                      Color color, TextureId id) {
-    if (src.w <= 0 || src.h <= 0) return;
+Draw2D::Placement Draw2D::Place(Vec2 lo, Vec2 hi, const Affine& m) {
+    Placement p;
     // The picture's x axis and its downward axis, on screen.
     Vec2 u = m.Direction({hi.x - lo.x, 0});
     Vec2 v = m.Direction({0, lo.y - hi.y});
-    int flip = SDL_FLIP_NONE;
     // Local y up maps to screen y down with a negative determinant; a positive one is a
     // mirror, drawn as a horizontal flip so a mirrored fighter needs no rotation.
     if (m.Determinant() > 0) {
-        flip |= SDL_FLIP_HORIZONTAL;
+        p.flip |= SDL_FLIP_HORIZONTAL;
         u = -u;
     }
-    float w = u.Length(), h = v.Length();
-    if (w < 1e-3f || h < 1e-3f) return;
-    double angle = std::atan2(u.y, u.x) * kRad2Deg;
-    if (std::fabs(angle) < 0.01) angle = 0;
-    Vec2 center = m.Point((lo + hi) * 0.5f);
+    const float w = u.Length(), h = v.Length();
+    if (w < 1e-3f || h < 1e-3f) return p;
+    p.angle = std::atan2(u.y, u.x) * kRad2Deg;
+    if (std::fabs(p.angle) < 0.01) p.angle = 0;
+    p.center = m.Point((lo + hi) * 0.5f);
+    p.dst = {p.center.x - w / 2, p.center.y - h / 2, w, h};
+    p.visible = true;
+    return p;
+}
+
+SDL_Rect Draw2D::Placement::Whole() const {
+    return {static_cast<int>(dst.x), static_cast<int>(dst.y), std::max(static_cast<int>(dst.w), 1),
+            std::max(static_cast<int>(dst.h), 1)};
+}
+
+void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, const Affine& m,
+                      Color color, TextureId id) {
+    if (src.w <= 0 || src.h <= 0) return;
+    const Placement place = Place(lo, hi, m);
+    if (!place.visible) return;
+    const double angle = place.angle;
+    const int flip = place.flip;
+    const Vec2 center = place.center;
+    const SDL_FRect& dst = place.dst;
     SDL_Color col = ToSdl(color);
-    int iw = static_cast<int>(std::lround(w)), ih = static_cast<int>(std::lround(h));
+    int iw = static_cast<int>(std::lround(dst.w)), ih = static_cast<int>(std::lround(dst.h));
     if (prepare_ && id && !(angle == 0 && flip == SDL_FLIP_NONE && iw == src.w && ih == src.h)) {
         if (const SpriteCache::Prepared* p = prepared_.Get(id, src, iw, ih, angle, flip)) {
             SDL_SetTextureColorMod(p->texture, col.r, col.g, col.b);
             SDL_SetTextureAlphaMod(p->texture, col.a);
-            SDL_FRect dst{std::round(center.x - p->width / 2.0f),
-                          std::round(center.y - p->height / 2.0f), static_cast<float>(p->width),
-                          static_cast<float>(p->height)};
+            SDL_FRect to{std::round(center.x - p->width / 2.0f),
+                         std::round(center.y - p->height / 2.0f), static_cast<float>(p->width),
+                         static_cast<float>(p->height)};
             ++drawCalls_;
-            SDL_RenderCopyF(renderer_, p->texture, nullptr, &dst);
+            SDL_RenderCopyF(renderer_, p->texture, nullptr, &to);
             return;
         }
     }
-    SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     ++drawCalls_;
     if (software_ && angle == 0 && flip == SDL_FLIP_NONE) {
         // Whole pixels the way the software renderer truncates a copy's rectangle.
-        SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                       std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+        const SDL_Rect whole = place.Whole();
         if ((whole.w != src.w || whole.h != src.h) && stretched_.Draw(id, tex, src, whole)) return;
     }
     if (angle == 0 && flip == SDL_FLIP_NONE)
@@ -217,6 +238,28 @@ void Draw2D::CopyQuad(SDL_Texture* tex, const SDL_Rect& src, Vec2 lo, Vec2 hi, c
     else
         SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Draw2D::FirstDrawCoversWindow(const Camera& cam) {
+    for (const DrawCommand& c : list_.commands()) {
+        if (c.space != Space::World || !cam.DrawsLayer(c.layer)) continue;
+        const Sprite* s = c.sprite;
+        if (c.kind != DrawCommand::Kind::Sprite || c.mode != DrawCommand::Mode::Simple ||
+            c.clipped || !s || s->width <= 0 || s->height <= 0 || !Unmodulated(c.color))
+            return false;
+        SDL_Texture* tex = Texture(s->texture);
+        const Affine m = cam.WorldToScreenMatrix() * c.transform *
+                         ScaleBy(c.flipX ? -1.f : 1.f, c.flipY ? -1.f : 1.f);
+        const Vec2 lo{-s->pivot.x * s->Size().x, -s->pivot.y * s->Size().y};
+        const Placement place = Place(lo, lo + s->Size(), m);
+        if (!tex || !place.visible || place.angle != 0 || place.flip != SDL_FLIP_NONE) return false;
+        const SDL_Rect whole = place.Whole();
+        if (whole.w == s->width && whole.h == s->height) return false;  // not stretched
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return stretched_.Covers(s->texture, tex, {s->x, s->y, s->width, s->height}, whole);
+    }
+    return false;
 }
 
 void Draw2D::DrawSprite(const DrawCommand& c, const Affine& transform) {
@@ -297,7 +340,12 @@ void Draw2D::DrawRect(const Affine& m, Color color) {
         SDL_FRect r{std::min(p.x, q.x), std::min(p.y, q.y), std::fabs(q.x - p.x),
                     std::fabs(q.y - p.y)};
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        // The software renderer blends a fill pixel by pixel even when it is opaque; a plain
+        // fill gives the very same pixels several times faster.
+        const bool plain = software_ && col.a == 255;
+        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(renderer_, &r);
+        if (plain) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     vertices_.clear();

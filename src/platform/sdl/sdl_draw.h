@@ -58,6 +58,19 @@ class Draw2D {
         std::uint32_t version = 0;
         int width = 0, height = 0;
     };
+    // Where a copy of the local rectangle lo..hi mapped by `m` lands on screen.
+    struct Placement {
+        bool visible = false;  // false: too thin to draw
+        SDL_FRect dst{};
+        Vec2 center;
+        double angle = 0;  // degrees clockwise on screen
+        int flip = SDL_FLIP_NONE;
+        // The rectangle in whole pixels, the way the software renderer truncates a copy's.
+        SDL_Rect Whole() const;
+    };
+    static Placement Place(Vec2 lo, Vec2 hi, const Affine& m);
+    // True when the first thing `cam` draws is an opaque picture over the whole window.
+    bool FirstDrawCoversWindow(const Camera& cam);
     void DrawCommandNow(const DrawCommand& c, const Affine& m, float pxPerUnit);
     void DrawSprite(const DrawCommand& c, const Affine& m);
     void DrawSliced(const DrawCommand& c, SDL_Texture* tex, const Affine& m);

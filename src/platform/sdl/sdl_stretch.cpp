@@ -86,13 +86,13 @@ bool Stretcher::EnsureStream(int w, int h) {
     return stream_ != nullptr;
 }
 
-bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+bool Stretcher::Resolve(TextureId id, SDL_Texture* texture, const SDL_Rect& src,
+                        const SDL_Rect& dst, Source& s, Uint32& format) {
     if (id == 0 || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0 ||
         SDL_RenderIsClipEnabled(renderer_))
         return false;
-    Source s{nullptr, 0, src};
-    const bool target = id == captured_;
-    if (target) {
+    s = {nullptr, 0, src};
+    if (id == captured_) {
         s.rgba = pixels_.data(), s.stride = width_;
         if (src.x < 0 || src.y < 0 || src.x + src.w > width_ || src.y + src.h > height_)
             return false;
@@ -103,7 +103,6 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     } else {
         return false;
     }
-    Uint32 format = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
         (format != SDL_PIXELFORMAT_RGBA8888 && format != SDL_PIXELFORMAT_ARGB8888))
         return false;
@@ -111,13 +110,27 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     SDL_GetTextureColorMod(texture, &color_.r, &color_.g, &color_.b);
     SDL_GetTextureAlphaMod(texture, &color_.a);
     SDL_GetTextureBlendMode(texture, &mode_);
+    return true;
+}
+
+bool Stretcher::Past(const SDL_Rect& dst) const {
+    return dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW_ || dst.y + dst.h > outH_;
+}
+
+bool Stretcher::Modulated() const {
+    return color_.r != 255 || color_.g != 255 || color_.b != 255 || color_.a != 255;
+}
+
+bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst) {
+    Source s;
+    Uint32 format = 0;
+    if (!Resolve(id, texture, src, dst, s, format)) return false;
     // Past the edge SDL blends its stretched copy one to one, as here. Inside, it blends while
     // stretching, which matches a one-to-one blend only when the blend also modulates, or when
     // every pixel is solid or clear; a plain one-to-one blend of anything between takes a
     // shortcut that rounds differently.
-    const bool past = dst.x < 0 || dst.y < 0 || dst.x + dst.w > outW_ || dst.y + dst.h > outH_;
-    const bool modulated = color_.r != 255 || color_.g != 255 || color_.b != 255 || color_.a != 255;
-    if (target) {
+    const bool past = Past(dst), modulated = Modulated();
+    if (id == captured_) {
         if (!past && !modulated) return false;
         if (stream_ && streamFormat_ != format) {
             SDL_DestroyTexture(stream_);
@@ -132,6 +145,29 @@ bool Stretcher::Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, co
     if (!past && !modulated && !k->twoLevelAlpha) return false;
     DrawKept(*k, dst, modulated);
     return true;
+}
+
+bool Stretcher::Covers(TextureId id, SDL_Texture* texture, const SDL_Rect& src,
+                       const SDL_Rect& dst) {
+    Source s;
+    Uint32 format = 0;
+    if (id == captured_ || !Resolve(id, texture, src, dst, s, format) || Modulated() ||
+        mode_ != SDL_BLENDMODE_BLEND)
+        return false;
+    const Kept* k = KeepPicture(id, s, dst, format);
+    if (!k || !(Past(dst) || k->twoLevelAlpha)) return false;  // else not drawn from here
+    // With pixels to spare on every side: a picture small enough to be drawn prepared rather
+    // than from here lands up to a pixel away.
+    constexpr int kSpare = 2;
+    const SDL_Rect out{-kSpare, -kSpare, outW_ + 2 * kSpare, outH_ + 2 * kSpare};
+    for (const Band& b : k->bands) {
+        const SDL_Rect band{dst.x + k->area.x + b.x0, dst.y + k->area.y + b.y0, b.x1 - b.x0,
+                            b.y1 - b.y0};
+        SDL_Rect in;
+        if (b.solid && SDL_IntersectRect(&band, &out, &in) && SDL_RectEquals(&in, &out))
+            return true;
+    }
+    return false;
 }
 
 const Stretcher::Kept* Stretcher::KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst,
@@ -252,6 +288,7 @@ void Stretcher::DrawTarget(const Source& s, const SDL_Rect& dst) {
     auto at = [&](int x, int y) {
         return s.rgba[static_cast<std::size_t>(src.y + y) * s.stride + src.x + x];
     };
+    intoWindow_ = window_.Begin(renderer_, outW_, outH_, streamFormat_, color_, mode_);
     // Bands of rows that hold something, and in each the runs of columns that do.
     for (int y0 = 0; y0 < src.h;) {
         auto rowEmpty = [&](int y) {
@@ -275,11 +312,32 @@ void Stretcher::DrawTarget(const Source& s, const SDL_Rect& dst) {
             }
             int x1 = x0 + 1;
             while (x1 < src.w && columns_[x1]) ++x1;
-            DrawPart(s, dst, ax, ay, x0, x1, y0, y1);
+            if (!intoWindow_ || !BlendPart(s, dst, ax, ay, x0, x1, y0, y1))
+                DrawPart(s, dst, ax, ay, x0, x1, y0, y1);
             x0 = x1;
         }
         y0 = y1;
     }
+}
+
+bool Stretcher::BlendPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay,
+                          int x0, int x1, int y0, int y1) {
+    const bool argb = streamFormat_ == SDL_PIXELFORMAT_ARGB8888;
+    auto row = [&](int y) {
+        return s.rgba + static_cast<std::size_t>(s.rect.y + y) * s.stride + s.rect.x;
+    };
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!window_.CanBlend(InFormat(row(y)[x], argb))) return false;
+    const int dx0 = std::max(dst.x + ax.first[x0], 0), dx1 = std::min(dst.x + ax.first[x1], outW_);
+    const int dy0 = std::max(dst.y + ay.first[y0], 0), dy1 = std::min(dst.y + ay.first[y1], outH_);
+    for (int y = dy0; y < dy1; ++y) {
+        const std::uint32_t* from = row(ay.pick[y - dst.y]);
+        std::uint32_t* out = window_.Row(y);
+        for (int x = dx0; x < dx1; ++x)
+            window_.Blend(out[x], InFormat(from[ax.pick[x - dst.x]], argb));
+    }
+    return true;
 }
 
 void Stretcher::DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay,

@@ -8,7 +8,8 @@
 //   at and kept while it is drawn so; its solid rows are then copied opaque, its empty rows
 //   skipped. One far larger than the window keeps only what is in view, while it stays put.
 // - A render target shown scaled up (the shadow layer) changes every frame: only the parts
-//   that hold something are stretched, a strip at a time.
+//   that hold something are stretched, blended straight into the window where SDL's blend can
+//   be promised, else a strip at a time.
 #include <SDL.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/graphics/image.h"
+#include "platform/sdl/sdl_window_blend.h"
 
 namespace eng::sdl {
 
@@ -38,6 +40,10 @@ class Stretcher {
     // `dst` (whole pixels, as SDL truncates them), with `texture`'s modulation and blend mode.
     // False where the very same picture cannot be promised: then draw it the ordinary way.
     bool Draw(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
+
+    // True when Draw would cover the whole output, and a little past it, with solid pixels
+    // copied opaque: what was there before never shows. For a registered picture only.
+    bool Covers(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst);
 
     // SDL's nearest pick: the source offset for each of `dst` destination pixels.
     static std::vector<int> NearestMap(int src, int dst);
@@ -73,6 +79,12 @@ class Stretcher {
     using Key = std::tuple<TextureId, std::uint32_t, int, int, int, int, int, int, int, int, int,
                            int, Uint32>;
 
+    // The pixels to draw from, the texture's format, the output's size and the texture's
+    // modulation and blend mode; false where nothing can be promised.
+    bool Resolve(TextureId id, SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                 Source& s, Uint32& format);
+    bool Past(const SDL_Rect& dst) const;  // runs past the output's edge
+    bool Modulated() const;
     const Axis& AxisOf(int src, int dst);
     const Kept* KeepPicture(TextureId id, const Source& s, const SDL_Rect& dst, Uint32 format);
     void DrawKept(const Kept& k, const SDL_Rect& dst, bool modulated);
@@ -80,6 +92,10 @@ class Stretcher {
     // Source columns [x0, x1) and rows [y0, y1) of the rectangle, where visible.
     void DrawPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay, int x0,
                   int x1, int y0, int y1);
+    // The same straight into the window's memory; false (nothing drawn) where SDL's blend of
+    // one of its pixels cannot be promised.
+    bool BlendPart(const Source& s, const SDL_Rect& dst, const Axis& ax, const Axis& ay, int x0,
+                   int x1, int y0, int y1);
     bool EnsureStream(int w, int h);
     void Forget(std::map<Key, Kept>::iterator it);
 
@@ -100,6 +116,8 @@ class Stretcher {
     int outW_ = 0, outH_ = 0;  // what the renderer draws into
     SDL_Color color_{};
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+    WindowBlend window_;
+    bool intoWindow_ = false;  // this target draw blends into the window's memory
 };
 
 }  // namespace eng::sdl
