@@ -3,7 +3,7 @@
 namespace cd {
 
 void BossSoldier::OnStart() {
-    OverwriteJumpAndShootWaits({.minWaitShootTime = 3, .maxWaitShootTime = 5.5f});
+    OverwriteJumpAndShootWaits({.minWaitShootTime = 2, .maxWaitShootTime = 4});
     BossFighter::OnStart();
 }
 
