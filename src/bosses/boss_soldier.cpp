@@ -3,7 +3,7 @@
 namespace cd {
 
 void BossSoldier::OnStart() {
-    OverwriteJumpAndShootWaits({.minWaitShootTime = 2, .maxWaitShootTime = 4});
+    OverwriteJumpAndShootWaits({.minWaitShootTime = 1.9f, .maxWaitShootTime = 3.8f});
     BossFighter::OnStart();
 }
 

@@ -59,7 +59,7 @@ const BossRegistration kBossFox{{
                 .stats = {.name = "BossFox",
                           .defaultUnlock = false,
                           .jumpsAmountData = {3},
-                          .reloadDurationData = {0.8f},
+                          .reloadDurationData = {0.7f},
                           .accuracyData = {0.3f},
                           .maxHealthData = {6},
                           .bulletSpeedData = {10},

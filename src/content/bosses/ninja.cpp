@@ -44,7 +44,7 @@ const BossRegistration kBossNinja{{
                           .jumpsAmountData = {3},
                           .reloadDurationData = {0.8f},
                           .accuracyData = {0.15f},
-                          .maxHealthData = {5.5f},
+                          .maxHealthData = {6.25f},
                           .bulletSpeedData = {13},
                           .maxJumpHeightData = {1.2f},
                           .cratesAmountData = {4}},

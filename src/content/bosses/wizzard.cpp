@@ -24,7 +24,7 @@ const BossRegistration kBossWizzard{{
                 .stats = {.name = "BossWizzard",
                           .defaultUnlock = false,
                           .jumpsAmountData = {3},
-                          .reloadDurationData = {1.8f},
+                          .reloadDurationData = {1.9f},
                           .accuracyData = {0.2f},
                           // The least health at which shots of 1 land every stage's end:
                           // at 5 a stage's share fell between two hits.
@@ -36,7 +36,7 @@ const BossRegistration kBossWizzard{{
                 .look = {.sprite = "boss_wizzard", .height = 1.8f, .bodyHeight = 1.2f},
                 .portrait = "boss_wizzard",
                 .weapon = &BurstWeapon<BossWizzardShooter>},
-    .timings = {.minWaitShootTime = 1.8f, .maxWaitShootTime = 3.4f},
+    .timings = {.minWaitShootTime = 1.9f, .maxWaitShootTime = 3.5f},
     .brain = &WizzardBrain,
 }};
 
