@@ -11,7 +11,7 @@
 namespace cd {
 
 void BossFox::OnStart() {
-    OverwriteJumpAndShootWaits({.maxWaitShootTime = 2.5f});
+    OverwriteJumpAndShootWaits({.maxWaitShootTime = 1.6f});
     BossFighter::OnStart();
     CalcNextTeleportTime();
 }

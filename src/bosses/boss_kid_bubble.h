@@ -22,7 +22,7 @@ class BossKidBubble final : public eng::Component, public IShield {
     static constexpr std::string_view kHitTrigger = "hit";
 
     eng::Event<> destroyedEvent;  // it burst
-    float maxHealth = 5;
+    float maxHealth = 3;
     const eng::Template* destroyEffect = nullptr;
     Health* health = nullptr;
     eng::Handle<BossKid> owner;

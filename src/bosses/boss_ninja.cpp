@@ -12,7 +12,7 @@ void BossNinja::OnCreate() {
 }
 
 void BossNinja::OnStart() {
-    OverwriteJumpAndShootWaits({.maxWaitShootTime = 1.5f});
+    OverwriteJumpAndShootWaits({.maxWaitShootTime = 1.1f});
     BossFighter::OnStart();
     CalcNextSwitchTime();
 }

@@ -17,7 +17,7 @@ void BossRobot::OnDestroy() {
 }
 
 void BossRobot::OnStart() {
-    OverwriteJumpAndShootWaits({.maxWaitShootTime = 2.5f});
+    OverwriteJumpAndShootWaits({.minWaitShootTime = 1.3f, .maxWaitShootTime = 3.2f});
     BossFighter::OnStart();
     CalcNextBigShootTime();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The robot: the base brain, and every 5 to 8 s while it stands on a platform a big blast
+// The robot: the base brain, and every 7 to 11 s while it stands on a platform a big blast
 // toward the person's side. While the blast plays it does nothing else; what fell due
 // meanwhile happens on the first frame after.
 #include "bosses/boss_fighter.h"
@@ -13,8 +13,8 @@ class Fighter;
 
 class BossRobot final : public BossFighter {
   public:
-    static constexpr float minBigShootTime = 5;
-    static constexpr float maxBigShootTime = 8;
+    static constexpr float minBigShootTime = 7;
+    static constexpr float maxBigShootTime = 11;
 
     float nextBigShootTime = 0;
     bool isShootingBig = false;

@@ -25,8 +25,8 @@ void BossSniper::OnStart() {
     OverwriteJumpAndShootWaits({.minWaitJumpTime = 100,
                                 .maxWaitJumpTime = 200,
                                 .maxExtraWaitTime = 500,
-                                .minWaitShootTime = 3,
-                                .maxWaitShootTime = 8});
+                                .minWaitShootTime = 1.5f,
+                                .maxWaitShootTime = 4});
     BossFighter::OnStart();
 }
 

@@ -3,7 +3,7 @@
 namespace cd {
 
 void BossSoldier::OnStart() {
-    OverwriteJumpAndShootWaits({.minWaitShootTime = 3, .maxWaitShootTime = 5.5f});
+    OverwriteJumpAndShootWaits({.minWaitShootTime = 1.9f, .maxWaitShootTime = 3.8f});
     BossFighter::OnStart();
 }
 

@@ -51,7 +51,9 @@ class BossWizzard : public BossFighter, public IStagedBoss {
     float stage2StartHealthPercentage = 0.9f, stage2FinishHealthPercentage = 0.2f;
     float stage3StartHealthPercentage = 0.85f, stage3FinishHealthPercentage = 0.16f;
     float stage4StartHealthPercentage = 0.8f, stage4FinishHealthPercentage = 0.13f;
-    float stage5StartHealthPercentage = 0.7f, stage5FinishHealthPercentage = 0.1f;
+    // The fifth stage's window is wide, so a blow of 2 (lava, a fire crate) lands in it
+    // instead of leaping past it to the wizard's death.
+    float stage5StartHealthPercentage = 0.7f, stage5FinishHealthPercentage = 0.35f;
     // 0: the last stage only ends with the wizard's death.
     float stage6StartHealthPercentage = 0.65f, stage6FinishHealthPercentage = 0;
 

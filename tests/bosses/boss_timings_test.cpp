@@ -30,13 +30,13 @@ void PrintTo(const FixedWaits& row, std::ostream* out) {
 const FixedWaits kRows[] = {
     // clang-format off
     {"BossKid",      0.4f, 1,   3,   0.6f, 2.5f},
-    {"BossNinja",    0.4f, 1,   3,   0.6f, 1.5f},
-    {"BossFox",      0.4f, 1,   3,   0.6f, 2.5f},
+    {"BossNinja",    0.4f, 1,   3,   0.6f, 1.1f},
+    {"BossFox",      0.4f, 1,   3,   0.6f, 1.6f},
     {"BossBlimp",    {},   {},  {},  0.6f, 2.5f},
-    {"BossSoldier",  0.4f, 1,   3,   3,    5.5f},
-    {"BossRobot",    0.4f, 1,   3,   0.6f, 2.5f},
+    {"BossSoldier",  0.4f, 1,   3,   1.9f, 3.8f},
+    {"BossRobot",    0.4f, 1,   3,   1.3f, 3.2f},
     {"BossSquid"},
-    {"BossSniper",   100,  200, 500, 3,    8},
+    {"BossSniper",   100,  200, 500, 1.5f, 4},
     {"BossWizzard"},
     // clang-format on
 };

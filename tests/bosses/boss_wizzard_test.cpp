@@ -21,7 +21,7 @@ TEST_F(Wizzard, StagesEndAtTheirSharesAndHealToTheNext) {
         float finish, nextStart;
     };
     const Boundary boundaries[] = {
-        {1, 0.3f, 0.9f}, {2, 0.2f, 0.85f}, {3, 0.16f, 0.8f}, {4, 0.13f, 0.7f}, {5, 0.1f, 0.65f},
+        {1, 0.3f, 0.9f}, {2, 0.2f, 0.85f}, {3, 0.16f, 0.8f}, {4, 0.13f, 0.7f}, {5, 0.35f, 0.65f},
     };
     MakeWizzard();
     EXPECT_EQ(stageEvents, std::vector<std::string>{"1 start"});

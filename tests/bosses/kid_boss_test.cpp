@@ -105,7 +105,8 @@ TEST_F(KidBoss, ShieldedItCirclesAboveWhereItWasWithoutJumpingAndShootsOutOfTheB
     EXPECT_GT(shots, 3);
     EXPECT_GT(supershots, 0);
     EXPECT_GT(projectilesOut, 0) << "its shots leave the bubble";
-    EXPECT_EQ(bubble.GetComponent<Health>()->getHealth(), 5) << "its own shots pass through";
+    EXPECT_EQ(bubble.GetComponent<Health>()->getHealth(), bubble.maxHealth)
+        << "its own shots pass through";
 }
 
 TEST_F(KidBoss, ThePersonsShotHitsTheBubbleNotTheKid) {
@@ -117,7 +118,7 @@ TEST_F(KidBoss, ThePersonsShotHitsTheBubbleNotTheKid) {
         .GetComponent<Projectile>()
         ->Init(nullptr, {1, 0, 0}, 12);
     StepSeconds(1);
-    EXPECT_EQ(bubble.GetComponent<Health>()->getHealth(), 4);
+    EXPECT_EQ(bubble.GetComponent<Health>()->getHealth(), bubble.maxHealth - 1);
     EXPECT_EQ(HealthOf(*fighter).getHealth(), 2);
 }
 
@@ -125,9 +126,9 @@ TEST_F(KidBoss, BurstingTheBubbleGivesTheKidItsUsualBodyForTheRestOfTheFight) {
     Hit(8);
     BossKidBubble& bubble = *Bubbles().at(0);
     Health& film = *bubble.GetComponent<Health>();
-    for (int i = 0; i < 4; ++i) film.damage(nullptr, 1, {-1, 0, 0});
+    for (int i = 1; i < bubble.maxHealth; ++i) film.damage(nullptr, 1, {-1, 0, 0});
     Step();
-    EXPECT_TRUE(kid->isShieldedNow) << "5 hits burst it, 4 do not";
+    EXPECT_TRUE(kid->isShieldedNow) << "as many hits as its health burst it, one fewer does not";
     film.damage(nullptr, 1, {-1, 0, 0});
     EXPECT_FALSE(kid->isShieldedNow);
     EXPECT_EQ(Body().bodyType, eng::BodyType::Dynamic);

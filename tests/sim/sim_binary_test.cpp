@@ -1,4 +1,5 @@
 // The built crate-duel-sim: stdout stays machine-readable while its warnings are still heard.
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -41,7 +42,7 @@ TEST_F(SimBinaryTest, WarningsReachStderrAndTheLogWhileStdoutStaysJson) {
 }
 
 // The balance table: after the match lines, one line per boss in chain order, each summing
-// up that boss's matches only.
+// up that boss's matches only; a boss with stages also counts the person's wins reaching each.
 TEST_F(SimBinaryTest, AStoryRunSumsUpEachBossInChainOrder) {
     const Outcome run = Run("crate-duel-sim", "--story all --matches 2 --max-seconds 15");
     ASSERT_EQ(run.code, 0) << run.err;
@@ -56,12 +57,21 @@ TEST_F(SimBinaryTest, AStoryRunSumsUpEachBossInChainOrder) {
         EXPECT_EQ(row["matches"], 2);
         int wins = 0;
         double seconds = 0;
+        std::vector<int> winsReaching;
         for (size_t m = 2 * i; m < 2 * i + 2; ++m) {
-            wins += lines[m]["winner"] == "left";
+            const bool won = lines[m]["winner"] == "left";
+            wins += won;
             seconds += lines[m]["duration"].get<double>();
+            const int furthest = lines[m].value("furthest_stage", 0);
+            winsReaching.resize(std::max<size_t>(winsReaching.size(), furthest), 0);
+            for (int s = 0; s < furthest; ++s) winsReaching[s] += won;
         }
         EXPECT_DOUBLE_EQ(row["person_win_rate"].get<double>(), wins / 2.0);
         EXPECT_NEAR(row["mean_duration"].get<double>(), seconds / 2, 0.1);
+        if (winsReaching.empty())
+            EXPECT_FALSE(row.contains("wins_reaching_stage")) << row;
+        else
+            EXPECT_EQ(row["wins_reaching_stage"].get<std::vector<int>>(), winsReaching) << row;
     }
     EXPECT_TRUE(lines.back().contains("summary"));
 }

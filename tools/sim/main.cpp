@@ -66,7 +66,8 @@ void PrintHelp() {
         "  --fps F          frames per game second (60)\n"
         "  --story LEVEL    N story matches of the bot against the boss of a level: its number,\n"
         "                   its boss's name, or all (every level in chain order); a line per\n"
-        "                   boss then gives its matches' win rate and mean duration\n"
+        "                   boss then gives its matches' win rate and mean duration, and\n"
+        "                   for a boss with stages how many of the person's wins reached each\n"
         "  --fighters L,R   the vs fighters by name, left then right (the first two of the\n"
         "                   roster); the same name twice plays a mirror match\n"
         "  --arena NAME     the vs arena by name (the first of the arena list)\n"
@@ -155,11 +156,21 @@ bool Parse(int argc, char** argv, Options& o) {
     return cd::ReadToolFlags("crate-duel-sim", argc, argv, kFlags, o, PrintHelp);
 }
 
+// `, "NAME": [a, b, ...]` of stage counts, or nothing for a boss without stages.
+std::string StageField(const char* name, const std::vector<int>& counts) {
+    std::string list;
+    for (int count : counts) list += (list.empty() ? "" : ", ") + std::to_string(count);
+    return list.empty() ? "" : ", \"" + std::string(name) + "\": [" + list + "]";
+}
+
 // One boss's matches: the balance table's row.
 struct BossTally {
     const cd::BossLevelData* level = nullptr;
     int matches = 0, personWins = 0, unfinished = 0;
     double gameSeconds = 0;
+    // [k]: the person's wins in which a boss with stages got to stage k + 1; as long as the
+    // furthest stage any of its matches reached, so a stage the wins never saw shows as 0.
+    std::vector<int> winsReachingStage = {};
 };
 
 void Count(std::vector<BossTally>& tallies, const cd::BossLevelData& level,
@@ -171,6 +182,10 @@ void Count(std::vector<BossTally>& tallies, const cd::BossLevelData& level,
     it->personWins += r.finished && r.winner == cd::Side::left;
     it->unfinished += !r.finished;
     it->gameSeconds += r.duration;
+    if (static_cast<int>(it->winsReachingStage.size()) < r.furthestStage)
+        it->winsReachingStage.resize(r.furthestStage, 0);
+    if (r.finished && r.winner == cd::Side::left)
+        for (int s = 0; s < r.furthestStage; ++s) ++it->winsReachingStage[s];
 }
 
 // The plan plays the levels in chain order, so the rows come in it too.
@@ -178,9 +193,10 @@ void PrintTallies(const std::vector<BossTally>& tallies) {
     for (const BossTally& t : tallies)
         std::printf(
             "{\"boss_summary\": {\"boss\": \"%s\", \"matches\": %d, \"person_win_rate\": %.3f, "
-            "\"mean_duration\": %.1f, \"unfinished\": %d}}\n",
+            "\"mean_duration\": %.1f, \"unfinished\": %d%s}}\n",
             t.level->bossName.c_str(), t.matches, t.personWins / static_cast<double>(t.matches),
-            t.gameSeconds / t.matches, t.unfinished);
+            t.gameSeconds / t.matches, t.unfinished,
+            StageField("wins_reaching_stage", t.winsReachingStage).c_str());
 }
 
 // The supershots fired in one match, by their names in the pool: the match line's
@@ -335,10 +351,7 @@ int main(int argc, char** argv) {
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     // How many matches reached each stage of a boss that has stages, from stage 1.
-    std::string stages;
-    for (int reached : reachedStage)
-        stages += (stages.empty() ? "" : ", ") + std::to_string(reached);
-    if (!stages.empty()) stages = ", \"matches_reaching_stage\": [" + stages + "]";
+    const std::string stages = StageField("matches_reaching_stage", reachedStage);
     PrintTallies(tallies);
     std::printf(
         "{\"summary\": {\"matches\": %d, \"game_seconds\": %.1f, \"wall_seconds\": %.3f, "

@@ -13,7 +13,7 @@ const BossRegistration kBossBlimp{{
                           .jumpsAmountData = {2},
                           .reloadDurationData = {0.6f},
                           .accuracyData = {0.12f},
-                          .maxHealthData = {7},
+                          .maxHealthData = {7.5f},
                           .bulletSpeedData = {12},
                           .maxJumpHeightData = {2},
                           .cratesAmountData = {4}},

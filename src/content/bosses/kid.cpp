@@ -16,13 +16,13 @@ const BossRegistration kBossKid{{
                 .stats = {.name = "BossKid",
                           .defaultUnlock = true,
                           .jumpsAmountData = {2},
-                          .reloadDurationData = {2.6f},
+                          .reloadDurationData = {4},
                           .accuracyData = {0.65f},
                           // With 1 of 4 left it is below 0.3: the bubble comes up
                           // before the last hit instead of with it.
                           .maxHealthData = {4},
                           .bulletSpeedData = {9},
-                          .maxJumpHeightData = {2.6f},
+                          .maxJumpHeightData = {1.5f},
                           .cratesAmountData = {4}},
                 .bodySize = {0.8f, 0.9f},
                 .look = {.sprite = "boss_kid", .height = 1.3f, .bodyHeight = 0.9f},

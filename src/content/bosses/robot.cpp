@@ -1,6 +1,6 @@
 // The robot: fast straight shots, and now and then a big blast down the lane toward the
 // person that it charges up first, so it can be jumped. The blast is what makes it hard, so
-// its armour is light.
+// its ordinary shots come slowly and its blasts seldom enough that a fight lasts a while.
 #include "content/bosses/boss_cast.h"
 #include "content/bosses/robot_pieces.h"
 #include "content/sounds/sound_library.h"
@@ -16,9 +16,9 @@ const BossRegistration kBossRobot{{
                 .stats = {.name = "BossRobot",
                           .defaultUnlock = false,
                           .jumpsAmountData = {2},
-                          .reloadDurationData = {0.5f},
+                          .reloadDurationData = {0.9f},
                           .accuracyData = {0.1f},
-                          .maxHealthData = {5},
+                          .maxHealthData = {7},
                           .bulletSpeedData = {13},
                           .maxJumpHeightData = {2.2f},
                           .cratesAmountData = {4}},

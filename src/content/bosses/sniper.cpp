@@ -18,8 +18,8 @@ namespace {
 // shoot point sits at the barrel's end, so the shots leave along the sight.
 constexpr eng::Vec2 kGripOnPose{0.05f, -0.1f};
 constexpr float kMuzzleAlongBarrel = 0.9f;
-// The sight closes 95 % of its gap in a second: a person who stops is soon on target.
-constexpr float kAimSpeed = 3;
+// The sight closes 95 % of its gap in under 0.4 s: a person who stops is soon on target.
+constexpr float kAimSpeed = 8;
 
 eng::Entity& AddRifle(eng::Entity& boss) {
     eng::Entity* pose = boss.FindChild("pose");
@@ -65,8 +65,8 @@ const BossRegistration kBossSniper{{
                           .jumpsAmountData = {2},
                           .reloadDurationData = {0.8f},
                           .accuracyData = {0.03f},
-                          .maxHealthData = {7},
-                          .bulletSpeedData = {20},
+                          .maxHealthData = {9},
+                          .bulletSpeedData = {30},
                           .maxJumpHeightData = {2.4f},
                           .cratesAmountData = {4}},
                 .bodySize = {0.8f, 1.1f},

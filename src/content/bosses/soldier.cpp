@@ -13,7 +13,7 @@ const BossRegistration kBossSoldier{{
                           .jumpsAmountData = {2},
                           .reloadDurationData = {1.5f},
                           .accuracyData = {0.2f},
-                          .maxHealthData = {5},
+                          .maxHealthData = {6},
                           .bulletSpeedData = {11},
                           .maxJumpHeightData = {2.4f},
                           .cratesAmountData = {4}},

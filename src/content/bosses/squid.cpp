@@ -14,7 +14,7 @@ const BossRegistration kBossSquid{{
                           .accuracyData = {0.15f},
                           .maxHealthData = {8},
                           .bulletSpeedData = {12},
-                          .maxJumpHeightData = {2.8f},
+                          .maxJumpHeightData = {2},
                           .cratesAmountData = {4}},
                 .bodySize = {0.8f, 1},
                 .look = {.sprite = "boss_squid", .height = 1.4f, .bodyHeight = 1},

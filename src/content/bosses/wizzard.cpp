@@ -1,4 +1,4 @@
-// The wizard, the last boss: the toughest hide, pairs of shots at a quick pace, and six
+// The wizard, the last boss: the toughest hide, pairs of shots at a steady pace, and six
 // stages that turn its keep upside down.
 #include "bosses/boss_wizzard.h"
 #include "content/arenas/storm_keep.h"
@@ -24,10 +24,10 @@ const BossRegistration kBossWizzard{{
                 .stats = {.name = "BossWizzard",
                           .defaultUnlock = false,
                           .jumpsAmountData = {3},
-                          .reloadDurationData = {0.8f},
+                          .reloadDurationData = {1.9f},
                           .accuracyData = {0.2f},
                           // The least health at which shots of 1 land every stage's end:
-                          // at 5 the fifth stage's share of 0.1 fell between two hits.
+                          // at 5 a stage's share fell between two hits.
                           .maxHealthData = {6.5f},
                           .bulletSpeedData = {13},
                           .maxJumpHeightData = {3},
@@ -36,7 +36,7 @@ const BossRegistration kBossWizzard{{
                 .look = {.sprite = "boss_wizzard", .height = 1.8f, .bodyHeight = 1.2f},
                 .portrait = "boss_wizzard",
                 .weapon = &BurstWeapon<BossWizzardShooter>},
-    .timings = {.minWaitShootTime = 0.5f, .maxWaitShootTime = 2},
+    .timings = {.minWaitShootTime = 1.9f, .maxWaitShootTime = 3.5f},
     .brain = &WizzardBrain,
 }};
 
