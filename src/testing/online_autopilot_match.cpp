@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "content/online/played_controls.h"
 #include "core/fighter.h"
 #include "core/health.h"
 #include "online/session.h"
@@ -15,7 +17,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "testing/lockstep_player_controls.h"
+#include "testing/planned_presses.h"
 
 namespace cd {
 
@@ -97,15 +99,14 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
 
     const Side local = host ? Side::left : Side::right;
     std::array<online::InputFrame, 2> played{};
-    std::array<LockstepPlayerControls*, 2> sides{};
+    std::optional<PlannedPresses> plan;
     std::uint32_t frame = 0;
     AutopilotMatchOptions mo = options.match;
     mo.fps = 60;
     mo.controls = [&](eng::Entity& player, Side side) -> IPlayerControls& {
-        auto& c = player.AddComponent<LockstepPlayerControls>();
+        if (side == local) plan = PlanFor(side);
+        auto& c = player.AddComponent<PlayedPlayerControls>();
         c.played = &played[static_cast<int>(side)];
-        c.aiming = options.match.aimingBot;
-        sides[static_cast<int>(side)] = &c;
         return c;
     };
     mo.beforeFrame = [&] {
@@ -125,17 +126,13 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
         online::Lockstep& ls = session.lockstep();
         played[static_cast<int>(local)] = ls.Local(frame);
         played[1 - static_cast<int>(local)] = ls.Remote(frame);
-        for (int s = 0; s < 2; ++s) {
-            result.streams[s].push_back(played[s]);
-            if (sides[s]) sides[s]->read = {};
-        }
+        for (int s = 0; s < 2; ++s) result.streams[s].push_back(played[s]);
         return true;
     };
     mo.afterFrame = [&] {
-        const online::InputFrame read = sides[static_cast<int>(local)]->read;
         const std::uint64_t check = MatchCheckValue();
         timed([&] {
-            session.lockstep().SubmitLocal(frame, read);
+            session.lockstep().PlanLocal(frame, [&](std::uint32_t f) { return plan->At(f); });
             session.Checked(frame, check);
         });
         ++frame;
