@@ -10,6 +10,7 @@
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/match_finale.h"
+#include "content/online/online_match.h"
 #include "content/perks/perk_list.h"
 #include "content/screens/advert_card.h"
 #include "content/screens/control_hints.h"
@@ -166,6 +167,7 @@ void RegisterMatchScenes() {
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });
     eng::Runtime::RegisterScene(scenes::kVsGame, [](eng::Scene& s) {
+        content::AddOnlineMatch(s);
         AddMatchBasics(s, GameMode::vs, content::kVsMatchMusic);
         auto touch = content::AddTouchControls(s, true);
         AddPlayer(s, Side::left, touch[0]);

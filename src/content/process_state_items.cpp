@@ -1,9 +1,11 @@
 #include "content/process_state_items.h"
 
+#include "content/online/online_window.h"
 #include "core/analytics.h"
 #include "core/player.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
+#include "online/connector.h"
 #include "platform/process_state.h"
 #include "services/ads_service.h"
 #include "services/analytics/game_service.h"
@@ -36,6 +38,8 @@ void KeepProcessState() {
         LocalizationSystem::Reset();
         LocalizationMan::systemLanguageSource = {};
     });
+    eng::ProcessState::Keep("online connector", [] { online::InstallConnector({}); });
+    eng::ProcessState::Keep("online start request", ForgetOnlineRequest);
 }
 
 }  // namespace cd::content

@@ -13,6 +13,8 @@
 //     in the hierarchy.
 //
 // One frame (Runtime::Frame):
+//   0. With Runtime::gameStep set (a lockstep match), it gives the frame's game step; when it
+//      gives none, the frame only delivers input (2) and draws (8), and nothing else happens.
 //   1. Clocks advance (Time::deltaTime = min(real delta, maximumDeltaTime) * timeScale).
 //   2. Input: the backend's pending device events are delivered (action handlers, UI pointer
 //      events), on this thread.

@@ -84,6 +84,16 @@ void Runtime::DoLoad(std::string name) {
 }
 
 void Runtime::Frame(float realDelta) {
+    if (gameStep) {
+        const std::optional<float> step = gameStep(realDelta);
+        if (!step) {
+            if (pollInput) pollInput();
+            draw ? draw() : CallGui();
+            if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
+            return;
+        }
+        realDelta = *step;
+    }
     float dt = std::clamp(realDelta, 0.0f, Time::maximumDeltaTime);
     ++Time::frameCount;
     Time::unscaledDeltaTime = dt;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class Runtime {
     // Hooks of the presentation layer: device events before the frame's logic, drawing after.
     std::function<void()> pollInput;
     std::function<void()> draw;
+    // A match in lockstep with another machine steps by this instead of the clock: the game
+    // seconds of this frame, or nothing while the other machine's inputs are late, when the
+    // frame only reads the devices and draws. Empty: every frame steps by the real time.
+    std::function<std::optional<float>(float realDeltaSeconds)> gameStep;
     // The GUI pass; the drawing hook calls it once the scene is drawn.
     void CallGui();
     // Ends the game after this frame. Set by a platform that lets a game close itself (the

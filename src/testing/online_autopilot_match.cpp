@@ -3,18 +3,15 @@
 #include <time.h>
 
 #include <chrono>
-#include <cstring>
 #include <optional>
 
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "content/online/match_check.h"
 #include "content/online/played_controls.h"
-#include "core/fighter.h"
-#include "core/health.h"
 #include "online/session.h"
 #include "platform/entity.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "testing/planned_presses.h"
@@ -28,16 +25,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void Add(const T& v) {
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    }
-};
 
 // The agreed terms into the match set-up; false for a name this build does not know.
 bool Apply(const online::Hello& left, const online::Hello& right, const std::string& arena) {
@@ -53,19 +40,6 @@ bool Apply(const online::Hello& left, const online::Hello& right, const std::str
 }
 
 }  // namespace
-
-std::uint64_t MatchCheckValue() {
-    Digest d;
-    for (std::uint32_t word : eng::Random::GetState()) d.Add(word);
-    for (Fighter* f : eng::Runtime::Current().scene().FindAll<Fighter>()) {
-        d.Add(f->side);
-        d.Add(f->entity().Position());
-        if (f->rbody) d.Add(f->rbody->velocity());
-        if (f->health) d.Add(f->health->getHealth());
-    }
-    for (Side s : {Side::left, Side::right}) d.Add(content::Values(s).score.value);
-    return d.h;
-}
 
 OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool host,
                                           const online::Hello& mine,

@@ -40,8 +40,4 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
                                           const online::Hello& mine,
                                           const OnlineMatchOptions& options);
 
-// A digest of what decides the match's future: the random source, each fighter's position,
-// velocity and health, and the score.
-std::uint64_t MatchCheckValue();
-
 }  // namespace cd
