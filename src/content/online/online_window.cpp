@@ -48,7 +48,7 @@ void OnlineWindow::OnEnable() {
     AnimatedWindow::OnEnable();
     if (openButton) Listen(openButton->clickEvent, [this] { Open(); });
     if (closeButton) Listen(closeButton->clickEvent, [this] { OnCancel(); });
-    if (hostButton) Listen(hostButton->clickEvent, [this] { Host(online::kDefaultPort); });
+    if (hostButton) Listen(hostButton->clickEvent, [this] { Host(port); });
     if (joinButton) Listen(joinButton->clickEvent, [this] { Join(typed); });
     if (fightButton) Listen(fightButton->clickEvent, [this] { Fight(); });
     if (deleteButton)
@@ -87,9 +87,9 @@ void OnlineWindow::OnCancel() {
     if (IsShown()) PlayClose();
 }
 
-void OnlineWindow::Host(std::uint16_t port) {
+void OnlineWindow::Host(std::uint16_t on) {
     joining_.reset();
-    TheOnlineLink().Host(port);
+    TheOnlineLink().Host(on);
     ShowStatus();
 }
 

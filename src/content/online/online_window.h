@@ -50,7 +50,8 @@ class OnlineWindow : public AnimatedWindow, public eng::ICancelHandler {
         links.Need("statusLabel", statusLabel);
     }
 
-    std::string typed;  // the address field
+    std::string typed;          // the address field
+    std::uint16_t port = 7777;  // Host listens here (online::kDefaultPort)
 
     void OnCancel() override;
     bool WantsCancel() const override { return IsShown(); }
@@ -62,7 +63,7 @@ class OnlineWindow : public AnimatedWindow, public eng::ICancelHandler {
 
   private:
     void Open();
-    void Host(std::uint16_t port);
+    void Host(std::uint16_t on);
     void Join(const std::string& text);
     void Fight();
     void ShowRecent();
