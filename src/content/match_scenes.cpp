@@ -91,6 +91,9 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 // What every match scene has: camera, colour screen, arena loader, crates, coins, pause,
 // each side's supershot slots, the HUD and the mode's theme.
 void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
+    // A match starts on fresh clocks, as a headless one does, so its replay plays the same
+    // game seconds wherever it is watched.
+    eng::Runtime::Current().RestartClocks();
     s.Instantiate(content::ArenaCamera());
     Add<MenuSounds>(s, "MenuSounds", [](MenuSounds&) {});
     // One colour screen for the whole game; it survives scene loads.

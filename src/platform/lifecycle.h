@@ -13,8 +13,6 @@
 //     in the hierarchy.
 //
 // One frame (Runtime::Frame):
-//   0. With Runtime::gameStep set (a lockstep match), it gives the frame's game step; when it
-//      gives none, the frame only delivers input (2) and draws (8), and nothing else happens.
 //   1. Clocks advance (Time::deltaTime = min(real delta, maximumDeltaTime) * timeScale).
 //   2. Input: the backend's pending device events are delivered (action handlers, UI pointer
 //      events), on this thread.
@@ -31,12 +29,14 @@
 //   7. OnLateFrame (the camera follows what moved this frame).
 //   8. Drawing, then OnGui (immediate-mode overlays, drawn last).
 //   9. Entities and components destroyed during the frame: OnDisable (if enabled), then
-//      OnDestroy, children before their parents; then they are freed.
+//      OnDestroy, children before their parents; then they are freed. stepEndedEvent.
 //  10. A scene load asked for during the frame happens here, between frames. Entities marked
 //      KeepAcrossLoads move to the new scene with their components and state. The new scene
 //      is the running one from here on (SceneService reaches its services even from the old
 //      scene's OnDestroy): the old one's entities are destroyed, then its services
-//      (services.h), then the new scene is built.
+//      (services.h), then sceneBuildingEvent, then the new scene is built.
+// A runtime with a `pace` (a replay being watched) plays steps 1-10 once for each step the pace
+// hands out, drawing in the last; a display frame with none runs only 2, 8 and 10.
 //
 // Activation in the middle of a frame: SetActive(false) calls OnDisable on the subtree at
 // once; SetActive(true) calls OnCreate (first time) and OnEnable at once. Iteration of step 5

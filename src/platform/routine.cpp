@@ -59,6 +59,15 @@ bool Routine::Step() {
     return !handle_.done();
 }
 
+void Routine::MoveWaits(float gameSeconds, float realSeconds) {
+    if (Done()) return;
+    Handle leaf = handle_;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    RoutineWait& w = leaf.promise().wait;
+    if (w.kind == RoutineWait::Kind::GameTime) w.until += gameSeconds;
+    if (w.kind == RoutineWait::Kind::RealTime) w.until += realSeconds;
+}
+
 namespace detail {
 template <RoutineWait::Kind K>
 void TimedWait<K>::await_suspend(Routine::Handle h) const {

@@ -84,6 +84,8 @@ class Routine {
     bool Step();
     // Runs up to the first wait.
     void Begin();
+    // Moves the pending wait's end by these seconds of each clock, as the clocks are restarted.
+    void MoveWaits(float gameSeconds, float realSeconds);
 
   private:
     Handle handle_;

@@ -79,21 +79,32 @@ void Runtime::DoLoad(std::string name) {
     scene_->AdoptKeptEntities(*old);
     old->DestroyAll();
     old.reset();
+    sceneBuildingEvent.Raise(name);
     Registry().find(name)->second(*scene_);
     sceneLoadedEvent.Raise(name);
 }
 
+void Runtime::RestartClocks() {
+    for (auto& r : routines_) r->routine.MoveWaits(-Time::time, -Time::unscaledTime);
+    Time::time = Time::fixedTime = Time::unscaledTime = 0;
+    physicsAccumulator_ = 0;
+}
+
 void Runtime::Frame(float realDelta) {
-    if (gameStep) {
-        const std::optional<float> step = gameStep(realDelta);
-        if (!step) {
-            if (pollInput) pollInput();
-            draw ? draw() : CallGui();
-            if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
-            return;
-        }
-        realDelta = *step;
-    }
+    if (!pace) return Step(realDelta, true);
+    paceSteps_.clear();
+    pace(realDelta, paceSteps_);
+    // A step that leaves the replay's scene ends its pace: the steps left are not the next's.
+    for (std::size_t i = 0; i < paceSteps_.size() && pace; ++i)
+        Step(paceSteps_[i], i + 1 == paceSteps_.size());
+    if (!paceSteps_.empty()) return;
+    if (pollInput) pollInput();
+    if (draw) draw();
+    scene_->FlushDestroys();
+    if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
+}
+
+void Runtime::Step(float realDelta, bool drawn) {
     float dt = std::clamp(realDelta, 0.0f, Time::maximumDeltaTime);
     ++Time::frameCount;
     Time::unscaledDeltaTime = dt;
@@ -107,11 +118,12 @@ void Runtime::Frame(float realDelta) {
     ForEachLive(Hook::frame, [](Component& c) { c.OnFrame(); });
     StepRoutines();
     ForEachLive(Hook::lateFrame, [](Component& c) { c.OnLateFrame(); });
-    if (draw)
+    if (draw && drawn)
         draw();
     else
         CallGui();
     scene_->FlushDestroys();
+    stepEndedEvent.Raise();
     if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,18 +45,28 @@ class Runtime {
     T& Service() {
         return services_.Get<T>();
     }
+    // Raised as a scene is about to be built, the one before it gone: whatever must see the
+    // match before its build draws from the random source (a recorder, a replay) joins here.
+    Event<const std::string&> sceneBuildingEvent;
     // Raised after a scene has been built and loaded.
     Event<const std::string&> sceneLoadedEvent;
+    // Both clocks back to 0 and the physics step with them, as in a new runtime; the routines'
+    // waits keep the time they have left. A match starts here, so its replay plays from the
+    // same clock values as its recording.
+    void RestartClocks();
 
     // --- frames
+    // One display frame: one step of its real seconds, or the steps `pace` hands out.
     void Frame(float realDeltaSeconds);
+    // Raised at the end of each step's logic, before the scene load it asked for.
+    Event<> stepEndedEvent;
+    // Hands out the steps a display frame plays, into `steps`: a replay plays its recorded
+    // steps whatever the display's rate, several in a frame or none (the frame then takes the
+    // devices' input and draws the last picture again). Only the last step of a frame draws.
+    std::function<void(float realDeltaSeconds, std::vector<float>& steps)> pace;
     // Hooks of the presentation layer: device events before the frame's logic, drawing after.
     std::function<void()> pollInput;
     std::function<void()> draw;
-    // A match in lockstep with another machine steps by this instead of the clock: the game
-    // seconds of this frame, or nothing while the other machine's inputs are late, when the
-    // frame only reads the devices and draws. Empty: every frame steps by the real time.
-    std::function<std::optional<float>(float realDeltaSeconds)> gameStep;
     // The GUI pass; the drawing hook calls it once the scene is drawn.
     void CallGui();
     // Ends the game after this frame. Set by a platform that lets a game close itself (the
@@ -84,6 +93,7 @@ class Runtime {
         Routine routine;
         bool stopped = false;
     };
+    void Step(float realDelta, bool drawn);
     void RunStarts();
     void RunPhysicsSteps();
     void ForEachLive(Hook hook, void (*call)(Component&));
@@ -100,6 +110,7 @@ class Runtime {
     int resuming_ = 0;  // > 0 while routine code runs
     float physicsAccumulator_ = 0;
     std::string pendingLoad_;
+    std::vector<float> paceSteps_;
 };
 
 // The running scene's service of type T: a match's events and most recent instances.

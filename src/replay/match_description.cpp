@@ -4,6 +4,7 @@
 #include "content/bosses/story_levels.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "content/perks/perk_list.h"
 #include "perks/perk_base.h"
 
 namespace cd::replay {
@@ -14,14 +15,10 @@ std::string NameOf(const eng::Template* t) {
     return t ? t->name : std::string();
 }
 
-// The perks a replay can name: those the game holds in the sides' slots and their caches.
+// Any perk of the catalogue: a replay plays on a machine that holds none of its perks.
 const PerkBase* FindPerk(const std::string& key) {
-    for (Side side : {Side::left, Side::right}) {
-        const SidePerkSlots& perks = content::Values(side).perks;
-        for (const auto* slots : {&perks.slots, &perks.cache})
-            for (const PerkSlotData& slot : *slots)
-                if (slot.Perk && slot.Perk->key == key) return slot.Perk;
-    }
+    for (const PerkBase* perk : content::AllPerks())
+        if (perk->key == key) return perk;
     return nullptr;
 }
 
@@ -78,7 +75,7 @@ bool SetUpMatch(const MatchDescription& m, std::string& error) {
         }
         for (std::size_t i = 0; i < m.perks[side].size(); ++i)
             if (!(equipped[side][i].Perk = FindPerk(m.perks[side][i]))) {
-                error = "the perk \"" + m.perks[side][i] + "\" is not at hand";
+                error = "the perk \"" + m.perks[side][i] + "\" is not one this game has";
                 return false;
             }
     }

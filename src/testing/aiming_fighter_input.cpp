@@ -94,7 +94,7 @@ bool AimingFighterInput::ShotReaches(const Fighter& opponent) const {
     if (sniper) return true;
     const eng::Vec2 to{then.x, lineY};
     const eng::RaycastHit hit =
-        eng::Physics().Raycast(from, to - from, (to - from).Length(), eng::kAllLayers, false);
+        eng::Physics().RaycastBuilt(from, to - from, (to - from).Length(), eng::kAllLayers, false);
     return !hit || &hit.collider->entity() == &opponent.entity() ||
            hit.collider->entity().GetComponent<Health>();
 }
@@ -103,8 +103,8 @@ bool AimingFighterInput::ShotReaches(const Fighter& opponent) const {
 bool AimingFighterInput::CrateInLine() const {
     if (!weapon_ || !weapon_->shootPosTr) return false;
     const eng::Entity& muzzle = *weapon_->shootPosTr;
-    const eng::RaycastHit hit = eng::Physics().Raycast(muzzle.Position(), muzzle.Right(),
-                                                       kCrateReach, eng::kAllLayers, false);
+    const eng::RaycastHit hit = eng::Physics().RaycastBuilt(muzzle.Position(), muzzle.Right(),
+                                                            kCrateReach, eng::kAllLayers, false);
     return hit && hit.collider->entity().GetComponent<Health>() &&
            !hit.collider->entity().GetComponent<Fighter>();
 }

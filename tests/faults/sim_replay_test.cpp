@@ -14,7 +14,10 @@ std::string FirstLine(const std::string& text) {
 }
 
 TEST_F(SimReplayTest, AReplayPrintsTheRecordedMatchLine) {
-    for (const char* match : {"--seed 4 --max-seconds 60", "--story 1 --seed 2"}) {
+    // The aiming autopilot looks at the arena before it acts: a look must change nothing.
+    for (const char* match :
+         {"--seed 4 --max-seconds 60", "--story 1 --seed 2", "--bot aim --seed 3 --max-seconds 60",
+          "--bot aim --story 1 --seed 5"}) {
         SCOPED_TRACE(match);
         const std::string file = (scratch() / "match.cdreplay").string();
         const Outcome recorded = Run("crate-duel-sim", std::string(match) + " --record " + file);

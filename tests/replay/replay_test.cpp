@@ -6,10 +6,13 @@
 
 #include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
+#include "content/perks/perk_list.h"
+#include "perks/perk_base.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/settings.h"
 #include "replay/match_check.h"
+#include "replay/match_description.h"
 #include "replay/playback.h"
 #include "replay/recorder.h"
 #include "replay/replay_store.h"
@@ -182,6 +185,23 @@ TEST_F(ReplayTest, RefusesWhatIsNotAWholeReplayOfThisBuild) {
     old.build = "0.0.1";
     EXPECT_NE(BuildRefusal(*Decode(Encode(old), error)).find("version 0.0.1"), std::string::npos);
     EXPECT_EQ(BuildRefusal(replay), "");
+}
+
+TEST_F(ReplayTest, ItsPerksComeFromTheCatalogueNotFromWhatThisMachineHolds) {
+    content::TheMatch().Reset();  // nothing held, nothing equipped
+    ASSERT_FALSE(content::AllPerks().empty());
+    MatchDescription match = DescribeMatch();
+    const std::string key = content::AllPerks().back()->key;
+    match.perks[1] = {key};
+    std::string error;
+    ASSERT_TRUE(SetUpMatch(match, error)) << error;
+    const PerkBase* equipped = content::Values(Side::right).perks.slots[0].Perk;
+    ASSERT_TRUE(equipped);
+    EXPECT_EQ(equipped->key, key);
+
+    match.perks[1] = {"no-such-perk"};
+    EXPECT_FALSE(SetUpMatch(match, error));
+    EXPECT_NE(error.find("no-such-perk"), std::string::npos) << error;
 }
 
 TEST_F(ReplayTest, TheDataDirectoryKeepsTheLastTwentyMatches) {

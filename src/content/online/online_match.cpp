@@ -43,11 +43,13 @@ void RemotePerkSlots::ModifyStats(FighterStats& stats) const {
 }
 
 void OnlineMatch::OnCreate() {
-    eng::Runtime::Current().gameStep = [this](float realDelta) { return Step(realDelta); };
+    eng::Runtime::Current().pace = [this](float realDelta, std::vector<float>& steps) {
+        if (std::optional<float> step = Step(realDelta)) steps.push_back(*step);
+    };
 }
 
 void OnlineMatch::OnDestroy() {
-    eng::Runtime::Current().gameStep = nullptr;
+    eng::Runtime::Current().pace = nullptr;
     MatchSetup& setup = TheMatchSetup();
     for (Side side : {Side::left, Side::right})
         setup.perkSlots[static_cast<int>(side)] = &Values(side).perks;
@@ -95,7 +97,7 @@ void OnlineMatch::TakeOverSides() {
         finished_ = true;
         finishedAt_ = eng::Time::unscaledTime;
         // From here on the machines need not agree: the result is the same on both.
-        eng::Runtime::Current().gameStep = nullptr;
+        eng::Runtime::Current().pace = nullptr;
         if (auto* session = TheOnlineLink().session()) session->Finish(0);
     });
 }
@@ -106,7 +108,7 @@ std::optional<float> OnlineMatch::Step(float realDelta) {
     if (!local_) TakeOverSides();
     if (!session || session->state() != online::Session::State::playing) {
         EndEarly();
-        return kStep;  // one more frame, for the scene load to happen
+        return std::nullopt;
     }
     // A frame steps once a frame's time has passed, so a faster display waits between steps
     // and a late one does not race to catch up.

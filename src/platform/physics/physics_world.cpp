@@ -230,6 +230,11 @@ std::vector<Collider*> Overlap(const b2World& world, const b2Shape& shape, const
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
                                  bool includeTriggers) const {
     FlushPending();
+    return RaycastBuilt(origin, direction, distance, mask, includeTriggers);
+}
+
+RaycastHit PhysicsWorld::RaycastBuilt(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                      bool includeTriggers) const {
     Vec2 dir = direction.Normalized();
     if (dir.SqrLength() == 0 || distance <= 0) return {};
     ClosestRay cb;

@@ -61,6 +61,12 @@ class PhysicsWorld {
 
     RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask = kAllLayers,
                        bool includeTriggers = true) const;
+    // The same against the bodies built so far, leaving those that wait for the next step
+    // alone: a look that must not change the match, such as an autopilot's. A query builds
+    // what waits, and a body built early meets the step otherwise, so a replay, which plays
+    // without the look, would play another match.
+    RaycastHit RaycastBuilt(Vec2 origin, Vec2 direction, float distance,
+                            LayerMask mask = kAllLayers, bool includeTriggers = true) const;
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                        LayerMask mask = kAllLayers,
