@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/settings.h"
+#include "replay/online_replays.h"
 #include "services/analytics/game_service.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     }
     eng::net::InstallCurl();
     eng::net::InstallEnet();
+    cd::replay::KeepOutOfStepOnlineReplays(home);
     cd::RegisterContent();
     const int exitCode = eng::sdl::RunGame(options, cd::kFirstScene);
     cd::StopGameAnalytics();

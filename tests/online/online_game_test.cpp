@@ -10,6 +10,7 @@
 
 #include "content/fighters/roster.h"
 #include "content/online/online_link.h"
+#include "content/online/online_match.h"
 #include "content/online/online_window.h"
 #include "content/online/played_controls.h"
 #include "content/online/recent_addresses.h"
@@ -21,6 +22,8 @@
 #include "net/online/enet_transport.h"
 #include "online/lossy_relay.h"
 #include "online/session.h"
+#include "replay/online_replays.h"
+#include "replay/replay_store.h"
 
 namespace cd {
 namespace {
@@ -159,8 +162,11 @@ TEST_F(OnlineGame, EndsEarlyWithAMessageForThePlayer) {
         std::string status;  // {0}: this build's version
     } cases[] = {
         {"versions differ", "0.0-other", 0, "Versions differ: {0} here, 0.0-other there."},
+        // The machine keeps the match's replay too.
         {"out of step", nullptr, 120, "Out of step at 2.0 s. Both machines keep the replay."},
     };
+    testing_support::TempDir home;
+    replay::KeepOutOfStepOnlineReplays(home.path());
     for (const auto& c : cases) {
         LoadVsSetup();
         window = scene().FindFirst<content::OnlineWindow>();
@@ -183,7 +189,9 @@ TEST_F(OnlineGame, EndsEarlyWithAMessageForThePlayer) {
         EXPECT_TRUE(Shown("OnlineWindow")) << c.what;
         EXPECT_EQ(Status(), status) << c.what;
         EXPECT_EQ(TheOnlineLink().phase(), OnlineLink::Phase::idle) << c.what;
+        EXPECT_EQ(replay::KeptReplays(home.path()).size(), c.badCheckAt ? 1u : 0u) << c.what;
     }
+    content::InstallOnlineReplayHooks({});
 }
 
 TEST_F(OnlineGame, ThePadAloneOpensTheWindowAndTypesAnAddress) {

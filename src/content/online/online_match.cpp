@@ -36,7 +36,16 @@ std::string Filled(std::string text, const std::vector<std::string>& args) {
     return text;
 }
 
+OnlineReplayHooks& ReplayHooks() {
+    static OnlineReplayHooks hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void InstallOnlineReplayHooks(OnlineReplayHooks hooks) {
+    ReplayHooks() = std::move(hooks);
+}
 
 void RemotePerkSlots::ModifyStats(FighterStats& stats) const {
     for (const PerkBase* perk : perks) perk->ModifyStats(stats);
@@ -100,6 +109,7 @@ void OnlineMatch::TakeOverSides() {
         eng::Runtime::Current().pace = nullptr;
         if (auto* session = TheOnlineLink().session()) session->Finish(0);
     });
+    if (ReplayHooks().playing) ReplayHooks().playing(eng::Runtime::Current());
 }
 
 std::optional<float> OnlineMatch::Step(float realDelta) {
@@ -148,6 +158,9 @@ void OnlineMatch::OnFrame() {
 void OnlineMatch::EndEarly() {
     if (finished_) return;
     finished_ = true;
+    online::Session* session = TheOnlineLink().session();
+    if (session && session->state() == online::Session::State::outOfStep && ReplayHooks().outOfStep)
+        ReplayHooks().outOfStep();
     TheOnlineLink().CloseWithSessionEnd();
     eng::Runtime::Current().LoadScene(scenes::kMainMenu);
 }
@@ -166,6 +179,7 @@ void AddOnlineMatch(eng::Scene& s) {
     OnlineLink& link = TheOnlineLink();
     if (link.phase() != OnlineLink::Phase::playing) return;
     eng::Random::Seed(link.MatchSeed());
+    if (ReplayHooks().building) ReplayHooks().building();
     eng::Entity& root = s.CreateEntity("OnlineMatch");
     Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
     eng::Entity& corner = Kit::Rect(

@@ -7,6 +7,7 @@
 // online window says why; a finished match lets the other machine catch up, then hangs up.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,8 +17,9 @@
 #include "platform/graphics/ui/ui_label.h"
 
 namespace eng {
+class Runtime;
 class Scene;
-}
+}  // namespace eng
 
 namespace cd {
 
@@ -65,6 +67,15 @@ class OnlineMatch : public eng::Component {
     float finishedAt_ = 0;
     eng::Subscription finishedSub_;
 };
+
+// What keeps an online match's replay for finding out why it went out of step (the replays'
+// recorder, installed by the game). None installed: nothing is kept.
+struct OnlineReplayHooks {
+    std::function<void()> building;              // seeded, about to be built
+    std::function<void(eng::Runtime&)> playing;  // both sides played from the lockstep
+    std::function<void()> outOfStep;             // keep what was recorded
+};
+void InstallOnlineReplayHooks(OnlineReplayHooks hooks);
 
 // Seeds the match and adds its OnlineMatch when the online link has agreed one; nothing
 // otherwise. First in the scene's build, so everything built after draws from the host's seed.
