@@ -6,11 +6,21 @@
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
+#include "localisation/label_text.h"
 #include "online/connector.h"
 #include "platform/runtime.h"
 
 namespace cd::content {
 namespace {
+
+// The set-up's arena when it is one versus offers (a story match may have left its own), else
+// versus's first.
+const eng::Template* VersusArena() {
+    const std::vector<VsLevelData> arenas = Arenas().VsLevels();
+    for (const VsLevelData& a : arenas)
+        if (a.levelInst == TheMatchSetup().vsLevelInst) return a.levelInst;
+    return arenas.empty() ? nullptr : arenas.front().levelInst;
+}
 
 // Player 1's picks: online, each machine's person plays with player 1's fighter, perks, keys
 // and pad, whichever side of the match that is.
@@ -21,13 +31,23 @@ online::Hello MyTerms(bool host) {
     h.seed = host ? (std::uint64_t{std::random_device{}()} << 32 | std::random_device{}()) : 0;
     if (const FighterDefinition* f = Roster().DefinitionOf(Values(Side::left).fighter.value))
         h.fighter = f->stats.name;
-    if (host) h.arena = std::string(Arenas().NameOf(TheMatchSetup().vsLevelInst));
+    if (host) h.arena = std::string(Arenas().NameOf(VersusArena()));
     for (const PerkSlotData& slot : Values(Side::left).perks.slots)
         if (slot.Perk) h.perks.push_back(slot.Perk->key);
     return h;
 }
 
 }  // namespace
+
+std::string TextOf(const OnlineMessage& m) {
+    std::string text = LocalisedLabelText(m.key).value_or(m.fallback);
+    for (std::size_t i = 0; i < m.args.size(); ++i) {
+        const std::string slot = "{" + std::to_string(i) + "}";
+        if (auto at = text.find(slot); at != std::string::npos)
+            text.replace(at, slot.size(), m.args[i]);
+    }
+    return text;
+}
 
 OnlineLink& TheOnlineLink() {
     return eng::Runtime::Current().Service<OnlineLink>();

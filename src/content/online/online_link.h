@@ -21,6 +21,8 @@ struct OnlineMessage {
     std::vector<std::string> args;
     bool Empty() const { return key.empty(); }
 };
+// The message in the player's language, its slots filled.
+std::string TextOf(const OnlineMessage& message);
 
 class OnlineLink {
   public:

@@ -14,7 +14,6 @@
 #include "core/player.h"
 #include "core/scene_names.h"
 #include "input/person_controls.h"
-#include "localisation/label_text.h"
 #include "localisation/languages.h"
 #include "perks/perk_base.h"
 #include "platform/random.h"
@@ -26,15 +25,6 @@
 
 namespace cd::content {
 namespace {
-
-std::string Filled(std::string text, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string slot = "{" + std::to_string(i) + "}";
-        if (auto at = text.find(slot); at != std::string::npos)
-            text.replace(at, slot.size(), args[i]);
-    }
-    return text;
-}
 
 OnlineReplayHooks& ReplayHooks() {
     static OnlineReplayHooks hooks;
@@ -169,9 +159,10 @@ void OnlineMatch::ShowLink() {
     online::Session* session = TheOnlineLink().session();
     if (!linkInfo || !session) return;
     const online::Lockstep& ls = session->lockstep();
-    linkInfo->text = Filled(
-        LocalisedLabelText("online_link_info").value_or("{0} ms, delay {1}"),
-        {std::to_string(static_cast<int>(ls.RoundTripMs() + 0.5f)), std::to_string(ls.Delay())});
+    linkInfo->text = TextOf(
+        {"online_link_info",
+         "{0} ms, delay {1}",
+         {std::to_string(static_cast<int>(ls.RoundTripMs() + 0.5f)), std::to_string(ls.Delay())}});
     linkInfo->style.script = CurrentScript();
 }
 

@@ -3,7 +3,6 @@
 #include "content/arenas/arena_list.h"
 #include "content/online/online_link.h"
 #include "core/scene_names.h"
-#include "localisation/label_text.h"
 #include "localisation/languages.h"
 #include "online/connector.h"
 #include "platform/graphics/ui/ui_focus.h"
@@ -17,16 +16,6 @@ constexpr std::size_t kLongestAddress = 21;  // 255.255.255.255:65535
 std::optional<OnlineRequest>& StartRequest() {
     static std::optional<OnlineRequest> request;
     return request;
-}
-
-std::string Text(const OnlineMessage& m) {
-    std::string text = LocalisedLabelText(m.key).value_or(m.fallback);
-    for (std::size_t i = 0; i < m.args.size(); ++i) {
-        const std::string slot = "{" + std::to_string(i) + "}";
-        if (auto at = text.find(slot); at != std::string::npos)
-            text.replace(at, slot.size(), m.args[i]);
-    }
-    return text;
 }
 
 }  // namespace
@@ -161,7 +150,7 @@ void OnlineWindow::ShowStatus() {
                 break;
         }
     }
-    statusLabel->text = Text(m);
+    statusLabel->text = TextOf(m);
     statusLabel->style.script = CurrentScript();
 }
 
