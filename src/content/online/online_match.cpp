@@ -20,6 +20,7 @@
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "ui/game_over_screen.h"
 #include "ui/menu_buttons.h"
 #include "ui/pause_screen.h"
 
@@ -92,6 +93,12 @@ void OnlineMatch::TakeOverSides() {
     if (auto* pause = s.FindFirst<PauseHandler>()) pause->SetEnabled(false);
     if (auto* screen = s.FindFirst<PauseScreen>(true))
         if (screen->quickReplayButton) screen->quickReplayButton->entity().SetActive(false);
+    // Play again would start a local match; the result leads back to the menu instead.
+    if (auto* result = s.FindFirst<GameOverScreen>(true); result && result->replayBtn) {
+        result->replayBtn->entity().SetActive(false);
+        if (result->mainMenuBtn)
+            result->firstFocus = result->mainMenuBtn->GetComponent<eng::UIFocusable>();
+    }
     finishedSub_ = setup.matchFinishedEvent.Subscribe([this] {
         finished_ = true;
         finishedAt_ = eng::Time::unscaledTime;
