@@ -1,5 +1,6 @@
 #include "content/process_state_items.h"
 
+#include "content/online/online_match.h"
 #include "content/online/online_window.h"
 #include "core/analytics.h"
 #include "core/player.h"
@@ -40,6 +41,7 @@ void KeepProcessState() {
     });
     eng::ProcessState::Keep("online connector", [] { online::InstallConnector({}); });
     eng::ProcessState::Keep("online start request", ForgetOnlineRequest);
+    eng::ProcessState::Keep("online replay hooks", [] { InstallOnlineReplayHooks({}); });
 }
 
 }  // namespace cd::content

@@ -34,7 +34,8 @@
 //   device's language; its languageChangedEvent ends with its subscribers.
 // - the way online (online::InstallConnector): the network backend's, installed once at
 //   start-up; tests install it where they connect. And the command line's --host or --join
-//   (RequestOnlineAtStart), taken by the online window as the menu first opens.
+//   (RequestOnlineAtStart), taken by the online window as the menu first opens; and what keeps
+//   an out-of-step online match's replay (InstallOnlineReplayHooks), the game's replay store.
 //
 // Registries, written once at start-up and only read after, are kept and never reset, since
 // content registers once per process: the scenes by name (Runtime::RegisterScene), the

@@ -33,6 +33,7 @@ void KeepOutOfStepOnlineReplays(const std::filesystem::path& home) {
                 else
                     eng::Log::Info("kept the out-of-step match's replay as " + file.string());
                 now.stepped.Reset();
+                now.recorder.reset();
             },
     });
 }

@@ -8,6 +8,7 @@
 #include "content/match_assets.h"
 #include "localisation/label_text.h"
 #include "online/connector.h"
+#include "platform/log.h"
 #include "platform/runtime.h"
 
 namespace cd::content {
@@ -65,7 +66,8 @@ bool OnlineLink::Open(std::unique_ptr<online::Transport> transport, bool host, s
         message_ = {host ? "online_cannot_host" : "online_cannot_join",
                     host ? "Cannot listen on port {0}." : "Cannot reach {0}.",
                     {waiting_}};
-        (void)error;  // the player's message names the port or address; the reason is ENet's
+        // The player's message names the port or address; the log keeps the network's reason.
+        eng::Log::Info("online: " + error);
         return false;
     }
     message_ = {};
