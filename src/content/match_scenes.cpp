@@ -35,6 +35,7 @@
 #include "input/person_controls.h"
 #include "localisation/localization_man.h"
 #include "platform/audio/background_music.h"
+#include "platform/physics/physics_world.h"
 #include "platform/runtime.h"
 #include "ui/menu_buttons.h"
 #include "ui/menu_sounds.h"
@@ -91,9 +92,10 @@ void AddPlayer(eng::Scene& s, Side side, const content::SideTouchControls& touch
 // What every match scene has: camera, colour screen, arena loader, crates, coins, pause,
 // each side's supershot slots, the HUD and the mode's theme.
 void AddMatchBasics(eng::Scene& s, GameMode mode, const char* music) {
-    // A match starts on fresh clocks, as a headless one does, so its replay plays the same
-    // game seconds wherever it is watched.
+    // A match starts on fresh clocks and a fresh physics world, as a headless one does, so
+    // its replay plays the same wherever it is watched.
     eng::Runtime::Current().RestartClocks();
+    eng::Physics().StartAfresh();
     s.Instantiate(content::ArenaCamera());
     Add<MenuSounds>(s, "MenuSounds", [](MenuSounds&) {});
     // One colour screen for the whole game; it survives scene loads.
@@ -170,7 +172,6 @@ void RegisterMatchScenes() {
                            [](LoadingScreen& l) { l.matchSetup = &content::TheMatchSetup(); });
     });
     eng::Runtime::RegisterScene(scenes::kVsGame, [](eng::Scene& s) {
-        content::AddOnlineMatch(s);
         AddMatchBasics(s, GameMode::vs, content::kVsMatchMusic);
         auto touch = content::AddTouchControls(s, true);
         AddPlayer(s, Side::left, touch[0]);
@@ -181,6 +182,7 @@ void RegisterMatchScenes() {
             m.rightScoreRef = &content::Values(Side::right).score;
             m.matchSetup = &content::TheMatchSetup();
         });
+        content::AddOnlineMatch(s);
     });
     eng::Runtime::RegisterScene(scenes::kStoryGame, [](eng::Scene& s) {
         PlayTheCurrentLevelIfNoneIsChosen();

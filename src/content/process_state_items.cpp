@@ -1,8 +1,8 @@
 #include "content/process_state_items.h"
 
-#include "content/online/online_match.h"
 #include "content/online/online_window.h"
 #include "core/analytics.h"
+#include "core/match_replays.h"
 #include "core/player.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
@@ -35,13 +35,13 @@ void KeepProcessState() {
         Analytics::Install(nullptr);
         InstallGameAnalytics();
     });
+    eng::ProcessState::Keep("match replays", [] { MatchReplays::Install(nullptr); });
     eng::ProcessState::Keep("localisation", [] {
         LocalizationSystem::Reset();
         LocalizationMan::systemLanguageSource = {};
     });
     eng::ProcessState::Keep("online connector", [] { online::InstallConnector({}); });
     eng::ProcessState::Keep("online start request", ForgetOnlineRequest);
-    eng::ProcessState::Keep("online replay hooks", [] { InstallOnlineReplayHooks({}); });
 }
 
 }  // namespace cd::content

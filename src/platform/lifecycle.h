@@ -35,8 +35,8 @@
 //      is the running one from here on (SceneService reaches its services even from the old
 //      scene's OnDestroy): the old one's entities are destroyed, then its services
 //      (services.h), then sceneBuildingEvent, then the new scene is built.
-// A runtime with a `pace` (a replay being watched) plays steps 1-10 once for each step the pace
-// hands out, drawing in the last; a display frame with none runs only 2, 8 and 10.
+// A runtime with a `pace` (a replay being watched) plays steps 1-10 but 8 once for each step
+// the pace hands out, then 8; a display frame with none runs only 2, 8, 9 and 10.
 //
 // Activation in the middle of a frame: SetActive(false) calls OnDisable on the subtree at
 // once; SetActive(true) calls OnCreate (first time) and OnEnable at once. Iteration of step 5

@@ -29,13 +29,14 @@
 // - the advertising service (Ads::Install): one service for the process, the entity of the
 //   local one surviving scene loads.
 // - the analytics service (Analytics::Install): one service for the process.
+// - the match replays (MatchReplays::Install): the game's one keeper of its recordings, whose
+//   recorder and playback follow the runtime from one match scene to the next.
 // - the localisation tables and the system-language source (LocalizationSystem,
 //   LocalizationMan::systemLanguageSource): read once from the packaged table, and the
 //   device's language; its languageChangedEvent ends with its subscribers.
 // - the way online (online::InstallConnector): the network backend's, installed once at
 //   start-up; tests install it where they connect. And the command line's --host or --join
-//   (RequestOnlineAtStart), taken by the online window as the menu first opens; and what keeps
-//   an out-of-step online match's replay (InstallOnlineReplayHooks), the game's replay store.
+//   (RequestOnlineAtStart), taken by the online window as the menu first opens.
 //
 // Registries, written once at start-up and only read after, are kept and never reset, since
 // content registers once per process: the scenes by name (Runtime::RegisterScene), the

@@ -92,14 +92,20 @@ void Runtime::RestartClocks() {
 
 void Runtime::Frame(float realDelta) {
     if (!pace) return Step(realDelta, true);
-    paceSteps_.clear();
-    pace(realDelta, paceSteps_);
-    // A step that leaves the replay's scene ends its pace: the steps left are not the next's.
-    for (std::size_t i = 0; i < paceSteps_.size() && pace; ++i)
-        Step(paceSteps_[i], i + 1 == paceSteps_.size());
-    if (!paceSteps_.empty()) return;
-    if (pollInput) pollInput();
-    if (draw) draw();
+    bool stepped = false;
+    // A step that leaves the replay's scene ends its pace: the new scene plays at the display's.
+    for (float real = realDelta; pace; real = 0) {
+        const float step = pace(real);
+        if (step < 0) break;
+        Step(step, false);
+        stepped = true;
+    }
+    if (!stepped && pollInput) pollInput();
+    if (draw)
+        draw();
+    else
+        CallGui();
+    if (stepped) return;
     scene_->FlushDestroys();
     if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));
 }
@@ -118,10 +124,12 @@ void Runtime::Step(float realDelta, bool drawn) {
     ForEachLive(Hook::frame, [](Component& c) { c.OnFrame(); });
     StepRoutines();
     ForEachLive(Hook::lateFrame, [](Component& c) { c.OnLateFrame(); });
-    if (draw && drawn)
-        draw();
-    else
-        CallGui();
+    if (drawn) {
+        if (draw)
+            draw();
+        else
+            CallGui();
+    }
     scene_->FlushDestroys();
     stepEndedEvent.Raise();
     if (!pendingLoad_.empty()) DoLoad(std::string(pendingLoad_));

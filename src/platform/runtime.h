@@ -60,10 +60,12 @@ class Runtime {
     void Frame(float realDeltaSeconds);
     // Raised at the end of each step's logic, before the scene load it asked for.
     Event<> stepEndedEvent;
-    // Hands out the steps a display frame plays, into `steps`: a replay plays its recorded
-    // steps whatever the display's rate, several in a frame or none (the frame then takes the
-    // devices' input and draws the last picture again). Only the last step of a frame draws.
-    std::function<void(float realDeltaSeconds, std::vector<float>& steps)> pace;
+    // Hands out the steps a display frame plays, one at a time, so a replay plays its
+    // recorded steps whatever the display's rate: several in a display frame or none (the
+    // frame then only takes the devices' input). Called before each step with the display
+    // frame's real seconds the first time and 0 after; < 0: no more steps in this frame. The
+    // frame draws once, after its steps.
+    std::function<float(float realDeltaSeconds)> pace;
     // Hooks of the presentation layer: device events before the frame's logic, drawing after.
     std::function<void()> pollInput;
     std::function<void()> draw;
@@ -110,7 +112,6 @@ class Runtime {
     int resuming_ = 0;  // > 0 while routine code runs
     float physicsAccumulator_ = 0;
     std::string pendingLoad_;
-    std::vector<float> paceSteps_;
 };
 
 // The running scene's service of type T: a match's events and most recent instances.

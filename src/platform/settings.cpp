@@ -238,6 +238,7 @@ bool Settings::Open(const fs::path& dir) {
 }
 
 void Settings::Reset() {
+    scratch_.reset();
     values_.clear();
     fileBytes_ = settings_json::ObjectBytes(values_);
     file_.clear();
@@ -399,8 +400,20 @@ std::optional<settings_json::Values> Settings::ReadStored(const fs::path& dir) {
     return values;
 }
 
+void Settings::BeginScratch() {
+    if (!scratch_) scratch_ = Kept{values_, fileBytes_, fileCurrent_};
+}
+
+void Settings::EndScratch() {
+    if (!scratch_) return;
+    values_ = std::move(scratch_->values);
+    fileBytes_ = scratch_->fileBytes;
+    fileCurrent_ = scratch_->fileCurrent;
+    scratch_.reset();
+}
+
 void Settings::Flush() {
-    if (!writeThrough_ || journal_.size() == 0) {
+    if (!writeThrough_ || scratch_ || journal_.size() == 0) {
         return;
     }
     if (!Write()) {
@@ -447,7 +460,7 @@ void Settings::Persist(std::string_view key, const Value* value) {
 }
 
 void Settings::PersistLine() {
-    if (!writeThrough_) {
+    if (!writeThrough_ || scratch_) {
         return;
     }
     if (fileExists_ && !journal_.StillInPlace()) {

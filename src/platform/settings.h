@@ -81,6 +81,12 @@ class Settings {
 
     const std::filesystem::path& FilePath() const { return file_; }
 
+    // Changes from here on stay in memory, and EndScratch puts back the values held before:
+    // a replay being watched pays no coins and unlocks nothing, even if the game is killed
+    // meanwhile.
+    void BeginScratch();
+    void EndScratch();
+
     // What a restart would read from `dir` (the file, then its journal), changing nothing: a
     // look at the store of a game that is running. nullopt when the file cannot be read.
     static std::optional<settings_json::Values> ReadStored(const std::filesystem::path& dir);
@@ -118,6 +124,13 @@ class Settings {
     bool fileCurrent_ = false;
     // Changes are appended to the journal only once a file exists for them to apply to.
     bool fileExists_ = false;
+    // The values, their file length and whether the file held them, as a scratch began.
+    struct Kept {
+        std::map<std::string, Value, std::less<>> values;
+        std::size_t fileBytes;
+        bool fileCurrent;
+    };
+    std::optional<Kept> scratch_;
     SettingsJournal journal_;
     std::size_t flushAt_ = 0;  // the journal size that triggers the next Flush
     std::string buffer_;       // reused between writes to keep a write free of reallocation

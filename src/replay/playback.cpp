@@ -67,6 +67,17 @@ float Playback::NextStep() {
     return -1;
 }
 
+float Playback::PeekStep() const {
+    if (run_ > 1) return step_;
+    float step = step_;
+    for (std::size_t i = next_; i < replay_.records.size(); ++i) {
+        const Record& r = replay_.records[i];
+        if (r.type == Record::step) step = r.seconds;
+        if (r.type == Record::frames && r.value > 0) return step;
+    }
+    return -1;
+}
+
 bool Playback::AfterFrame(const eng::Scene& scene) {
     // A command is delivered in its frame or not at all.
     for (auto& side : sides_) side->due.clear();

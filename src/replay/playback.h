@@ -37,6 +37,8 @@ class Playback {
     void Attach(eng::Runtime& runtime);
     // The next frame's step, its commands queued for delivery; < 0 once the replay is over.
     float NextStep();
+    // The same, queuing nothing: what a display frame still owes must cover it.
+    float PeekStep() const;
     // Compares the check values recorded after the frames played so far; false once one
     // differs, with "replay out of step at 12.3 s" in Error().
     bool AfterFrame(const eng::Scene& scene);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/match_assets.h"
 #include "core/fighter_input.h"
 #include "core/pause_handler.h"
 #include "core/player.h"
@@ -25,6 +26,9 @@ struct Tape {
     std::uint32_t run = 0;         // frames at that step not yet written
     bool inInput = false;          // the devices' input is being delivered
     bool paused = false, frameStartedPaused = false;
+    // Once the match is decided, what the person does on its result screen (double the coins
+    // with an advert) is not the match: it plays on without check values.
+    bool decided = false;
     long lastCheckSecond = 0;
     std::vector<eng::Subscription> subscriptions;
 
@@ -78,7 +82,6 @@ class RecordingControls : public eng::Component, public IPlayerControls {
 Recorder::Recorder() : tape_(std::make_shared<Tape>()) {
     tape_->replay.build = BuildVersion();
     tape_->replay.random = eng::Random::GetState();
-    tape_->replay.match = DescribeMatch();
 }
 
 Recorder::~Recorder() {
@@ -86,6 +89,8 @@ Recorder::~Recorder() {
 }
 
 void Recorder::Attach(eng::Runtime& runtime) {
+    // Described once built: a story scene loaded with no level chosen picks one as it builds.
+    tape_->replay.match = DescribeMatch();
     for (Player* p : runtime.scene().FindAll<Player>()) {
         if (!p->Controls()) continue;
         auto& rec = p->entity().AddComponent<RecordingControls>();
@@ -106,6 +111,8 @@ void Recorder::Attach(eng::Runtime& runtime) {
         note(pause->pauseEnterClickEvent, Command::pause, true);
         note(pause->pauseExitClickEvent, Command::resume, false);
     }
+    tape_->subscriptions.push_back(
+        content::TheMatchSetup().matchFinishedEvent.Subscribe([t = tape_] { t->decided = true; }));
     // A person's commands arrive with the devices' input, before the frame's update.
     if (runtime.pollInput)
         runtime.pollInput = [t = tape_, poll = runtime.pollInput] {
@@ -131,7 +138,7 @@ void Recorder::AfterFrame(const eng::Scene& scene) {
     }
     ++t.run;
     const auto second = static_cast<long>(std::floor(eng::Time::time));
-    if (second > t.lastCheckSecond) {
+    if (second > t.lastCheckSecond && !t.decided) {
         t.lastCheckSecond = second;
         t.FlushRun();
         t.replay.records.push_back(Record::Check(MatchCheck(scene)));

@@ -1,7 +1,7 @@
 #pragma once
 // Records a match as it is played: the description and random state as it starts, then each
 // frame's step, every command of the people's sides at its frame, and a check value about
-// every game second.
+// every game second until the match is decided.
 //
 //   replay::Recorder rec;          // before the match scene loads
 //   ... load the scene ...
@@ -23,13 +23,14 @@ struct Tape;
 
 class Recorder {
   public:
-    // Takes the match description and the random state: the scene's build draws from it.
+    // Takes the random state: the scene's build draws from it.
     Recorder();
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    // Listens to the loaded match's Players' controls, and to its pause.
+    // Takes the match description, and listens to the loaded match's Players' controls and
+    // to its pause.
     void Attach(eng::Runtime& runtime);
     void AfterFrame(const eng::Scene& scene);
     // The replay so far; the recorder may go on.

@@ -4,6 +4,7 @@
 
 #include "core/analytics.h"
 #include "core/level_data.h"
+#include "core/match_replays.h"
 #include "core/match_report.h"
 #include "core/match_setup.h"
 #include "core/scene_names.h"
@@ -29,6 +30,7 @@ void GameOverScreen::OnEnable() {
     if (matchSetup) Listen(matchSetup->matchFinishedEvent, [this] { OnMatchFinished(); });
     if (mainMenuBtn) Listen(mainMenuBtn->clickEvent, [this] { OnMainMenuButtonClick(); });
     if (replayBtn) Listen(replayBtn->clickEvent, [this] { OnReplayButtonClick(); });
+    if (watchAgainBtn) Listen(watchAgainBtn->clickEvent, [this] { OnWatchAgainButtonClick(); });
 }
 
 void GameOverScreen::DeclareLinks(eng::Links& links) const {
@@ -40,6 +42,7 @@ void GameOverScreen::DeclareLinks(eng::Links& links) const {
     links.Need("showAfterEvent", showAfterEvent);
     links.Need("mainMenuBtn", mainMenuBtn);
     links.Need("replayBtn", replayBtn);
+    links.Need("watchAgainBtn", watchAgainBtn);
 }
 
 void GameOverScreen::OnFrame() {
@@ -71,6 +74,7 @@ void GameOverScreen::Open() {
         params["coins_amount"] = matchCoinsAmountRef ? matchCoinsAmountRef->value : 0;
         Analytics::Custom("match_coins_gained", params);
     }
+    if (watchAgainBtn) watchAgainBtn->entity().SetActive(CanWatchAgain());
     ShowContent();
     openedAt_ = eng::Time::unscaledTime;
     if (firstFocus) eng::UIFocus::Set(firstFocus);
@@ -92,6 +96,15 @@ void GameOverScreen::OnMainMenuButtonClick() {
 
 void GameOverScreen::OnReplayButtonClick() {
     if (TakesPresses() && matchSetup) eng::Runtime::Current().LoadScene(matchSetup->SceneName());
+}
+
+bool GameOverScreen::CanWatchAgain() {
+    const IMatchReplays* replays = MatchReplays::Installed();
+    return replays && replays->CanWatchAgain();
+}
+
+void GameOverScreen::OnWatchAgainButtonClick() {
+    if (TakesPresses() && CanWatchAgain()) MatchReplays::Installed()->WatchAgain();
 }
 
 void GameOverScreenPvp::Open() {

@@ -1,9 +1,9 @@
 #pragma once
 // The result screen of a match: hidden until the match finishes, then it reports and shows the
 // coins won and, for a versus match, the winner and each side's fighter and score; replay
-// loads the same mode again, the back button (and Escape) the menu, which reopens the mode's
-// set-up. For its first moments it takes no press, so a click or a key meant for the match
-// cannot pick a button nobody has seen yet.
+// loads the same mode again, watch again plays this match back as a replay, the back button
+// (and Escape) the menu, which reopens the mode's set-up. For its first moments it takes no press,
+// so a click or a key meant for the match cannot pick a button nobody has seen yet.
 #include <functional>
 
 #include "core/variables.h"
@@ -24,6 +24,7 @@ namespace cd {
 
 class MainMenuButton;
 class ReplayButton;
+class WatchAgainButton;
 class TextLocaliserUI;
 struct MatchSetup;
 
@@ -40,9 +41,11 @@ class GameOverScreen : public AnimatedWindow, public eng::ICancelHandler {
     // When set, a finished match waits for this event (the final kill's slow motion) before
     // the result shows; else it shows at once.
     eng::Event<>* showAfterEvent = nullptr;
-    // Its own two buttons: the main menu, and play again.
+    // Its own buttons: the main menu, play again, and watch again (shown only when the match
+    // can be watched).
     MainMenuButton* mainMenuBtn = nullptr;
     ReplayButton* replayBtn = nullptr;
+    WatchAgainButton* watchAgainBtn = nullptr;
 
     void DeclareLinks(eng::Links& links) const override;
 
@@ -60,6 +63,8 @@ class GameOverScreen : public AnimatedWindow, public eng::ICancelHandler {
     void ShowResult();
     void OnMainMenuButtonClick();
     void OnReplayButtonClick();
+    void OnWatchAgainButtonClick();
+    static bool CanWatchAgain();
 
   private:
     bool TakesPresses() const;

@@ -10,6 +10,10 @@
 
 namespace cd {
 
+namespace {
+constexpr float kWonButtonX = 130;
+}
+
 void GameOverScreenStory::Open() {
     const bool won = matchSetup && matchSetup->IsPlayerWon();
     const FighterStats* reward =
@@ -17,7 +21,10 @@ void GameOverScreenStory::Open() {
     if (won) {
         if (unlockedPortrait && reward && portraitOf)
             unlockedPortrait->sprite = portraitOf(*reward);
-        if (mainMenuButton) mainMenuButton->anchoredPosition.x = 0;
+        // Without play again, the buttons left share the row's middle.
+        const bool watch = watchAgainButton && CanWatchAgain();
+        if (mainMenuButton) mainMenuButton->anchoredPosition.x = watch ? -kWonButtonX : 0;
+        if (watchAgainButton) watchAgainButton->anchoredPosition.x = kWonButtonX;
         if (replayButton) replayButton->entity().SetActive(false);
         firstFocus = mainMenuButton ? mainMenuButton->GetComponent<eng::UIFocusable>() : nullptr;
     }

@@ -20,6 +20,7 @@ class GameOverScreenStory : public GameOverScreen {
   public:
     eng::UIRect* mainMenuButton = nullptr;
     eng::UIRect* replayButton = nullptr;
+    eng::UIRect* watchAgainButton = nullptr;
     eng::UILabel* titleText = nullptr;
     eng::Animator* unlockedAnim = nullptr;  // the fighter-unlocked panel's, "show" and "hide"
     eng::UIImage* unlockedPortrait = nullptr;
@@ -27,6 +28,7 @@ class GameOverScreenStory : public GameOverScreen {
         GameOverScreen::DeclareLinks(links);
         links.Need("mainMenuButton", mainMenuButton);
         links.Need("replayButton", replayButton);
+        links.Need("watchAgainButton", watchAgainButton);
         links.Need("titleText", titleText);
         links.Need("unlockedAnim", unlockedAnim);
         links.Need("unlockedPortrait", unlockedPortrait);

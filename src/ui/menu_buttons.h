@@ -6,8 +6,9 @@ namespace cd {
 
 // Back to the title from a set-up screen, or to "MainMenu" from a result screen.
 class MainMenuButton : public ClickButton {};
-// The result screen's play again.
+// The result screen's play again, and its watch again (the match just played, as a replay).
 class ReplayButton : public ClickButton {};
+class WatchAgainButton : public ClickButton {};
 
 // The pause: enter (stop the game), exit (resume), replay the match at once, quit to the menu.
 class PauseEnterButton : public ClickButton {};

@@ -1,5 +1,6 @@
 // crate-duel-sim --record and --replay: a recorded match plays back to the very match line the
-// recording printed, and a damaged file is refused with the reason and exit 1, never played.
+// recording printed, and a damaged file is refused with the reason and exit 1, never played,
+// by the simulator and by crate-duel --replay alike.
 #include "binary_run.h"
 
 namespace faults {
@@ -29,6 +30,7 @@ TEST_F(SimReplayTest, AReplayPrintsTheRecordedMatchLine) {
     }
 }
 
+// The simulator and the game (crate-duel --replay, before any window opens) alike.
 TEST_F(SimReplayTest, ADamagedReplayIsRefused) {
     const fs::path file = scratch() / "match.cdreplay";
     ASSERT_EQ(Run("crate-duel-sim", "--max-seconds 20 --record " + file.string()).code, 0);
@@ -38,19 +40,24 @@ TEST_F(SimReplayTest, ADamagedReplayIsRefused) {
     const std::pair<std::string, const char*> cases[] = {
         {whole.substr(0, whole.size() / 2), "cut short"},
         {flipped, "damaged"},
+        {"CDRP", "cut short"},
         {"{\"not\": \"a replay\"}", "not a replay file"},
     };
-    for (const auto& [bytes, says] : cases) {
-        SCOPED_TRACE(says);
-        WriteText(file, bytes);
-        const Outcome run = Run("crate-duel-sim", "--replay " + file.string());
-        EXPECT_EQ(run.code, 1);
-        EXPECT_THAT(run.err, HasSubstr(says));
-        EXPECT_THAT(run.out, Not(HasSubstr("\"match\"")));
+    for (const char* binary : {"crate-duel-sim", "crate-duel"}) {
+        SCOPED_TRACE(binary);
+        for (const auto& [bytes, says] : cases) {
+            SCOPED_TRACE(says);
+            WriteText(file, bytes);
+            const Outcome run = Run(binary, "--replay " + file.string());
+            EXPECT_EQ(run.code, 1);
+            EXPECT_THAT(run.err, HasSubstr(says));
+            EXPECT_THAT(run.out, Not(HasSubstr("\"match\"")));
+        }
+        const Outcome missing = Run(binary, "--replay " + (scratch() / "none").string());
+        EXPECT_EQ(missing.code, 1);
+        EXPECT_THAT(missing.err, HasSubstr("cannot read"));
+        EXPECT_EQ(Run(binary, "--replay").code, 2);
     }
-    const Outcome missing = Run("crate-duel-sim", "--replay " + (scratch() / "none").string());
-    EXPECT_EQ(missing.code, 1);
-    EXPECT_THAT(missing.err, HasSubstr("cannot read"));
     EXPECT_EQ(Run("crate-duel-sim", "--matches 2 --record " + file.string()).code, 2);
 }
 

@@ -10,7 +10,6 @@
 
 #include "content/fighters/roster.h"
 #include "content/online/online_link.h"
-#include "content/online/online_match.h"
 #include "content/online/online_window.h"
 #include "content/online/played_controls.h"
 #include "content/online/recent_addresses.h"
@@ -22,7 +21,7 @@
 #include "net/online/enet_transport.h"
 #include "online/lossy_relay.h"
 #include "online/session.h"
-#include "replay/online_replays.h"
+#include "replay/game_replays.h"
 #include "replay/replay_store.h"
 
 namespace cd {
@@ -162,11 +161,10 @@ TEST_F(OnlineGame, EndsEarlyWithAMessageForThePlayer) {
         std::string status;  // {0}: this build's version
     } cases[] = {
         {"versions differ", "0.0-other", 0, "Versions differ: {0} here, 0.0-other there."},
-        // The machine keeps the match's replay too.
         {"out of step", nullptr, 120, "Out of step at 2.0 s. Both machines keep the replay."},
     };
     testing_support::TempDir home;
-    replay::KeepOutOfStepOnlineReplays(home.path());
+    replay::GameReplays replays(runtime(), home.path());
     for (const auto& c : cases) {
         LoadVsSetup();
         window = scene().FindFirst<content::OnlineWindow>();
@@ -189,9 +187,9 @@ TEST_F(OnlineGame, EndsEarlyWithAMessageForThePlayer) {
         EXPECT_TRUE(Shown("OnlineWindow")) << c.what;
         EXPECT_EQ(Status(), status) << c.what;
         EXPECT_EQ(TheOnlineLink().phase(), OnlineLink::Phase::idle) << c.what;
+        // The game keeps every match it plays, so the one that went out of step too.
         EXPECT_EQ(replay::KeptReplays(home.path()).size(), c.badCheckAt ? 1u : 0u) << c.what;
     }
-    content::InstallOnlineReplayHooks({});
 }
 
 TEST_F(OnlineGame, ThePadAloneOpensTheWindowAndTypesAnAddress) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/time.h"
 #include "support/harness.h"
 
@@ -63,7 +66,7 @@ TEST_F(MatchJoins, RestartedClocksKeepWhatTheWaitsHaveLeft) {
     EXPECT_THAT(w.done, testing::UnorderedElementsAre("game", "real"));
 }
 
-TEST_F(MatchJoins, APacedFramePlaysItsStepsDrawingOnlyTheLast) {
+TEST_F(MatchJoins, APacedFramePlaysTheStepsItIsHandedThenDrawsOnce) {
     std::vector<std::string> log;
     scene().CreateEntity("c").AddComponent<Counter>().log = &log;
     Step();
@@ -72,23 +75,46 @@ TEST_F(MatchJoins, APacedFramePlaysItsStepsDrawingOnlyTheLast) {
     runtime().pollInput = [&] { log.push_back("input"); };
     eng::Subscription ended = runtime().stepEndedEvent.Subscribe([&] { log.push_back("end"); });
     std::vector<float> handOut = {0.03125f, 0.0625f};
-    runtime().pace = [&](float real, std::vector<float>& steps) {
+    runtime().pace = [&](float real) {
         log.push_back("pace " + std::to_string(real));
-        steps = handOut;
+        if (handOut.empty()) return -1.0f;
+        const float step = handOut.front();
+        handOut.erase(handOut.begin());
+        return step;
     };
     runtime().Frame(0.125f);
-    EXPECT_THAT(log, ElementsAre("pace 0.125000", "input", "frame 0.031250", "end", "input",
-                                 "frame 0.062500", "draw", "end"));
+    EXPECT_THAT(log, ElementsAre("pace 0.125000", "input", "frame 0.031250", "end", "pace 0.000000",
+                                 "input", "frame 0.062500", "end", "pace 0.000000", "draw"));
     // No step this frame: the devices are heard and the last picture drawn again, nothing
     // moves.
     log.clear();
-    handOut.clear();
     const float time = eng::Time::time;
     const long frames = eng::Time::frameCount;
     runtime().Frame(0.125f);
     EXPECT_THAT(log, ElementsAre("pace 0.125000", "input", "draw"));
     EXPECT_EQ(eng::Time::time, time);
     EXPECT_EQ(eng::Time::frameCount, frames);
+}
+
+// A match's bodies meet a world with no past: Box2D's order of bodies and contacts follows
+// whatever the world held before.
+TEST_F(MatchJoins, APhysicsWorldStartsAfreshOnlyOnceItsBodiesAreGone) {
+    eng::Entity& crate = scene().CreateEntity("crate");
+    crate.AddComponent<eng::Rigidbody>();
+    crate.AddComponent<eng::BoxCollider>();
+    Step();
+    eng::Physics().SetGravity({0, -3});
+    EXPECT_FALSE(eng::Physics().StartAfresh());
+    EXPECT_EQ(eng::Physics().BodyCount(), 1u);
+    crate.Destroy();
+    Step();
+    ASSERT_TRUE(eng::Physics().StartAfresh());
+    EXPECT_EQ(eng::Physics().gravity().y, -3);
+    eng::Entity& next = scene().CreateEntity("next");
+    next.AddComponent<eng::Rigidbody>();
+    next.AddComponent<eng::BoxCollider>();
+    StepSeconds(1);
+    EXPECT_LT(next.Position().y, -1) << "bodies fall in the new world";
 }
 
 }  // namespace

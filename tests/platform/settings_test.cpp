@@ -772,4 +772,23 @@ TEST(UserDirectoryTest, EnvironmentPrecedence) {
 }
 
 }  // namespace
+// A scratch (a replay being watched) changes what the game reads and nothing a restart reads.
+TEST_F(SettingsTest, ChangesInAScratchNeverReachTheDiskAndEndWithIt) {
+    store().Open(dir);
+    store().SetInt("coins", 10);
+    store().BeginScratch();
+    store().SetInt("coins", 60);
+    store().SetTogether({{"unlocked", 1}, {"coins", 70}});
+    store().Flush();
+    EXPECT_EQ(store().GetInt("coins"), 70);
+    EXPECT_EQ(Stored("coins"), 10);
+    EXPECT_EQ(Stored("unlocked"), -1);
+    store().EndScratch();
+    EXPECT_EQ(store().GetInt("coins"), 10);
+    EXPECT_FALSE(store().HasKey("unlocked"));
+    // Writing goes on as before, the scratch's value too once it is set for real.
+    store().SetInt("coins", 70);
+    EXPECT_EQ(Stored("coins"), 70);
+}
+
 }  // namespace eng

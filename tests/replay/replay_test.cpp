@@ -16,18 +16,11 @@
 #include "replay/playback.h"
 #include "replay/recorder.h"
 #include "replay/replay_store.h"
+#include "replay/snapshot_print.h"
 #include "support/harness.h"
 #include "testing/autopilot_match.h"
 
 namespace cd::replay {
-
-// Failures name what differs.
-void PrintTo(const MatchSnapshot& s, std::ostream* os) {
-    for (const FighterState& f : s.fighters)
-        *os << "[side " << f.side << " at " << f.position.x << ", " << f.position.y << " health "
-            << f.health << "] ";
-    *os << "score " << s.score[0] << ":" << s.score[1] << " coins " << s.coins;
-}
 
 namespace {
 

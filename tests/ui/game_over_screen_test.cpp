@@ -11,6 +11,7 @@
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "content/screens/game_over.h"
+#include "core/match_replays.h"
 #include "core/match_setup.h"
 #include "localisation/text_localiser_ui.h"
 #include "platform/graphics/ui/ui_image.h"
@@ -113,6 +114,31 @@ TEST_F(GameOverScreenTest, TakesNoPressUntilItHasBeenSeenThenEscapeGoesBack) {
     eng::Devices::KeyUp(eng::Key::Escape);
     Step();
     EXPECT_EQ(scene().name(), "MainMenu") << "Escape goes where the back button goes";
+}
+
+// Watch again shows only where the match can be watched, and hands the match to the replays.
+TEST_F(GameOverScreenTest, WatchAgainIsOfferedOnlyWhereTheMatchCanBeWatched) {
+    struct Replays : cd::IMatchReplays {
+        bool can = true;
+        int watched = 0;
+        bool CanWatchAgain() const override { return can; }
+        void WatchAgain() override { ++watched; }
+    } replays;
+    eng::Entity& watch = *root->FindChild("WatchAgain");
+    EndMatch();
+    EXPECT_FALSE(watch.activeSelf()) << "no replays, nothing to watch";
+    cd::MatchReplays::Install(&replays);
+    for (bool can : {false, true}) {
+        replays.can = can;
+        screen->Open();
+        StepSeconds(screen->ignorePressSeconds);
+        EXPECT_EQ(watch.activeSelf(), can);
+    }
+    cd::TapWidget(watch);
+    Step();
+    EXPECT_EQ(replays.watched, 1);
+    EXPECT_EQ(scene().name(), "__Empty") << "the replays load the scene they play";
+    cd::MatchReplays::Install(nullptr);
 }
 
 // The keys and the pad button that press the focused widget.

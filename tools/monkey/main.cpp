@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/settings.h"
+#include "replay/game_replays.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 
@@ -105,6 +106,10 @@ int main(int argc, char** argv) {
     game.screenshot = (toolHome.Path() / "monkey-last-frame.png").string();  // offscreen
     game.frames = INT_MAX;
     game.width = 320, game.height = 180, game.sizeGiven = true;
+    // The game's replays, as the game has them: every match recorded, watch again on its result.
+    game.withRuntime = [home = toolHome.Path()](eng::Runtime& rt) -> std::shared_ptr<void> {
+        return std::make_shared<cd::replay::GameReplays>(rt, home);
+    };
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device wanted, and none warned about
     // The game may quit itself (a menu's quit): it is started again until the events are sent.
     int code = 0;

@@ -26,6 +26,7 @@
 #include "content/screens/controls.h"
 #include "content/screens/rate_prompt.h"
 #include "content/screens/setup_controls.h"
+#include "core/match_replays.h"
 #include "core/match_setup.h"
 #include "core/player.h"
 #include "core/scene_names.h"
@@ -39,6 +40,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "replay/game_replays.h"
 #include "services/ads_service.h"
 #include "services/analytics/game_service.h"
 #include "services/rewarded_ads_button.h"
@@ -94,6 +96,13 @@ void OnlineWindow(eng::Runtime& rt) {
 void VsMatch(eng::Runtime& rt) {
     rt.LoadSceneNow("VsGame");
     Frames(rt, 60);
+}
+
+// The match just played, watched again: the replay's bar over it.
+void WatchAgain(eng::Runtime& rt) {
+    VsMatch(rt);
+    cd::MatchReplays::Installed()->WatchAgain();
+    Frames(rt, 40);
 }
 
 const std::vector<Shot>& Shots() {
@@ -207,6 +216,7 @@ const std::vector<Shot>& Shots() {
              cd::content::TheMatchSetup().FinishVsMatch(cd::Side::right);
              Frames(rt, 90);
          }},
+        {"watch_again", WatchAgain},
     };
     return shots;
 }
@@ -224,8 +234,9 @@ void PrintHelp() {
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
         "credits, quit, consent, rating prompt, keys and pads, controls set-up, pause,\n"
-        "result, online window) as DIR/NAME.png; with --boss, the autopilot's fight against a\n"
-        "story boss instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
+        "result, watch again, online window) as DIR/NAME.png; with --boss, the autopilot's\n"
+        "fight against a story boss instead, a PNG every S game seconds\n"
+        "(boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"
         "  --boss LEVEL   a story level's number or its boss's name\n"
@@ -324,10 +335,13 @@ int ShootBossFight(eng::sdl::Display& display, const ShotOptions& boss,
     return code;
 }
 
-int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& out) {
+int ShootMenus(eng::sdl::Display& display, const std::filesystem::path& home,
+               const std::filesystem::path& out) {
     int code = 0;
     eng::Runtime rt;
     eng::Input::InstallInto(rt);
+    // As the game records its matches, so the result offers to watch one again.
+    cd::replay::GameReplays replays(rt, home);
     rt.draw = [&] { display.DrawFrame(rt); };
     // The screens as the desktop game shows them, with its way out; nothing quits here.
     rt.quit = [] {};
@@ -364,7 +378,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crate-duel-shots: %s\n", display.error().c_str());
         return 1;
     }
-    const int code = options.level.empty() ? ShootMenus(display, options.out)
+    const int code = options.level.empty() ? ShootMenus(display, home.Path(), options.out)
                                            : ShootBossFight(display, options, options.out);
     // Written out before the temporary home goes.
     cd::StopGameAnalytics();

@@ -9,6 +9,7 @@
 #include "localisation/label_text.h"
 #include "online/connector.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 
 namespace cd::content {
@@ -132,6 +133,9 @@ bool OnlineLink::Start() {
     Values(Side::left).fighter.value = l;
     Values(Side::right).fighter.value = r;
     setup.vsLevelInst = a;
+    // The match's build draws from the host's seed on both machines. Seeded here, before the
+    // scene load, so the game's recorder, which takes the random state then, records it.
+    eng::Random::Seed(MatchSeed());
     phase_ = Phase::playing;
     return true;
 }

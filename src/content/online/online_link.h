@@ -40,8 +40,8 @@ class OnlineLink {
     bool Join(const Address& address);
     // Each menu frame: the agreement, then keeping the line alive until the match starts.
     void Pump();
-    // Fight: the agreed fighters and arena into the match set-up, for the match scene. False, with
-    // the match refused on both sides, for a name this build lacks.
+    // Fight: the agreed fighters, arena and seed into the match set-up, for the match scene. False,
+    // with the match refused on both sides, for a name this build lacks.
     bool Start();
     // Ends the session (the reason, if any, for the player), saying goodbye.
     void Close(OnlineMessage message = {});

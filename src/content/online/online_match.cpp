@@ -1,6 +1,7 @@
 #include "content/online/online_match.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/match_assets.h"
 #include "content/online/match_check.h"
@@ -16,7 +17,6 @@
 #include "input/person_controls.h"
 #include "localisation/languages.h"
 #include "perks/perk_base.h"
-#include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -25,27 +25,24 @@
 #include "ui/pause_screen.h"
 
 namespace cd::content {
-namespace {
-
-OnlineReplayHooks& ReplayHooks() {
-    static OnlineReplayHooks hooks;
-    return hooks;
-}
-
-}  // namespace
-
-void InstallOnlineReplayHooks(OnlineReplayHooks hooks) {
-    ReplayHooks() = std::move(hooks);
-}
+namespace {}  // namespace
 
 void RemotePerkSlots::ModifyStats(FighterStats& stats) const {
     for (const PerkBase* perk : perks) perk->ModifyStats(stats);
 }
 
 void OnlineMatch::OnCreate() {
-    eng::Runtime::Current().pace = [this](float realDelta, std::vector<float>& steps) {
-        if (std::optional<float> step = Step(realDelta)) steps.push_back(*step);
+    // At most one step a display frame: asked again after it, the frame is over.
+    eng::Runtime::Current().pace = [this, stepped = false](float realDelta) mutable {
+        if (std::exchange(stepped, false)) return -1.0f;
+        const std::optional<float> step = Step(realDelta);
+        stepped = step.has_value();
+        return step.value_or(-1.0f);
     };
+}
+
+void OnlineMatch::OnStart() {
+    ShowLink();
 }
 
 void OnlineMatch::OnDestroy() {
@@ -106,13 +103,11 @@ void OnlineMatch::TakeOverSides() {
         eng::Runtime::Current().pace = nullptr;
         if (auto* session = TheOnlineLink().session()) session->Finish(0);
     });
-    if (ReplayHooks().playing) ReplayHooks().playing(eng::Runtime::Current());
 }
 
 std::optional<float> OnlineMatch::Step(float realDelta) {
     OnlineLink& link = TheOnlineLink();
     online::Session* session = link.session();
-    if (!local_) TakeOverSides();
     if (!session || session->state() != online::Session::State::playing) {
         EndEarly();
         return std::nullopt;
@@ -155,9 +150,6 @@ void OnlineMatch::OnFrame() {
 void OnlineMatch::EndEarly() {
     if (finished_) return;
     finished_ = true;
-    online::Session* session = TheOnlineLink().session();
-    if (session && session->state() == online::Session::State::outOfStep && ReplayHooks().outOfStep)
-        ReplayHooks().outOfStep();
     TheOnlineLink().CloseWithSessionEnd();
     eng::Runtime::Current().LoadScene(scenes::kMainMenu);
 }
@@ -176,8 +168,6 @@ void OnlineMatch::ShowLink() {
 void AddOnlineMatch(eng::Scene& s) {
     OnlineLink& link = TheOnlineLink();
     if (link.phase() != OnlineLink::Phase::playing) return;
-    eng::Random::Seed(link.MatchSeed());
-    if (ReplayHooks().building) ReplayHooks().building();
     eng::Entity& root = s.CreateEntity("OnlineMatch");
     Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
     eng::Entity& corner = Kit::Rect(
@@ -185,7 +175,9 @@ void AddOnlineMatch(eng::Scene& s) {
     eng::UILabel& info = Kit::Label(corner, {.size = 18,
                                              .color = Palette::kWhite.WithAlpha(0.8f),
                                              .align = eng::TextStyle::Align::Left});
-    root.AddComponent<OnlineMatch>().linkInfo = &info;
+    auto& match = root.AddComponent<OnlineMatch>();
+    match.linkInfo = &info;
+    match.TakeOverSides();
 }
 
 }  // namespace cd::content

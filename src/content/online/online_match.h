@@ -7,7 +7,6 @@
 // online window says why; a finished match lets the other machine catch up, then hangs up.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,9 +16,8 @@
 #include "platform/graphics/ui/ui_label.h"
 
 namespace eng {
-class Runtime;
 class Scene;
-}  // namespace eng
+}
 
 namespace cd {
 
@@ -48,12 +46,14 @@ class OnlineMatch : public eng::Component {
 
   protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnLateFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
 
   private:
     std::optional<float> Step(float realDelta);
+    friend void AddOnlineMatch(eng::Scene& scene);
     void TakeOverSides();
     void EndEarly();
     void ShowLink();
@@ -68,17 +68,9 @@ class OnlineMatch : public eng::Component {
     eng::Subscription finishedSub_;
 };
 
-// What keeps an online match's replay for finding out why it went out of step (the replays'
-// recorder, installed by the game). None installed: nothing is kept.
-struct OnlineReplayHooks {
-    std::function<void()> building;              // seeded, about to be built
-    std::function<void(eng::Runtime&)> playing;  // both sides played from the lockstep
-    std::function<void()> outOfStep;             // keep what was recorded
-};
-void InstallOnlineReplayHooks(OnlineReplayHooks hooks);
-
-// Seeds the match and adds its OnlineMatch when the online link has agreed one; nothing
-// otherwise. First in the scene's build, so everything built after draws from the host's seed.
+// Adds the match's OnlineMatch, with both sides taken over, when the online link has agreed
+// one; nothing otherwise. Last in the scene's build, so the game's recorder, which joins the
+// match once it is built, records the sides as the lockstep plays them.
 void AddOnlineMatch(eng::Scene& scene);
 
 }  // namespace content

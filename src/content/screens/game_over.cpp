@@ -31,6 +31,7 @@ struct ResultLayout {
     eng::Entity* title;
     eng::UIButton* replay;
     eng::UIButton* mainMenu;
+    eng::UIButton* watchAgain;
 };
 
 ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
@@ -43,15 +44,19 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
     eng::Entity& title = Kit::Rect(panel, "Title", {.at = {0, 150}, .size = {540, 50}});
     eng::Entity& coins = Kit::Rect(panel, "Coins", {.at = {0, -125}, .size = {300, 40}});
 
-    eng::UIButton& replay =
-        Kit::Button(content, "Replay", {.at = {130, -245}, .size = {240, 72}}, Palette::kGold,
-                    {.size = 30, .color = Palette::kOutline}, "game_over_replay", "Play again");
+    const Kit::TextLook caption{.size = 30, .color = Palette::kOutline};
+    eng::UIButton& replay = Kit::Button(content, "Replay", {.at = {0, -245}, .size = {240, 72}},
+                                        Palette::kGold, caption, "game_over_replay", "Play again");
     screen.replayBtn = &replay.entity().AddComponent<ReplayButton>();
     // It goes back to the mode's set-up screen, so it says so.
-    eng::UIButton& mainMenu = Kit::Button(
-        content, "MainMenu", {.at = {-130, -245}, .size = {240, 72}}, Palette::kLightGrey,
-        {.size = 30, .color = Palette::kOutline}, "common_back", "Back");
+    eng::UIButton& mainMenu =
+        Kit::Button(content, "MainMenu", {.at = {-265, -245}, .size = {240, 72}},
+                    Palette::kLightGrey, caption, "common_back", "Back");
     screen.mainMenuBtn = &mainMenu.entity().AddComponent<MainMenuButton>();
+    eng::UIButton& watchAgain =
+        Kit::Button(content, "WatchAgain", {.at = {265, -245}, .size = {240, 72}},
+                    Palette::kLightGrey, caption, "game_over_watch_again", "Watch again");
+    screen.watchAgainBtn = &watchAgain.entity().AddComponent<WatchAgainButton>();
 
     screen.firstFocus = replay.GetComponent<eng::UIFocusable>();
     screen.contentTr = &content;
@@ -60,7 +65,7 @@ ResultLayout Result(eng::Entity& root, GameOverScreen& screen) {
     screen.matchSetup = &TheMatchSetup();
     screen.showAfterEvent = &MatchFinale::doneEvent();
     AddDoubleCoins(content, {0, -322});
-    return {&panel, &title, &replay, &mainMenu};
+    return {&panel, &title, &replay, &mainMenu, &watchAgain};
 }
 
 }  // namespace
@@ -128,6 +133,7 @@ const eng::Template& StoryGameOverTemplate() {
                 Bosses().PortraitOf(Values(Side::right).fighter.value);
             screen.replayButton = result.replay->GetComponent<eng::UIRect>();
             screen.mainMenuButton = result.mainMenu->GetComponent<eng::UIRect>();
+            screen.watchAgainButton = result.watchAgain->GetComponent<eng::UIRect>();
             const UnlockedPanel panel = AddUnlockedPanel(root);
             AddLostPerks(*screen.contentTr, Side::left, {-455, 40}, screen.openedEvent);
             screen.unlockedAnim = panel.anim;

@@ -284,6 +284,19 @@ std::size_t PhysicsWorld::BodyCount() const {
     return impl_->world.GetBodyCount();
 }
 
+bool PhysicsWorld::StartAfresh() {
+    const Impl& old = *impl_;
+    if (old.world.GetBodyCount() > 0 || !old.bodies.empty() || !old.statics.empty() ||
+        !old.pendingBuilds.empty() || !old.pendingConfigs.empty())
+        return false;
+    auto fresh = std::make_unique<Impl>();
+    fresh->world.SetGravity(old.world.GetGravity());
+    std::copy(std::begin(old.layerMatrix), std::end(old.layerMatrix), fresh->layerMatrix);
+    fresh->stepSeconds = old.stepSeconds;
+    impl_ = std::move(fresh);
+    return true;
+}
+
 double PhysicsWorld::TotalStepSeconds() const {
     return impl_->stepSeconds;
 }

@@ -78,6 +78,11 @@ class PhysicsWorld {
                                       bool includeTriggers = true) const;
 
     std::size_t BodyCount() const;
+    // A new Box2D world, as a new runtime has, when no body is left in this one: its order of
+    // bodies and contacts follows everything the world held before, so a match that starts
+    // afresh plays the same wherever it is played. Gravity and the layers stay as they are.
+    // False, changing nothing, while bodies remain.
+    bool StartAfresh();
     // Wall seconds spent in Step since the world was made: Box2D's solve plus keeping bodies
     // and entities in step (the simulator quotes it).
     double TotalStepSeconds() const;

@@ -148,6 +148,8 @@ int RunGame(const GameOptions& options, const std::string& startScene) {
             rt.sceneLoadedEvent.Subscribe([](const std::string&) { Settings::Instance().Flush(); });
         bool quit = false;
         rt.quit = [&quit] { quit = true; };
+        const std::shared_ptr<void> joined =
+            options.withRuntime ? options.withRuntime(rt) : nullptr;
         rt.LoadSceneNow(scene);
 
         const Uint64 freq = SDL_GetPerformanceFrequency();

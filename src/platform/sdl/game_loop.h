@@ -4,9 +4,14 @@
 // With --screenshot the frames are drawn offscreen (software renderer, no display needed)
 // and the last one is written as PNG.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace eng {
+class Runtime;
+}
 
 namespace eng::sdl {
 
@@ -18,6 +23,9 @@ struct GameOptions {
     bool sizeGiven = false;
     bool help = false;
     bool version = false;
+    // Called once the game's runtime exists, before its first scene loads (the game's replays
+    // join it there); what it returns lives until just before the runtime goes.
+    std::function<std::shared_ptr<void>(Runtime&)> withRuntime;
 };
 
 // Returns false with a message for a malformed command line.
