@@ -7,6 +7,8 @@
 
 #include "content/scenes.h"
 #include "net/curl_post.h"
+#include "net/online/enet_transport.h"
+#include "online_option.h"
 #include "platform/log.h"
 #include "platform/sdl/game_loop.h"
 #include "platform/settings.h"
@@ -17,10 +19,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     eng::sdl::GameOptions options;
     std::string error, replayFile;
-    if (!cd::TakeReplayOption(args, replayFile, error) ||
+    if (!cd::TakeReplayOption(args, replayFile, error) || !cd::TakeOnlineOption(args, error) ||
         !eng::sdl::ParseOptions(args, options, error)) {
-        std::fprintf(stderr, "crate-duel: %s\n%s%s", error.c_str(), eng::sdl::UsageText().c_str(),
-                     cd::kReplayUsage);
+        std::fprintf(stderr, "crate-duel: %s\n%s%s%s", error.c_str(), eng::sdl::UsageText().c_str(),
+                     cd::kReplayUsage, cd::kOnlineUsage);
         return 2;
     }
     if (options.version) {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(eng::sdl::UsageText().c_str(), stdout);
         std::fputs(cd::kReplayUsage, stdout);
+        std::fputs(cd::kOnlineUsage, stdout);
         return 0;
     }
     // The log first: what the settings find wrong must reach the file a bug report sends.
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::net::InstallCurl();
+    eng::net::InstallEnet();
     cd::RegisterContent();
     if (!cd::JoinReplays(options, home, replayFile, error)) {
         std::fprintf(stderr, "crate-duel: %s\n", error.c_str());

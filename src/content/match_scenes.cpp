@@ -10,6 +10,7 @@
 #include "content/match_assets.h"
 #include "content/match_core_templates.h"
 #include "content/match_finale.h"
+#include "content/online/online_match.h"
 #include "content/perks/perk_list.h"
 #include "content/screens/advert_card.h"
 #include "content/screens/control_hints.h"
@@ -181,6 +182,7 @@ void RegisterMatchScenes() {
             m.rightScoreRef = &content::Values(Side::right).score;
             m.matchSetup = &content::TheMatchSetup();
         });
+        content::AddOnlineMatch(s);
     });
     eng::Runtime::RegisterScene(scenes::kStoryGame, [](eng::Scene& s) {
         PlayTheCurrentLevelIfNoneIsChosen();

@@ -8,6 +8,7 @@
 #include "content/screens/control_hints.h"
 #include "content/screens/controls.h"
 #include "content/screens/main_menu.h"
+#include "content/screens/online.h"
 #include "content/screens/perk_shop.h"
 #include "content/screens/rate_prompt.h"
 #include "content/screens/settings.h"
@@ -106,6 +107,7 @@ void RegisterMenuScene() {
                                                   {&settings, &vs});
                 eng::Entity& shop = s.Instantiate(content::PerkShopTemplate());
                 LinkShop({&vs, &story}, shop, s.Instantiate(content::NotEnoughCoinsTemplate()));
+                content::LinkOnline(s.Instantiate(content::OnlineTemplate()), vs);
             },
             "Screens");
         s.Instantiate(content::GamepadHintTemplate());

@@ -1,10 +1,12 @@
 #include "content/process_state_items.h"
 
+#include "content/online/online_window.h"
 #include "core/analytics.h"
 #include "core/match_replays.h"
 #include "core/player.h"
 #include "localisation/localization_man.h"
 #include "localisation/localization_system.h"
+#include "online/connector.h"
 #include "platform/process_state.h"
 #include "services/ads_service.h"
 #include "services/analytics/game_service.h"
@@ -38,6 +40,8 @@ void KeepProcessState() {
         LocalizationSystem::Reset();
         LocalizationMan::systemLanguageSource = {};
     });
+    eng::ProcessState::Keep("online connector", [] { online::InstallConnector({}); });
+    eng::ProcessState::Keep("online start request", ForgetOnlineRequest);
 }
 
 }  // namespace cd::content

@@ -3,9 +3,11 @@
 // to stored settings at once, so coins survive a crash or a kill of the process. The balance
 // is a double: a float stops counting single coins at 2^24. The shared values the screens
 // read stay floats; they only show the balance.
+#include <optional>
 #include <vector>
 
 #include "core/match_context.h"
+#include "core/side.h"
 #include "core/variables.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -33,6 +35,9 @@ class CoinsBank : public eng::Component {
         links.Need("matchCoinsAmountRef", matchCoinsAmountRef);
     }
     double matchCoinsAmount = 0;
+    // An online match: only this machine's side earns here; the other earns on its own
+    // machine. None: every side's coins are this device's.
+    std::optional<Side> onlyEarner;
 
     // The stored balance; readable without a bank in the scene.
     static double StoredAmount();

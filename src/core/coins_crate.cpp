@@ -9,8 +9,10 @@ namespace cd {
 
 void CoinsCrate::onDestoyed(eng::Entity* damager) {
     const float amount = coinsMultiplierRef ? coinsMultiplierRef->value : 1.0f;
+    const Fighter* breaker = damager ? damager->GetComponent<Fighter>() : nullptr;
     if (CoinsBank* bank = CoinsBank::Instance()) {
-        bank->Earn(amount);
+        if (!bank->onlyEarner || (breaker && breaker->MySide() == *bank->onlyEarner))
+            bank->Earn(amount);
     } else {
         // A scene without a bank is an authoring slip; the coins still reach the balance.
         eng::Log::Warning("coins crate broken with no CoinsBank in the scene");
@@ -20,9 +22,7 @@ void CoinsCrate::onDestoyed(eng::Entity* damager) {
         eng::Entity& popup = scene().Instantiate(*coinsEarnedEffectInst, entity().Position());
         if (auto* effect = popup.GetComponent<ICoinsEarnedEffect>()) effect->Init(amount);
     }
-    if (damager)
-        if (const Fighter* fighter = damager->GetComponent<Fighter>())
-            coinsCrateDestroyedEvent().Raise(fighter->MySide());
+    if (breaker) coinsCrateDestroyedEvent().Raise(breaker->MySide());
 }
 
 }  // namespace cd

@@ -21,6 +21,13 @@ class Lockstep {
     // This side's input read during `readFrame`, played `Delay()` frames later. While the delay
     // shrinks, an empty read is dropped instead, so no played frame is ever taken back.
     void SubmitLocal(std::uint32_t readFrame, InputFrame input);
+    // Or, for a side whose presses are planned ahead: every frame up to `readFrame + Delay()`
+    // not yet given is taken from `planned`, in order, so none is left empty as the delay grows.
+    template <class Planned>
+    void PlanLocal(std::uint32_t readFrame, Planned&& planned) {
+        while (local_.size() <= readFrame + static_cast<std::size_t>(delay_))
+            local_.push_back(planned(static_cast<std::uint32_t>(local_.size())));
+    }
     bool Ready(std::uint32_t frame) const;
     InputFrame Local(std::uint32_t frame) const { return local_[frame]; }
     InputFrame Remote(std::uint32_t frame) const { return remote_[frame]; }

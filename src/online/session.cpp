@@ -20,41 +20,53 @@ void Session::End(State state, std::string error) {
 }
 
 bool Session::Agree(const Hello& mine, std::uint32_t timeoutMs) {
-    mine_ = mine;
-    if (!host_) mine_.arena.clear();
+    Offer(mine);
     const std::uint32_t start = now_();
-    lastHeardMs_ = start;
-    bool sent = false;
-    while (state_ == State::agreeing && !gotHello_) {
+    while (state_ == State::agreeing) {
         if (now_() - start > timeoutMs) {
             End(State::left, "opponent left");
             break;
         }
-        TransportEvent e = transport_.Poll(5);
-        if (e.kind == TransportEvent::Kind::connected && !sent) {
+        PumpAgreement(5);
+    }
+    return state_ == State::playing;
+}
+
+void Session::Offer(const Hello& mine) {
+    mine_ = mine;
+    if (!host_) mine_.arena.clear();
+    lastHeardMs_ = now_();
+}
+
+void Session::PumpAgreement(std::uint32_t waitMs) {
+    for (TransportEvent e = transport_.Poll(waitMs);
+         state_ == State::agreeing && e.kind != TransportEvent::Kind::none;
+         e = transport_.Poll(0)) {
+        if (e.kind == TransportEvent::Kind::connected && !offered_) {
             Send(mine_, Channel::setup);
-            sent = true;
+            offered_ = true;
         } else if (e.kind == TransportEvent::Kind::received) {
             Handle(e.bytes);
         } else if (e.kind == TransportEvent::Kind::disconnected) {
             End(State::left, "opponent left");
         }
+        if (gotHello_) Settle();
     }
-    if (state_ != State::agreeing) return false;
+}
+
+void Session::Settle() {
+    if (state_ != State::agreeing) return;
     if (theirs_.version != mine_.version) {
         const std::string why =
             "versions differ: " + mine_.version + " here, " + theirs_.version + " there";
         // The other side sees the same difference in our Hello.
         transport_.Close();
         End(State::refused, why);
-        return false;
-    }
-    if (!host_ && theirs_.arena.empty()) {
+    } else if (!host_ && theirs_.arena.empty()) {
         End(State::refused, "the host named no arena");
-        return false;
+    } else {
+        state_ = State::playing;
     }
-    state_ = State::playing;
-    return true;
 }
 
 void Session::Handle(const std::vector<std::uint8_t>& bytes) {
@@ -112,6 +124,20 @@ bool Session::WaitForFrame(std::uint32_t frame) {
         while (state_ == State::playing && !lockstep_.Ready(frame)) Pump(1);
     }
     return state_ == State::playing;
+}
+
+bool Session::PollFrame(std::uint32_t frame) {
+    if (state_ == State::playing && polledFrame_ != frame) {
+        polledFrame_ = frame;
+        SendInputs();
+    }
+    Pump(0);
+    const bool ready = state_ == State::playing && lockstep_.Ready(frame);
+    if (!ready && state_ == State::playing && waitedFrame_ != frame) {
+        waitedFrame_ = frame;
+        ++waitedFrames_;
+    }
+    return ready;
 }
 
 void Session::Checked(std::uint32_t frame, std::uint64_t value) {

@@ -28,6 +28,10 @@ class Session {
     // Exchanges Hellos; the terms are this side's. Plays on, with the other side's terms
     // in Theirs(), when both versions match; else State::refused and Error() says why.
     bool Agree(const Hello& mine, std::uint32_t timeoutMs);
+    // The same without blocking, for a game that draws while it waits: Offer once, then
+    // PumpAgreement each frame until the state leaves State::agreeing.
+    void Offer(const Hello& mine);
+    void PumpAgreement(std::uint32_t waitMs);
     const Hello& Theirs() const { return theirs_; }
 
     // Reads what has come in, waiting at most `waitMs` for the first of it.
@@ -35,6 +39,9 @@ class Session {
     // Sends this side's inputs and runs the lockstep until `frame` may run or the match ends;
     // true when it may run. Counts a frame that had to wait.
     bool WaitForFrame(std::uint32_t frame);
+    // The same without blocking: whether `frame` may run now. Sends this side's inputs once a
+    // frame, and counts a frame that had to wait once however often it is asked.
+    bool PollFrame(std::uint32_t frame);
     // After a frame: sends the check value of every kCheckEvery-th one.
     void Checked(std::uint32_t frame, std::uint64_t value);
     // At the match's end: lets the other side catch up (it may be a few frames behind, waiting
@@ -57,7 +64,8 @@ class Session {
     void Send(const Packet& packet, Channel channel);
     void Compare(std::uint32_t frame);
     void End(State state, std::string error);
-    void Gone();  // the other side left or hung up
+    void Gone();    // the other side left or hung up
+    void Settle();  // the agreement once the other side's Hello is in
 
     Transport& transport_;
     bool host_;
@@ -67,6 +75,8 @@ class Session {
     std::string error_;
     Hello mine_, theirs_;
     bool gotHello_ = false;
+    bool offered_ = false;  // our Hello is out
+    std::uint32_t polledFrame_ = UINT32_MAX, waitedFrame_ = UINT32_MAX;
     bool finishing_ = false;  // a goodbye now is the match's end, not a leaving
     std::uint32_t lastHeardMs_ = 0, lastSentMs_ = 0;
     std::map<std::uint32_t, std::uint64_t> localChecks_, remoteChecks_;

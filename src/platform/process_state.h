@@ -34,6 +34,9 @@
 // - the localisation tables and the system-language source (LocalizationSystem,
 //   LocalizationMan::systemLanguageSource): read once from the packaged table, and the
 //   device's language; its languageChangedEvent ends with its subscribers.
+// - the way online (online::InstallConnector): the network backend's, installed once at
+//   start-up; tests install it where they connect. And the command line's --host or --join
+//   (RequestOnlineAtStart), taken by the online window as the menu first opens.
 //
 // Registries, written once at start-up and only read after, are kept and never reset, since
 // content registers once per process: the scenes by name (Runtime::RegisterScene), the

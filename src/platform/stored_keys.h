@@ -95,4 +95,9 @@ inline constexpr const char* kWindowFullscreen = "window-fullscreen";
 inline constexpr const char* kReduceMotion = "reduce-motion";
 inline constexpr const char* kTextSize = "text-size";
 
+// The addresses last joined online, newest first: this followed by 1 to 5. Doubles, an IPv4
+// address and port as address * 65536 + port (exact in a double); absent: none. Owner:
+// RecentAddresses (content/online/recent_addresses.h).
+inline constexpr const char* kRecentAddressPrefix = "online-recent-";
+
 }  // namespace stored

@@ -3,19 +3,18 @@
 #include <time.h>
 
 #include <chrono>
-#include <cstring>
+#include <optional>
 
 #include "content/arenas/arena_list.h"
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
-#include "core/fighter.h"
-#include "core/health.h"
+#include "content/online/match_check.h"
+#include "content/online/played_controls.h"
 #include "online/session.h"
 #include "platform/entity.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/random.h"
 #include "platform/runtime.h"
-#include "testing/lockstep_player_controls.h"
+#include "testing/planned_presses.h"
 
 namespace cd {
 
@@ -26,16 +25,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    template <class T>
-    void Add(const T& v) {
-        unsigned char bytes[sizeof v];
-        std::memcpy(bytes, &v, sizeof v);
-        for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    }
-};
 
 // The agreed terms into the match set-up; false for a name this build does not know.
 bool Apply(const online::Hello& left, const online::Hello& right, const std::string& arena) {
@@ -51,19 +40,6 @@ bool Apply(const online::Hello& left, const online::Hello& right, const std::str
 }
 
 }  // namespace
-
-std::uint64_t MatchCheckValue() {
-    Digest d;
-    for (std::uint32_t word : eng::Random::GetState()) d.Add(word);
-    for (Fighter* f : eng::Runtime::Current().scene().FindAll<Fighter>()) {
-        d.Add(f->side);
-        d.Add(f->entity().Position());
-        if (f->rbody) d.Add(f->rbody->velocity());
-        if (f->health) d.Add(f->health->getHealth());
-    }
-    for (Side s : {Side::left, Side::right}) d.Add(content::Values(s).score.value);
-    return d.h;
-}
 
 OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool host,
                                           const online::Hello& mine,
@@ -97,15 +73,14 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
 
     const Side local = host ? Side::left : Side::right;
     std::array<online::InputFrame, 2> played{};
-    std::array<LockstepPlayerControls*, 2> sides{};
+    std::optional<PlannedPresses> plan;
     std::uint32_t frame = 0;
     AutopilotMatchOptions mo = options.match;
     mo.fps = 60;
     mo.controls = [&](eng::Entity& player, Side side) -> IPlayerControls& {
-        auto& c = player.AddComponent<LockstepPlayerControls>();
+        if (side == local) plan = PlanFor(side);
+        auto& c = player.AddComponent<PlayedPlayerControls>();
         c.played = &played[static_cast<int>(side)];
-        c.aiming = options.match.aimingBot;
-        sides[static_cast<int>(side)] = &c;
         return c;
     };
     mo.beforeFrame = [&] {
@@ -125,17 +100,13 @@ OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool hos
         online::Lockstep& ls = session.lockstep();
         played[static_cast<int>(local)] = ls.Local(frame);
         played[1 - static_cast<int>(local)] = ls.Remote(frame);
-        for (int s = 0; s < 2; ++s) {
-            result.streams[s].push_back(played[s]);
-            if (sides[s]) sides[s]->read = {};
-        }
+        for (int s = 0; s < 2; ++s) result.streams[s].push_back(played[s]);
         return true;
     };
     mo.afterFrame = [&] {
-        const online::InputFrame read = sides[static_cast<int>(local)]->read;
         const std::uint64_t check = MatchCheckValue();
         timed([&] {
-            session.lockstep().SubmitLocal(frame, read);
+            session.lockstep().PlanLocal(frame, [&](std::uint32_t f) { return plan->At(f); });
             session.Checked(frame, check);
         });
         ++frame;

@@ -1,8 +1,8 @@
 #pragma once
-// A headless vs match of the autopilot played by two machines in lockstep: this machine's side
-// (left on the host, right on the guest) is read here and sent, the other's comes from the
-// network, and both play the same match. The simulator's --host and --join and the online
-// tests use it.
+// A headless vs match of the planning autopilot played by two machines in lockstep: this
+// machine's side (left on the host, right on the guest) is planned here a delay ahead and sent,
+// the other's comes from the network, and both play the match one process plays with
+// PlannedSides. The simulator's --host and --join and the online tests use it.
 #include <array>
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace cd {
 
 struct OnlineMatchOptions {
-    AutopilotMatchOptions match;  // its fps is the lockstep's 60
+    AutopilotMatchOptions match;  // its fps is the lockstep's 60; its bot is the planner
     // How fast the frames are paced against the wall clock: 0 as fast as the inputs come in,
     // 1 real time, 10 ten times faster (the round trip is measured on the same scaled clock).
     float speed = 0;
@@ -39,9 +39,5 @@ struct OnlineMatchResult {
 OnlineMatchResult RunOnlineAutopilotMatch(online::Transport& transport, bool host,
                                           const online::Hello& mine,
                                           const OnlineMatchOptions& options);
-
-// A digest of what decides the match's future: the random source, each fighter's position,
-// velocity and health, and the score.
-std::uint64_t MatchCheckValue();
 
 }  // namespace cd

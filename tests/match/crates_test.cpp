@@ -178,6 +178,24 @@ TEST_F(CratesTest, CoinsCrateWithoutAFighterStillPaysButCreditsNobody) {
     EXPECT_EQ(credited, 0);
 }
 
+TEST_F(CratesTest, OnlineOnlyThisMachinesSideEarnsItsCoins) {
+    Fighter& left = SpawnFighter(Side::left);
+    Fighter& right = SpawnFighter(Side::right);
+    Step();
+    bank->onlyEarner = Side::right;  // the guest's machine
+    const float before = bank->Amount();
+    Crate& byHost = MakeCrate(content::CoinsCrateTemplate(), {-1, 1});
+    Crate& byGuest = MakeCrate(content::CoinsCrateTemplate(), {1, 1});
+    Crate& byNobody = MakeCrate(content::CoinsCrateTemplate(), {0, 1});
+    Step();
+    Break(byHost, &left.entity());
+    Break(byGuest, &right.entity());
+    Break(byNobody, nullptr);
+    EXPECT_FLOAT_EQ(bank->Amount(), before + 1);
+    EXPECT_FLOAT_EQ(bank->matchCoinsAmount, 1);
+    EXPECT_EQ(scene().FindAll<CoinsEarnedEffect>().size(), 3u) << "both machines show the same";
+}
+
 TEST_F(CratesTest, HealthCrateHealsTheBreakerOnly) {
     Fighter& left = SpawnFighter(Side::left);
     Step();

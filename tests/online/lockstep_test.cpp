@@ -67,6 +67,23 @@ TEST(Lockstep, AGrowingDelaySkipsNoFrameAndAShrinkingOneRewritesNone) {
     EXPECT_EQ(a.LocalStream().size(), 10u);
 }
 
+TEST(Lockstep, PlannedFramesFillEveryFrameUpToTheDelayInOrder) {
+    Lockstep a, b;
+    std::vector<std::uint32_t> asked;
+    auto plan = [&](std::uint32_t frame) {
+        asked.push_back(frame);
+        return InputFrame{static_cast<std::uint8_t>(frame % 2 ? kShoot : kJumpDown)};
+    };
+    a.PlanLocal(0, plan);
+    EXPECT_EQ(asked, (std::vector<std::uint32_t>{3}));
+    ASSERT_TRUE(b.Receive(a.MakePacket(1000), 1000));
+    ASSERT_TRUE(a.Receive(b.MakePacket(1000), 1200));  // the delay grows to 8
+    a.PlanLocal(1, plan);
+    EXPECT_EQ(asked, (std::vector<std::uint32_t>{3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(a.Local(9), InputFrame{kShoot});
+    EXPECT_EQ(a.Local(2), InputFrame{});  // the empty frames before the first delay stay
+}
+
 TEST(Lockstep, RefusesPacketsThatContradictTheStream) {
     Lockstep sender;
     sender.SubmitLocal(0, {kShoot});

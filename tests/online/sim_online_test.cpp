@@ -1,5 +1,5 @@
-// crate-duel-sim --host and --join: two simulator processes play one match and print the same
-// match line.
+// crate-duel-sim --host and --join: two simulator processes play one match and print the match
+// line one process prints for the same seed and fighters.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(SimOnline, HostAndGuestPrintTheSameMatchLine) {
+TEST(SimOnline, HostAndGuestPrintTheOneProcessMatchLine) {
     testing_support::TempDir host, guest, out;
     const std::string port = std::to_string(cd::testing_online::FreePort());
     const char* dir = std::getenv("CRATE_DUEL_BINARY_DIR");
@@ -19,16 +19,22 @@ TEST(SimOnline, HostAndGuestPrintTheSameMatchLine) {
     auto command = [&](const testing_support::TempDir& home, const std::string& args,
                        const std::string& name) {
         return "env CRATE_DUEL_HOME='" + home.path().string() + "' timeout -s KILL 60 '" + exe +
-               "' " + args + " --max-seconds 20 >'" + (out.path() / name).string() + "' 2>&1";
+               "' " + args + " >'" + (out.path() / name).string() + "' 2>&1";
     };
-    const std::string both = command(host, "--host " + port + " --seed 9", "host") + " & " +
-                             command(guest, "--join 127.0.0.1:" + port, "guest") + "; wait";
+    const std::string both =
+        command(host, "--host " + port + " --seed 3 --bot plan", "host") + " & " +
+        command(guest, "--join 127.0.0.1:" + port + " --bot plan", "guest") + "; wait";
     ASSERT_EQ(std::system(both.c_str()), 0);
-    const std::string hostOut = faults::ReadText(out.path() / "host");
-    const std::string guestOut = faults::ReadText(out.path() / "guest");
-    const std::string hostLine = hostOut.substr(0, hostOut.find('\n'));
-    EXPECT_NE(hostLine.find("\"match\": 1"), std::string::npos) << hostOut;
-    EXPECT_EQ(hostLine, guestOut.substr(0, guestOut.find('\n'))) << guestOut;
+    testing_support::TempDir alone;
+    ASSERT_EQ(std::system(command(alone, "--seed 3 --bot plan", "alone").c_str()), 0);
+    auto firstLine = [&](const char* name) {
+        const std::string text = faults::ReadText(out.path() / name);
+        return text.substr(0, text.find('\n'));
+    };
+    const std::string line = firstLine("alone");
+    EXPECT_NE(line.find("\"winner\": \"left\""), std::string::npos) << line;  // played to its end
+    EXPECT_EQ(firstLine("host"), line);
+    EXPECT_EQ(firstLine("guest"), line);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "content/match_assets.h"
+#include "content/online/online_link.h"
+#include "content/online/online_window.h"
 #include "content/perks/perk_list.h"
 #include "content/scenes.h"
 #include "content/screens/controls.h"
@@ -29,6 +31,7 @@
 #include "core/player.h"
 #include "core/scene_names.h"
 #include "core/side.h"
+#include "net/online/enet_transport.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -77,6 +80,16 @@ void SettingsWindow(eng::Runtime& rt) {
     rt.LoadSceneNow("MainMenu");
     Frames(rt, 5);
     Press<cd::SettingsWindowOpenButton>(rt, "TitleScreen");
+    Frames(rt, 30);
+}
+
+// The online window over the versus set-up, a few addresses remembered and one being typed.
+void OnlineWindow(eng::Runtime& rt) {
+    for (const char* a : {"10.0.0.7:7777", "192.168.178.120:40000"})
+        cd::content::RecentAddresses::Remember(*cd::content::ReadAddress(a, 7777));
+    VsSetup(rt);
+    rt.scene().FindFirst<cd::content::OnlineWindow>()->typed = "192.168.1.20";
+    rt.scene().FindEntity("Online")->GetComponent<eng::UIButton>()->Click();
     Frames(rt, 30);
 }
 
@@ -182,6 +195,21 @@ const std::vector<Shot>& Shots() {
              rt.LoadSceneNow("MainMenu");
              Frames(rt, 30);
          }},
+        {"online", OnlineWindow},
+        {"online_waiting",
+         [](eng::Runtime& rt) {
+             eng::net::InstallEnet();
+             OnlineWindow(rt);
+             rt.scene().FindEntity("Host")->GetComponent<eng::UIButton>()->Click();
+             Frames(rt, 10);
+         }},
+        {"online_out_of_step",
+         [](eng::Runtime& rt) {
+             // The longest of the messages a match that ended early leaves.
+             cd::content::TheOnlineLink().Close(
+                 {"online_out_of_step", "Out of step at {0} s.", {"123.4"}});
+             VsSetup(rt);
+         }},
         {"result",
          [](eng::Runtime& rt) {
              VsMatch(rt);
@@ -206,8 +234,9 @@ void PrintHelp() {
         "usage: crate-duel-shots [options]\n"
         "Draws every menu screen offscreen (title, versus set-up, pick window, settings,\n"
         "credits, quit, consent, rating prompt, keys and pads, controls set-up, pause,\n"
-        "result, watch again) as DIR/NAME.png; with --boss, the autopilot's fight against a\n"
-        "story boss instead, a PNG every S game seconds (boss_LEVEL_HUNDREDTHS.png).\n"
+        "result, watch again, online window) as DIR/NAME.png; with --boss, the autopilot's\n"
+        "fight against a story boss instead, a PNG every S game seconds\n"
+        "(boss_LEVEL_HUNDREDTHS.png).\n"
         "  --size WxH     picture size in pixels (1280x720, at most 8192 a side)\n"
         "  --out DIR      the folder for the pictures, made when missing (.)\n"
         "  --boss LEVEL   a story level's number or its boss's name\n"

@@ -33,6 +33,7 @@
 #include "supershots/supershot.h"
 #include "sweep_flags.h"
 #include "testing/autopilot_match.h"
+#include "testing/planned_presses.h"
 #include "testing/tool_flags.h"
 #include "testing/tool_home.h"
 
@@ -45,6 +46,7 @@ struct Options {
     float fps = 60;
     std::string story;  // empty: vs matches
     bool aimingBot = false;
+    bool plannedBot = false;  // presses planned ahead, blind to the match (the online bot)
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int shard = 1, shards = 1;
     // The vs fighters and arena; none: the authored defaults.
@@ -78,8 +80,10 @@ void PrintHelp() {
         "  --perks          before each match the left side (the person in story) buys and\n"
         "                   equips perks with its coins; the summary gains the coins spent\n"
         "                   and the perks used\n"
-        "  --bot timer|aim  the autopilot that plays the people: presses on timers, or aims,\n"
-        "                   dodges and uses its fighter's ability (timer)\n"
+        "  --bot timer|aim|plan  the autopilot that plays the people: presses on timers, or\n"
+        "                   aims, dodges and uses its fighter's ability, or presses on timers\n"
+        "                   planned ahead, blind to the match (timer); --host and --join play\n"
+        "                   plan, and print the line that one process prints with --bot plan\n"
         "  --roster         every ordered pair of the roster on every versus arena (or on\n"
         "                   --arena), --matches of each on each arena; prints the matrix of\n"
         "                   win rates with 95 % intervals, each fighter's overall rate and\n"
@@ -134,10 +138,11 @@ bool Parse(int argc, char** argv, Options& o) {
                     ParseNumber(v.substr(slash + 1), 1, 100000, to.shards) &&
                     ParseNumber(v.substr(0, slash), 1, to.shards, to.shard);
          }},
-        {"--bot", "timer or aim",
+        {"--bot", "timer, aim or plan",
          [](std::string_view v, Options& to) {
              to.aimingBot = v == "aim";
-             return v == "aim" || v == "timer";
+             to.plannedBot = v == "plan";
+             return v == "aim" || v == "timer" || v == "plan";
          }},
         {"--arena", "an arena's name, as in SkyFort",
          [](std::string_view v, Options& to) {
@@ -241,6 +246,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "crate-duel-sim: --host and --join play one vs match\n");
         return 2;
     }
+    if (sweep.roster && opt.plannedBot) {
+        std::fprintf(stderr, "crate-duel-sim: --roster plays --bot timer or aim\n");
+        return 2;
+    }
+    if (opt.online.Active() && !opt.plannedBot) {
+        // Another bot reads the match, so it cannot choose its presses an input delay ahead.
+        std::fprintf(stderr, "crate-duel-sim: --host and --join play --bot plan only\n");
+        return 2;
+    }
     if (sweep.merge) return cd::sim::MergeSweeps(sweep.mergeFiles, sweep.json);
     // Info lines would only clutter a soak run's stderr; warnings and errors must be heard.
     eng::Log::SetQuiet(true);
@@ -321,6 +335,8 @@ int main(int argc, char** argv) {
             supershots.Watch();
         };
         opt.replays.Hook(mo);
+        cd::PlannedSides planned;
+        if (opt.plannedBot && !opt.online.Active()) planned.Hook(mo);
         std::optional<cd::AutopilotMatchResult> played =
             opt.online.Active() ? cd::sim::PlayOnline(opt.online, opt.seed, mo)
             : level             ? cd::RunAutopilotStoryMatch(*level, mo)

@@ -240,6 +240,10 @@ const eng::Template& VsSetupTemplate() {
             rightUpgrades->up = rightPick;
             SetupScreen(root, content, GameMode::vs, BackButton(content));
             SetupControlsOpener(content);
+            // Versus with another machine: the online window (screens/online.h) opens on it.
+            Kit::Button(content, "Online",
+                        {.anchor = {1, 1}, .pivot = {1, 1}, .at = {-32, -32}, .size = {220, 72}},
+                        Palette::kLightGrey, kButtonText, "online_title", "Online");
         }};
     return t;
 }

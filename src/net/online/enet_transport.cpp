@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include "online/connector.h"
+
 namespace eng::net {
 
 namespace {
@@ -119,6 +121,10 @@ std::unique_ptr<cd::online::Transport> JoinOverEnet(const std::string& name, std
         return nullptr;
     }
     return std::make_unique<EnetTransport>(host, peer);
+}
+
+void InstallEnet() {
+    cd::online::InstallConnector({&HostOverEnet, &JoinOverEnet});
 }
 
 }  // namespace eng::net

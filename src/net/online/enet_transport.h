@@ -15,5 +15,7 @@ std::unique_ptr<cd::online::Transport> HostOverEnet(std::uint16_t port, std::str
 // Poll, which reports it. Null, with `error` set, for an address that does not resolve.
 std::unique_ptr<cd::online::Transport> JoinOverEnet(const std::string& address, std::uint16_t port,
                                                     std::string& error);
+// Makes these the game's way online (online/connector.h).
+void InstallEnet();
 
 }  // namespace eng::net
