@@ -148,12 +148,13 @@ TEST_F(OnlineMatch, BothMachinesPlayTheSameMatchToItsEnd) {
 }
 
 TEST_F(OnlineMatch, ALossyJitteryLinkStallsFewFrames) {
-    // Ten times faster than real time, so the round trip is 10 ms on the wall clock.
+    // In real time: played faster, a busy machine's scheduling delays of a few milliseconds
+    // grow beside the shortened round trip into stalls that no player would see.
     const RelayFaults faults{100, 20, 0.03f};
     Guest guest;
-    guest.options = Capped(30, 10);
+    guest.options = Capped(10, 1);
     std::string theirs;
-    const OnlineMatchResult mine = Play(Capped(30, 10), guest, &faults, &theirs);
+    const OnlineMatchResult mine = Play(Capped(10, 1), guest, &faults, &theirs);
     EXPECT_EQ(Summary(mine), theirs);
     EXPECT_EQ(mine.ended, "");
     EXPECT_NEAR(mine.roundTripMs, 100, 40);
