@@ -9,6 +9,7 @@
 #include "platform/handle.h"
 #include "platform/links.h"
 #include "platform/math.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 
 namespace eng {
@@ -57,13 +58,22 @@ class Cam : public eng::Component, public IArenaView {
     // The camera most recently created in this scene, or null.
     static Cam* inst() { return eng::SceneService<eng::Latest<Cam>>().handle.Get(); }
 
-    // The view's half height: the authored size, taller on a narrow screen.
+    // The match's view, which decides what leaves the arena: the picture's, following as it
+    // does but never shaken, and on a screen wider than 16:9 the view a 16:9 screen would
+    // have. So a replay or an online match plays the same on any screen from 16:9 to the
+    // widest phone and with reduced motion; the removal margins lie beyond what a wider
+    // screen shows.
+    static constexpr float kWidestMatchAspect = 16.0f / 9.0f;
     float Height() const override;
     void SetHeight(float h) { orthographicSize = h; }
     float Width() const override;
     float BottomPos() const override;
     float TopPos() const;
     eng::Vec2 Position() const override;
+    // The picture's view on this screen: the authored half height, taller on a screen
+    // narrower than 16:9, and wider on a wider one.
+    float ScreenHeight() const;
+    float ScreenWidth() const override;
     // Screen pixels (from the top-left, y down) to world units.
     eng::Vec2 getWorldPoint(eng::Vec2 screenPoint) const;
 
@@ -80,7 +90,14 @@ class Cam : public eng::Component, public IArenaView {
     void OnLateFrame() override;
 
   private:
+    float HalfHeightAt(float aspect) const;
+    static float MatchAspect();
+    static eng::Vec2 InsideUnitCircle(eng::Random::Stream& random);
     eng::Routine ShakeRoutine(float duration);
+    eng::Vec2 matchPos_;  // where the follow has brought the match's view
+    eng::Vec2 matchVelocity_;
+    eng::Vec2 drawn_;  // where this camera last put the picture
+    eng::Random::Stream shakeRandom_;
     // Hands the view's size to the drawing cameras and the shadow quad.
     void SyncView();
 };

@@ -10,7 +10,7 @@ void Foreground::OnCreate() {
 
 void Foreground::OnStart() {
     const IArenaView* view = IArenaView::Current();
-    if (sprRend && view) sprRend->size.x = 2 * view->Width();
+    if (sprRend && view) sprRend->size.x = 2 * view->ScreenWidth();
 }
 
 }  // namespace cd

@@ -23,7 +23,8 @@ class SkyCover : public eng::Component {
         Cam* cam = Cam::inst();
         if (!sky || !sky->sprite || !cam) return;
         eng::Vec2 size = sky->sprite->Size();
-        float cover = 1.1f * std::max(2 * cam->Width() / size.x, 2 * cam->Height() / size.y);
+        float cover =
+            1.1f * std::max(2 * cam->ScreenWidth() / size.x, 2 * cam->ScreenHeight() / size.y);
         entity().localScale = {cover, cover};
     }
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The arena's view as the match core sees it: its extents, beyond which projectiles, crates,
-// debris and fighters leave the game by their own margins, and its shake. The arena camera
-// provides it; a scene without one has none, and nothing is removed or shaken there.
+// debris and fighters leave the game by their own margins, and its shake. The extents are
+// the match's, the same on every screen; only what is drawn to fill the window reads the
+// screen's width. The arena camera provides it; a scene without one has none, and nothing is
+// removed or shaken there.
 #include "core/match_context.h"
 #include "platform/math.h"
 
@@ -11,8 +13,9 @@ class IArenaView {
   public:
     virtual ~IArenaView() = default;
 
-    virtual float Height() const = 0;  // the view's half height
-    virtual float Width() const = 0;   // the view's half width
+    virtual float Height() const = 0;       // the view's half height
+    virtual float Width() const = 0;        // the view's half width
+    virtual float ScreenWidth() const = 0;  // the half width the window shows
     virtual float BottomPos() const = 0;
     virtual eng::Vec2 Position() const = 0;
     // Whether a point lies more than `margin` beyond the view on any side.

@@ -50,7 +50,7 @@ TEST_P(ForegroundAspects, SpansTheWholeViewKeepingItsHeight) {
     art.size = {3, 0.75f};
     strip.AddComponent<Foreground>();
     Step();
-    EXPECT_FLOAT_EQ(art.size.x, 2 * cam.Width());
+    EXPECT_FLOAT_EQ(art.size.x, 2 * cam.ScreenWidth());
     EXPECT_FLOAT_EQ(art.size.y, 0.75f);
 }
 

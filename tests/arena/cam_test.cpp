@@ -1,9 +1,12 @@
 // The camera's view extents, follow and shake, and the colour overlay.
 #include "arena/cam.h"
 
+#include <algorithm>
+
 #include "arena/color_screen.h"
 #include "platform/accessibility.h"
 #include "platform/graphics/screen.h"
+#include "platform/random.h"
 #include "platform/runtime.h"
 #include "platform/time.h"
 #include "support/harness.h"
@@ -35,11 +38,15 @@ struct AspectCase {
 
 class ViewExtents : public CamTest, public ::testing::WithParamInterface<AspectCase> {};
 
-TEST_P(ViewExtents, WidthFollowsTheAspectHeightStays) {
+TEST_P(ViewExtents, ThePictureFollowsTheAspectTheMatchKeepsItsView) {
     eng::Screen::width = GetParam().w;
     eng::Screen::height = GetParam().h;
     Cam& cam = MakeCam({0, 1});
-    EXPECT_NEAR(cam.Width(), GetParam().width, 1e-3);
+    EXPECT_NEAR(cam.ScreenWidth(), GetParam().width, 1e-3);
+    EXPECT_EQ(cam.ScreenHeight(), 5);
+    // What leaves the arena is decided by the same view on every screen from 16:9 up; a
+    // narrower one keeps its own, so nothing appears or leaves inside its picture.
+    EXPECT_NEAR(cam.Width(), std::min(GetParam().width, 5 * 16 / 9.0f), 1e-3);
     EXPECT_EQ(cam.Height(), 5);
     EXPECT_EQ(cam.TopPos(), 6);
     EXPECT_EQ(cam.BottomPos(), -4);
@@ -111,7 +118,7 @@ class ShakeProbe : public eng::Component {
   private:
     eng::Routine Read(Cam& cam, float duration) {
         co_await eng::WaitSeconds{duration};
-        seen = cam.Position();
+        seen = cam.entity().Position();
         wasShaking = cam.shaking;
     }
 };
@@ -128,12 +135,18 @@ TEST_F(CamTest, ShakeIsNotInterruptedAndSnapsBackToWhereItBegan) {
     follow.value = {3, 1, 0};  // the followed position moves on meanwhile
     float maxOffsetY = 0;
     bool moved = false;
+    bool matchViewSmooth = true;  // the match's view follows and never shakes
+    float lastMatchX = cam.Position().x;
     StepUntil([&] {
-        maxOffsetY = std::max(maxOffsetY, std::fabs(cam.Position().y - 1));
-        moved |= cam.Position().x != 1;
+        const eng::Vec2 picture = cam.entity().Position();
+        maxOffsetY = std::max(maxOffsetY, std::fabs(picture.y - 1));
+        moved |= picture.x != 1;
+        matchViewSmooth &= cam.Position().x >= lastMatchX && cam.Position().y == 1;
+        lastMatchX = cam.Position().x;
         return !cam.shaking;
     });
     EXPECT_TRUE(moved);
+    EXPECT_TRUE(matchViewSmooth);
     EXPECT_LT(maxOffsetY, 1e-4);  // along the given axis only
     EXPECT_FALSE(probe.wasShaking);
     EXPECT_EQ(probe.seen, (eng::Vec2{1, 1}));
@@ -163,6 +176,17 @@ TEST_F(CamTest, ReducedMotionNeverShakes) {
     eng::Accessibility::SetReduceMotion(false);
     cam.Shake(0.5f, 0.3f, {1, 0, 0});
     EXPECT_TRUE(cam.shaking) << "full motion again";
+}
+
+TEST_F(CamTest, AShakeLeavesTheMatchsRandomSourceAlone) {
+    // With reduced motion on one machine and off on the other, an online match (or a replay
+    // watched with the other setting) must go on drawing the same numbers.
+    Cam& cam = MakeCam({1, 1});
+    Step();
+    const eng::Random::State before = eng::Random::GetState();
+    cam.Shake(0.5f, 0.3f, {});
+    StepUntil([&] { return !cam.shaking; });
+    EXPECT_EQ(eng::Random::GetState(), before);
 }
 
 TEST_F(CamTest, WorldPointOfTheScreenCorners) {
