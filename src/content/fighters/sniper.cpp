@@ -19,6 +19,9 @@ constexpr eng::Vec2 kGripOnPose{0.05f, -0.1f};
 constexpr float kMuzzleAlongBarrel = 0.9f;
 constexpr float kBeamThickness = 0.07f;
 constexpr float kBeamSeconds = 0.12f;
+// Degrees each way: narrow enough that the swing crosses a level opponent often; a wide one
+// points past them most of the time.
+constexpr float kSwingDegrees = 12;
 
 void BuildBeam(eng::Entity& root) {
     auto& picture = root.AddChild("strip").AddComponent<eng::SpriteRenderer>(
@@ -43,7 +46,9 @@ void SwingingRifle(eng::Entity& root, eng::Entity& muzzle) {
                                                               ArenaLayers::kFighters, 2);
     muzzle.SetParent(&gun, false);
     muzzle.localPosition = {kMuzzleAlongBarrel, 0};
-    root.AddComponent<FighterSniper>().gunTr = &gun;
+    auto& swing = root.AddComponent<FighterSniper>();
+    swing.gunTr = &gun;
+    swing.rotateAngle = kSwingDegrees;
     auto& weapon = root.AddComponent<SniperShooter>();
     weapon.shootPosTr = &muzzle;
     weapon.shootEffectInst = &SniperBeam();
@@ -54,8 +59,8 @@ const FighterRegistration kSniper{{
     .stats = {.name = "Sniper",
               .defaultUnlock = false,
               .jumpsAmountData = {2},
-              .reloadDurationData = {1.1f},
-              .accuracyData = {0.02f},
+              .reloadDurationData = {0.3f},
+              .accuracyData = {0.18f},
               .maxHealthData = {3},
               .bulletSpeedData = {22},
               .maxJumpHeightData = {2.6f},
