@@ -1,5 +1,5 @@
 // Brick, the wizard: tall and thin, in blue, his hat above the collider. Sturdy: more health
-// and faster shots, but one jump less and a slower reload.
+// and faster shots, but one jump less, a slower reload and a wider spread.
 #include "content/fighters/roster.h"
 
 namespace cd::content {

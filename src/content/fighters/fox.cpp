@@ -1,5 +1,5 @@
-// The fox, won from the story's fox: light and quick, with a fast reload but little health;
-// while it is in the arena every coins crate pays double.
+// The fox, won from the story's fox: light and quick, with fast shots and a high triple
+// jump but a wide spread; while it is in the arena every coins crate pays double.
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "platform/entity.h"

@@ -1,5 +1,5 @@
-// The robot, won from the story's robot: armoured, and its shot is a laser that sweeps with it
-// and hurts in ticks for as long as the opponent stays in it.
+// The robot, won from the story's robot: armoured and heavy, with a single jump; its shot is a
+// broad laser that sweeps with it and hurts in ticks for as long as the opponent stays in it.
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/fighters/roster.h"

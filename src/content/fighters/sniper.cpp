@@ -1,5 +1,6 @@
-// The sniper, won from the story's sniper: a rifle that sways up and down on its own, whose
-// shot hits at once along its line, through platforms, up to the first thing with a health.
+// The sniper, won from the story's sniper: a quick rifle that sways up and down on its own and
+// strays wide, whose shot hits at once along its line, through platforms, up to the first thing
+// with a health.
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"

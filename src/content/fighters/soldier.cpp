@@ -1,4 +1,5 @@
-// The soldier, won from the story's soldier: fires bursts of three, with a slow reload.
+// The soldier, won from the story's soldier: fires bursts of three, with a slow
+// reload and a single high jump.
 #include "content/bosses/boss_weapons.h"
 #include "content/fighters/roster.h"
 
