@@ -23,11 +23,15 @@ struct ShotCase {
 
 class SniperShot : public RosterArena, public ::testing::WithParamInterface<ShotCase> {
   protected:
-    // The sniper on the left, its rifle held level.
+    // The sniper on the left, its rifle held level and its shot kept from straying.
     Fighter& Sniper() {
         Fighter& sniper = Spawn("Sniper", Side::left, {-6, -1.9f});
         auto* swing = sniper.GetComponent<FighterSniper>();
         swing->rotateSpeed = 0;
+        auto& weapon = *sniper.GetComponent<SniperShooter>();
+        steady_ = *weapon.stats;
+        steady_.accuracyData.Value = 0;
+        weapon.InitStats(&steady_);
         return sniper;
     }
     // A post standing across the shot's line, with a health (a crate) or without (a wall).
@@ -39,6 +43,9 @@ class SniperShot : public RosterArena, public ::testing::WithParamInterface<Shot
         return &h;
     }
     eng::Entity* Beam() { return scene().FindEntity("SniperBeam"); }
+
+  private:
+    FighterStats steady_;
 };
 
 TEST_P(SniperShot, StopsAtTheFirstThingWithAHealthAndDrawsItsBeamThere) {

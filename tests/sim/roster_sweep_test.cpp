@@ -52,4 +52,20 @@ TEST_F(RosterSweep, TheJsonHoldsTheCountsTheMatrixAndTheOutliers) {
     EXPECT_EQ(Run("crate-duel-sim", "--merge '" + (home() / "torn.json").string() + "'").code, 2);
 }
 
+TEST_F(RosterSweep, ASweepOfOneSidedPairsPrintsIntervalsWithinZeroAndAHundred) {
+    // One pair won every time by the left seat, the other way round never: rates of 0 and 1,
+    // whose Wilson bounds land a rounding error outside [0, 1].
+    faults::WriteText(home() / "lopsided.json",
+                      R"({"roster": {"bot": "timer", "fighters": ["A", "B"], "arenas": ["X"],)"
+                      R"( "counts": [{"left": "A", "right": "B", "arena": "X", "matches": 30,)"
+                      R"( "left_wins": 30, "right_wins": 0}]}})"
+                      "\n");
+    const Outcome merged =
+        Run("crate-duel-sim", "--merge '" + (home() / "lopsided.json").string() + "'");
+    ASSERT_EQ(merged.code, 0) << merged.err;
+    EXPECT_THAT(merged.out, HasSubstr("100 (89-100)"));
+    EXPECT_THAT(merged.out, HasSubstr("0 (0-11)"));
+    EXPECT_THAT(merged.out, ::testing::Not(HasSubstr("-0")));
+}
+
 }  // namespace

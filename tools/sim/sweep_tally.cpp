@@ -1,5 +1,6 @@
 #include "sweep_tally.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -16,7 +17,8 @@ struct Rate {
         const double z = 1.96, n = decided, p = Value();
         const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
         const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-        return {centre - half, centre + half};
+        // At 0 or 1 rounding can put a bound a hair outside [0, 1], which prints as "-0".
+        return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
     }
     bool Outside() const { return Value() < 0.4 || Value() > 0.6; }
 };

@@ -1,5 +1,5 @@
 // Brick, the wizard: tall and thin, in blue, his hat above the collider. Sturdy: more health
-// and faster shots, but one jump less and a slower reload.
+// and faster shots, but one jump less, a slower reload and a wider spread.
 #include "content/fighters/roster.h"
 
 namespace cd::content {
@@ -10,11 +10,11 @@ const FighterRegistration kBrick{{
     .stats = {.name = "Brick",
               .defaultUnlock = true,
               .jumpsAmountData = {2},
-              .reloadDurationData = {0.6f},
-              .accuracyData = {0.06f},
+              .reloadDurationData = {0.45f},
+              .accuracyData = {0.12f},
               .maxHealthData = {4},
               .bulletSpeedData = {14},
-              .maxJumpHeightData = {2.6f},
+              .maxJumpHeightData = {2.4f},
               .cratesAmountData = {4}},
     .bodySize = {1.0f, 1.2f},
     .look = {.sprite = "fighter_blue", .height = 1.65f, .bodyHeight = 1.2f},

@@ -1,5 +1,5 @@
-// The fox, won from the story's fox: light and quick, with a fast reload but little health;
-// while it is in the arena every coins crate pays double.
+// The fox, won from the story's fox: light and quick, with fast shots and a high triple
+// jump but a wide spread; while it is in the arena every coins crate pays double.
 #include "content/fighters/roster.h"
 #include "content/match_assets.h"
 #include "platform/entity.h"
@@ -17,10 +17,10 @@ const FighterRegistration kFox{{
     .stats = {.name = "Fox",
               .defaultUnlock = false,
               .jumpsAmountData = {3},
-              .reloadDurationData = {0.38f},
-              .accuracyData = {0.12f},
-              .maxHealthData = {3},
-              .bulletSpeedData = {12},
+              .reloadDurationData = {0.45f},
+              .accuracyData = {0.14f},
+              .maxHealthData = {4},
+              .bulletSpeedData = {17},
               .maxJumpHeightData = {3},
               .cratesAmountData = {4}},
     .bodySize = {0.8f, 0.9f},

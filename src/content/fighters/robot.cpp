@@ -1,5 +1,5 @@
-// The robot, won from the story's robot: armoured, and its shot is a laser that sweeps with it
-// and hurts in ticks for as long as the opponent stays in it.
+// The robot, won from the story's robot: armoured and heavy, with a single jump; its shot is a
+// broad laser that sweeps with it and hurts in ticks for as long as the opponent stays in it.
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/fighters/roster.h"
@@ -22,8 +22,8 @@ namespace {
 const SoundGroupsRegistration kRobotLaserSounds{"RobotLaserSounds"};
 
 constexpr float kLaserLength = 16;  // across any arena: the fighters stand 11 apart
-constexpr float kLaserThickness = 1.0f;
-constexpr float kLaserSeconds = 0.3f;
+constexpr float kLaserThickness = 2.0f;
+constexpr float kLaserSeconds = 0.4f;
 
 std::shared_ptr<const eng::AnimatorController> LaserController() {
     static auto controller = [] {
@@ -83,8 +83,8 @@ const FighterRegistration kRobot{{
     .rosterPlace = 60,
     .stats = {.name = "Robot",
               .defaultUnlock = false,
-              .jumpsAmountData = {2},
-              .reloadDurationData = {1.4f},
+              .jumpsAmountData = {1},
+              .reloadDurationData = {1.6f},
               .accuracyData = {0.05f},
               .maxHealthData = {4},
               .bulletSpeedData = {15},

@@ -1,5 +1,6 @@
-// The sniper, won from the story's sniper: a rifle that sways up and down on its own, whose
-// shot hits at once along its line, through platforms, up to the first thing with a health.
+// The sniper, won from the story's sniper: a quick rifle that sways up and down on its own and
+// strays wide, whose shot hits at once along its line, through platforms, up to the first thing
+// with a health.
 #include "content/arena_layers.h"
 #include "content/art/art.h"
 #include "content/art/palette.h"
@@ -19,6 +20,9 @@ constexpr eng::Vec2 kGripOnPose{0.05f, -0.1f};
 constexpr float kMuzzleAlongBarrel = 0.9f;
 constexpr float kBeamThickness = 0.07f;
 constexpr float kBeamSeconds = 0.12f;
+// Degrees each way: narrow enough that the swing crosses a level opponent often; a wide one
+// points past them most of the time.
+constexpr float kSwingDegrees = 12;
 
 void BuildBeam(eng::Entity& root) {
     auto& picture = root.AddChild("strip").AddComponent<eng::SpriteRenderer>(
@@ -43,7 +47,9 @@ void SwingingRifle(eng::Entity& root, eng::Entity& muzzle) {
                                                               ArenaLayers::kFighters, 2);
     muzzle.SetParent(&gun, false);
     muzzle.localPosition = {kMuzzleAlongBarrel, 0};
-    root.AddComponent<FighterSniper>().gunTr = &gun;
+    auto& swing = root.AddComponent<FighterSniper>();
+    swing.gunTr = &gun;
+    swing.rotateAngle = kSwingDegrees;
     auto& weapon = root.AddComponent<SniperShooter>();
     weapon.shootPosTr = &muzzle;
     weapon.shootEffectInst = &SniperBeam();
@@ -54,11 +60,11 @@ const FighterRegistration kSniper{{
     .stats = {.name = "Sniper",
               .defaultUnlock = false,
               .jumpsAmountData = {2},
-              .reloadDurationData = {1.1f},
-              .accuracyData = {0.02f},
+              .reloadDurationData = {0.28f},
+              .accuracyData = {0.2f},
               .maxHealthData = {3},
               .bulletSpeedData = {22},
-              .maxJumpHeightData = {2.6f},
+              .maxJumpHeightData = {2.4f},
               .cratesAmountData = {4}},
     .bodySize = {0.8f, 1.1f},
     .look = {.sprite = "boss_sniper", .height = 1.5f, .bodyHeight = 1.1f},

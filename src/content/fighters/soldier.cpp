@@ -1,4 +1,5 @@
-// The soldier, won from the story's soldier: fires bursts of three, with a slow reload.
+// The soldier, won from the story's soldier: fires bursts of three, with a slow
+// reload and a single high jump.
 #include "content/bosses/boss_weapons.h"
 #include "content/fighters/roster.h"
 
@@ -9,12 +10,12 @@ const FighterRegistration kSoldier{{
     .rosterPlace = 40,
     .stats = {.name = "Soldier",
               .defaultUnlock = false,
-              .jumpsAmountData = {2},
-              .reloadDurationData = {2.1f},
-              .accuracyData = {0.1f},
+              .jumpsAmountData = {1},
+              .reloadDurationData = {1.7f},
+              .accuracyData = {0.16f},
               .maxHealthData = {4},
-              .bulletSpeedData = {12},
-              .maxJumpHeightData = {2.5f},
+              .bulletSpeedData = {11},
+              .maxJumpHeightData = {3},
               .cratesAmountData = {4}},
     .bodySize = {0.8f, 1},
     .look = {.sprite = "boss_soldier", .height = 1.35f, .bodyHeight = 1},
