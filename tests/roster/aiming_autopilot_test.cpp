@@ -20,7 +20,8 @@ class AimingAutopilot : public RosterArena {
 
     AimingAutopilot() { MakePlatform({5.5f, -0.75f}, {3, 0.5f}); }
 
-    // A minute of `shooter` (with the given input) against a kid on the ledge that only hops.
+    // Three minutes of `shooter` (with the given input) against a kid on the ledge that only
+    // hops: long enough that a wide spread's luck over a few dozen shots does not decide it.
     template <class Input>
     Score Play(const char* shooterName) {
         const eng::Template* t = content::Roster().TemplateNamed(shooterName);
@@ -42,7 +43,7 @@ class AimingAutopilot : public RosterArena {
             HealthOf(target).damagedEvent.Subscribe([&](eng::Vec3, float) { ++score.landed; });
         const ReloadingWeapon& weapon = *e.GetComponent<ReloadingWeapon>();
         float lastShot = weapon.nextShootTime;
-        for (int frame = 0; frame < 60 * 60; ++frame) {
+        for (int frame = 0; frame < 3 * 60 * 60; ++frame) {
             Step();
             if (weapon.nextShootTime != lastShot) ++score.fired;
             lastShot = weapon.nextShootTime;
