@@ -5,6 +5,7 @@
 // window as messages, taking no coins and no perks; the addresses joined are remembered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -17,6 +18,7 @@
 #include "core/coins_bank.h"
 #include "core/fighter.h"
 #include "core/player.h"
+#include "input/key_caps.h"
 #include "menus/menu_fixture.h"
 #include "net/online/enet_transport.h"
 #include "online/lossy_relay.h"
@@ -140,6 +142,16 @@ TEST_F(OnlineGame, TheOtherMachinesInputsAndPerksPlayItsSideUntilItLeaves) {
     EXPECT_EQ(CoinsBank::Instance()->onlyEarner, Side::left);
     for (Player* p : scene().FindAll<Player>())
         EXPECT_NE(dynamic_cast<PlayedPlayerControls*>(p->Controls()), nullptr);
+    // The HUD's key caps are this machine's keys, on its own side only: the right side's keys
+    // drive nothing here.
+    std::vector<std::string> caps;
+    for (eng::UILabel* label : scene().FindAll<eng::UILabel>())
+        if (label->entity().name == "Key") caps.push_back(label->text);
+    const auto shows = [&](const std::string& cap) {
+        return std::find(caps.begin(), caps.end(), cap) != caps.end();
+    };
+    EXPECT_TRUE(shows(KeyCapsOf(Side::left).useSupershot));
+    EXPECT_FALSE(shows(KeyCapsOf(Side::right).useSupershot));
 
     peer->session->Leave();
     ASSERT_TRUE(Until(*peer, [&] { return scene().name() == "MainMenu"; }));

@@ -9,6 +9,7 @@
 #include "content/art/palette.h"
 #include "content/bosses/story_levels.h"
 #include "content/match_assets.h"
+#include "content/online/online_link.h"
 #include "content/screens/kit/layers.h"
 #include "content/screens/kit/side_colour.h"
 #include "content/screens/kit/side_marker.h"
@@ -374,13 +375,21 @@ std::shared_ptr<const eng::AnimatorController> CoinsShowController() {
     return controller;
 }
 
-// No key nor finger drives a story boss, so its side shows no key caps and no buttons.
+// No key nor finger drives a story boss, so its side shows no key caps and no buttons. Online,
+// this machine's person plays its own side with player 1's keys; the other machine's side
+// keeps its supershot slots to watch, with no key caps.
 void BuildHud(eng::Entity& root, bool versus) {
     Kit::ScreenCanvas(root, Kit::CanvasOrder::kHud);
     BuildScoreboard(root);
+    const OnlineLink& link = TheOnlineLink();
+    const bool online = versus && link.phase() == OnlineLink::Phase::playing;
     for (Side side : {Side::left, Side::right}) {
         const bool person = side == Side::left || versus;
-        const SideKeyCaps keys = person ? KeyCapsOf(side) : SideKeyCaps{};
+        SideKeyCaps keys;
+        if (online && side == link.LocalSide())
+            keys = KeyCapsOf(Side::left);
+        else if (!online && person)
+            keys = KeyCapsOf(side);
         BuildSidePanel(root, side, keys, versus);
         if (person) BuildSupershotButtons(root, side, keys);
     }
