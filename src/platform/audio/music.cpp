@@ -58,7 +58,9 @@ struct NoiseSource {
     }
 };
 
-float Oscillator(Wave wave, float phase, float duty, NoiseSource& noise) {
+// The wave is a template argument so that a note's sample loop carries no switch.
+template <Wave wave>
+float Oscillator(float phase, float duty, NoiseSource& noise) {
     switch (wave) {
         case Wave::Square:
             return phase < duty ? 0.6f : -0.6f;
@@ -132,15 +134,32 @@ class VoicePlayer {
   private:
     void Play(const Note& n, std::size_t begin, std::size_t end, float* mix, std::size_t from,
               std::size_t to) {
+        switch (voice_.wave) {
+            case Wave::Square:
+                return Play<Wave::Square>(n, begin, end, mix, from, to);
+            case Wave::Saw:
+                return Play<Wave::Saw>(n, begin, end, mix, from, to);
+            case Wave::Sine:
+                return Play<Wave::Sine>(n, begin, end, mix, from, to);
+            case Wave::Triangle:
+                return Play<Wave::Triangle>(n, begin, end, mix, from, to);
+            case Wave::Noise:
+                return Play<Wave::Noise>(n, begin, end, mix, from, to);
+        }
+    }
+
+    template <Wave wave>
+    void Play(const Note& n, std::size_t begin, std::size_t end, float* mix, std::size_t from,
+              std::size_t to) {
         const float inc = n.frequency / rate_;
         for (std::size_t s = std::max(begin, from); s < std::min(end, to); ++s) {
             std::size_t k = s - begin, left = end - s;
             float env = std::min({1.0f, float(k) / attack_, float(left) / release_});
             mix[s - from] +=
-                Oscillator(voice_.wave, phase_, voice_.duty, noise_) * env * level_ * voice_.volume;
+                Oscillator<wave>(phase_, voice_.duty, noise_) * env * level_ * voice_.volume;
             level_ *= decayPerSample_;
             phase_ += inc;
-            phase_ -= std::floor(phase_);
+            if (phase_ >= 1) phase_ -= 1;  // a note's step is under one cycle a sample
         }
     }
 
