@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/sounds/sound_library.h"
 #include "platform/audio/music.h"
@@ -94,6 +96,47 @@ TEST(SynthTest, MusicAskedToStopGivesUpWithNoSamples) {
     EXPECT_FALSE(RenderMusic(s, SoundBuffer::kSampleRate, &stop).samples.empty());
     stop = true;
     EXPECT_TRUE(RenderMusic(s, SoundBuffer::kSampleRate, &stop).samples.empty());
+}
+
+// The themes are rendered in blocks to keep memory low; every sample must come out as it did when
+// the whole mix was held at once. The digests were taken from that whole-mix render.
+TEST(SoundContentTest, EveryThemeRendersTheSameSamplesAsTheWholeMixDid) {
+    auto digest = [](const SoundBuffer& b) {
+        std::uint64_t h = 14695981039346656037ull;  // FNV-1a over the little-endian samples
+        for (std::int16_t s : b.samples)
+            for (int byte : {s & 0xff, (s >> 8) & 0xff})
+                h = (h ^ std::uint64_t(byte)) * 1099511628211ull;
+        return h;
+    };
+    const std::map<std::string, std::pair<std::size_t, std::uint64_t>> expected = {
+        {"MenuTheme", {3024000, 0xc3045c7df58c6471ull}},
+        {"VsMatchTheme", {2822400, 0xec3ec6b00908e2c7ull}},
+        {"StoryMatchTheme", {2886545, 0xcb50884a350f6e4bull}},
+        {"BossTheme", {2910600, 0x6df94fff85fa0a07ull}},
+        {"WizardTheme", {2822400, 0x7c3e559202fcce4aull}},
+        {"VsMatchTheme2", {2940000, 0xdbb2704b51b1c440ull}},
+        {"VsMatchTheme3", {2772000, 0x5701e2c2fcb93008ull}},
+        {"StoryMatchTheme2", {3024000, 0xd3854d40cdc3ef06ull}},
+        {"StoryMatchTheme3", {3067825, 0x3c56309359fbd69eull}},
+        {"Loud", {81835, 0x2c6a93c5dd375272ull}},
+    };
+    // A score loud enough to be scaled down, with a hold, a rest and noise across block edges.
+    MusicScore loud;
+    loud.name = "Loud";
+    loud.bpm = 97;
+    loud.voices = {{Wave::Square, 0.6f, 0.3f, 0.02f, 0.4f, "C3 - - G3 . E3 - - - - - A2"},
+                   {Wave::Saw, 0.6f, 0.5f, 0.05f, 0, "E4 - - - - - - - C4 - - -"},
+                   {Wave::Noise, 0.5f, 0.5f, 0.01f, 0.1f, "C4 . C4 - . C4"}};
+    std::vector<MusicScore> scores = cd::content::MusicScores();
+    scores.push_back(loud);
+    ASSERT_EQ(scores.size(), expected.size());
+    for (const MusicScore& score : scores) {
+        SCOPED_TRACE(score.name);
+        SoundBuffer b = RenderMusic(score);
+        ASSERT_TRUE(expected.contains(score.name));
+        EXPECT_EQ(b.samples.size(), expected.at(score.name).first);
+        EXPECT_EQ(digest(b), expected.at(score.name).second);
+    }
 }
 
 // The shipped content: every group sounds, sounds different from every other, stays clear of

@@ -1,7 +1,11 @@
 #include "platform/audio/music.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/math.h"
@@ -54,7 +58,9 @@ struct NoiseSource {
     }
 };
 
-float Oscillator(Wave wave, float phase, float duty, NoiseSource& noise) {
+// The wave is a template argument so that a note's sample loop carries no switch.
+template <Wave wave>
+float Oscillator(float phase, float duty, NoiseSource& noise) {
     switch (wave) {
         case Wave::Square:
             return phase < duty ? 0.6f : -0.6f;
@@ -88,6 +94,117 @@ float NoteFrequency(std::string_view note) {
     return 440.0f * std::exp2((midi - 69) / 12.0f);
 }
 
+namespace {
+
+// One voice played into the mix block by block: where it is in its notes carries over between
+// blocks, so a note split across two blocks sounds as if it were played in one go.
+class VoicePlayer {
+  public:
+    VoicePlayer(const MusicVoice& voice, std::vector<Note> notes, int rate, double stepSamples,
+                std::size_t length)
+        : voice_(voice),
+          notes_(std::move(notes)),
+          rate_(rate),
+          stepSamples_(stepSamples),
+          length_(length),
+          release_(static_cast<std::size_t>(voice.release * rate) + 1),
+          attack_(rate / 200 + 1),  // 5 ms: no clicks at note starts
+          decayPerSample_(voice.decay > 0 ? std::exp(-1.0f / (voice.decay * rate)) : 1) {}
+
+    // Adds the voice's samples [from, to) to `mix`, which starts at sample `from`. False once
+    // `stop` is set, checked at each note.
+    bool AddTo(float* mix, std::size_t from, std::size_t to, const std::atomic<bool>* stop) {
+        while (note_ < notes_.size()) {
+            const Note& n = notes_[note_];
+            const auto begin = static_cast<std::size_t>(step_ * stepSamples_);
+            if (begin >= to) return true;
+            if (begin >= from && stop && stop->load(std::memory_order_relaxed)) return false;
+            const auto end =
+                std::min(length_, static_cast<std::size_t>((step_ + n.steps) * stepSamples_));
+            if (n.frequency > 0) Play(n, begin, end, mix, from, to);
+            if (end > to) return true;
+            step_ += n.steps;
+            ++note_;
+            phase_ = 0;
+            level_ = 1;
+        }
+        return true;
+    }
+
+  private:
+    void Play(const Note& n, std::size_t begin, std::size_t end, float* mix, std::size_t from,
+              std::size_t to) {
+        switch (voice_.wave) {
+            case Wave::Square:
+                return Play<Wave::Square>(n, begin, end, mix, from, to);
+            case Wave::Saw:
+                return Play<Wave::Saw>(n, begin, end, mix, from, to);
+            case Wave::Sine:
+                return Play<Wave::Sine>(n, begin, end, mix, from, to);
+            case Wave::Triangle:
+                return Play<Wave::Triangle>(n, begin, end, mix, from, to);
+            case Wave::Noise:
+                return Play<Wave::Noise>(n, begin, end, mix, from, to);
+        }
+    }
+
+    template <Wave wave>
+    void Play(const Note& n, std::size_t begin, std::size_t end, float* mix, std::size_t from,
+              std::size_t to) {
+        const float inc = n.frequency / rate_;
+        for (std::size_t s = std::max(begin, from); s < std::min(end, to); ++s) {
+            std::size_t k = s - begin, left = end - s;
+            float env = std::min({1.0f, float(k) / attack_, float(left) / release_});
+            mix[s - from] +=
+                Oscillator<wave>(phase_, voice_.duty, noise_) * env * level_ * voice_.volume;
+            level_ *= decayPerSample_;
+            phase_ += inc;
+            if (phase_ >= 1) phase_ -= 1;  // a note's step is under one cycle a sample
+        }
+    }
+
+    const MusicVoice& voice_;
+    std::vector<Note> notes_;
+    int rate_;
+    double stepSamples_;
+    std::size_t length_;
+    std::size_t release_, attack_;
+    float decayPerSample_;
+    NoiseSource noise_;
+    std::size_t note_ = 0, step_ = 0;  // the note playing, and the steps before it
+    float phase_ = 0, level_ = 1;
+};
+
+// Mixes every voice, a block at a time, and writes the mix at `gain` as 16-bit samples; the
+// whole float mix is never held, only one block of it. Returns the loudest mixed sample, or a
+// negative value once `stop` is set.
+float RenderBlocks(const MusicScore& score, const std::vector<std::vector<Note>>& notes, int rate,
+                   std::size_t length, float gain, std::vector<std::int16_t>& out,
+                   const std::atomic<bool>* stop) {
+    constexpr std::size_t kBlock = 16384;
+    std::vector<VoicePlayer> players;
+    players.reserve(notes.size());
+    for (std::size_t vi = 0; vi < notes.size(); ++vi)
+        players.emplace_back(score.voices[vi], notes[vi], rate, score.StepSeconds() * rate, length);
+    out.resize(length);
+    std::vector<float> mix(std::min(kBlock, length));
+    float peak = 0;
+    for (std::size_t from = 0; from < length; from += kBlock) {
+        const std::size_t to = std::min(length, from + kBlock);
+        std::fill(mix.begin(), mix.end(), 0.0f);
+        for (VoicePlayer& p : players)
+            if (!p.AddTo(mix.data(), from, to, stop)) return -1;
+        for (std::size_t s = from; s < to; ++s) {
+            const float v = mix[s - from];
+            peak = std::max(peak, std::fabs(v));
+            out[s] = static_cast<std::int16_t>(v * gain * 32767.0f);
+        }
+    }
+    return peak;
+}
+
+}  // namespace
+
 SoundBuffer RenderMusic(const MusicScore& score, int rate, const std::atomic<bool>* stop) {
     SoundBuffer out;
     out.sampleRate = rate;
@@ -103,39 +220,14 @@ SoundBuffer RenderMusic(const MusicScore& score, int rate, const std::atomic<boo
     }
     if (bad) Log::Warning("Music \"" + score.name + "\" has notes it cannot read; they rest.");
 
+    // The gain needs the loudest sample of the whole mix. The themes stay under the limit, so a
+    // first pass at full gain is usually the answer; a score that goes over is played again,
+    // scaled down.
     const auto length = static_cast<std::size_t>(totalSteps * stepSamples);
-    std::vector<float> mix(length, 0.0f);
-    for (std::size_t vi = 0; vi < voices.size(); ++vi) {
-        const MusicVoice& voice = score.voices[vi];
-        const auto release = static_cast<std::size_t>(voice.release * rate) + 1;
-        const std::size_t attack = rate / 200 + 1;  // 5 ms: no clicks at note starts
-        const float decayPerSample = voice.decay > 0 ? std::exp(-1.0f / (voice.decay * rate)) : 1;
-        NoiseSource noise;
-        std::size_t step = 0;
-        for (const Note& n : voices[vi]) {
-            if (stop && stop->load(std::memory_order_relaxed)) return SoundBuffer{};
-            const auto begin = static_cast<std::size_t>(step * stepSamples);
-            step += n.steps;
-            const auto end = std::min(length, static_cast<std::size_t>(step * stepSamples));
-            if (n.frequency <= 0) continue;
-            float phase = 0, level = 1;
-            const float inc = n.frequency / rate;
-            for (std::size_t s = begin; s < end; ++s) {
-                std::size_t k = s - begin, left = end - s;
-                float env = std::min({1.0f, float(k) / attack, float(left) / release});
-                mix[s] +=
-                    Oscillator(voice.wave, phase, voice.duty, noise) * env * level * voice.volume;
-                level *= decayPerSample;
-                phase += inc;
-                phase -= std::floor(phase);
-            }
-        }
-    }
-    float peak = 0;
-    for (float v : mix) peak = std::max(peak, std::fabs(v));
-    const float gain = peak > 0.95f ? 0.95f / peak : 1.0f;
-    out.samples.reserve(length);
-    for (float v : mix) out.samples.push_back(static_cast<std::int16_t>(v * gain * 32767.0f));
+    float peak = RenderBlocks(score, voices, rate, length, 1.0f, out.samples, stop);
+    if (peak > 0.95f)
+        peak = RenderBlocks(score, voices, rate, length, 0.95f / peak, out.samples, stop);
+    if (peak < 0) return SoundBuffer{};
     return out;
 }
 
