@@ -9,6 +9,7 @@
 #include "replay/match_check.h"
 #include "replay/match_description.h"
 #include "replay/side_tape.h"
+#include "services/save_me_offer.h"
 
 namespace cd::replay {
 
@@ -22,7 +23,11 @@ Playback::Playback(Replay replay) : replay_(std::move(replay)) {
     for (auto& side : sides_) side = std::make_shared<SideTape>();
 }
 
-Playback::~Playback() = default;
+Playback::~Playback() {
+    if (!attached_) return;
+    Player::saveMeAdvert.isReady = std::move(advertReady_);
+    SaveMeOffer::Instance().replayed = false;
+}
 
 bool Playback::SetUp(std::string& error) {
     error = BuildRefusal(replay_);
@@ -40,6 +45,16 @@ void Playback::Attach(eng::Runtime& runtime) {
         p->UseControls(controls);
         if (auto* c = dynamic_cast<eng::Component*>(recorded)) c->Destroy();
     }
+    // The offer appears as it did, whatever the advert service says now, and ends as it did.
+    attached_ = true;
+    advertReady_ = Player::saveMeAdvert.isReady;
+    Player::saveMeAdvert.isReady = [this] {
+        if (advertAnswers_.empty()) return false;
+        const bool ready = advertAnswers_.front();
+        advertAnswers_.pop_front();
+        return ready;
+    };
+    SaveMeOffer::Instance().replayed = true;
     // A person's commands were raised with the devices' input, before the frame's update.
     runtime.pollInput = [this, poll = runtime.pollInput] {
         if (poll) poll();
@@ -47,6 +62,8 @@ void Playback::Attach(eng::Runtime& runtime) {
             side->DeliverSpawns(false);
             side->DeliverCommands(false);
         }
+        for (SaveMeOutcome how : saveMeOutcomes_) SaveMeOffer::Instance().Decide(how);
+        saveMeOutcomes_.clear();
     };
 }
 
@@ -56,6 +73,13 @@ float Playback::NextStep() {
         const Record& r = replay_.records[next_];
         if (r.type == Record::command) {
             sides_[r.cmd.right]->due.push_back(r.cmd);
+        } else if (r.type == Record::saveMe) {
+            const auto said = static_cast<SaveMe>(r.value);
+            if (said <= SaveMe::advertReady)
+                advertAnswers_.push_back(said == SaveMe::advertReady);
+            else
+                saveMeOutcomes_.push_back(static_cast<SaveMeOutcome>(
+                    static_cast<int>(said) - static_cast<int>(SaveMe::savedByAdvert)));
         } else if (r.type == Record::step) {
             step_ = r.seconds;
         } else if (r.type == Record::frames && r.value > 0) {
@@ -81,6 +105,8 @@ float Playback::PeekStep() const {
 bool Playback::AfterFrame(const eng::Scene& scene) {
     // A command is delivered in its frame or not at all.
     for (auto& side : sides_) side->due.clear();
+    advertAnswers_.clear();
+    saveMeOutcomes_.clear();
     if (!error_.empty()) return false;
     // The checks follow the last frame of a run.
     if (run_ > 1) return true;

@@ -1,7 +1,7 @@
 #pragma once
 // Plays a replay back: sets the match up as recorded, hands the match's Players to the
-// recorded commands, gives each frame its recorded step, and compares the recorded check
-// values as it goes.
+// recorded commands and its save-me offer to the recorded one, gives each frame its recorded step,
+// and compares the recorded check values as it goes.
 //
 //   replay::Playback play(replay);
 //   if (!play.SetUp(error)) ...     // before the match scene loads
@@ -12,10 +12,17 @@
 //       if (!play.AfterFrame(runtime.scene())) ... play.Error()
 //   }
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "replay/replay_file.h"
+
+namespace cd {
+enum class SaveMeOutcome : std::uint8_t;
+}  // namespace cd
 
 namespace eng {
 class Runtime;
@@ -52,6 +59,12 @@ class Playback {
     float step_ = 1.0f / 60;
     std::array<std::shared_ptr<SideTape>, 2> sides_;
     std::string error_;
+    // Save me's, due in the frame being played: the advert's readiness as asked, and the
+    // offer's outcome, settled with the frame's input.
+    std::deque<bool> advertAnswers_;
+    std::vector<SaveMeOutcome> saveMeOutcomes_;
+    std::function<bool()> advertReady_;  // as Attach found it, put back at the end
+    bool attached_ = false;
 };
 
 // The reason a replay of another build is refused; empty for this build's.

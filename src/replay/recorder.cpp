@@ -14,6 +14,7 @@
 #include "platform/time.h"
 #include "replay/match_check.h"
 #include "replay/match_description.h"
+#include "services/save_me_offer.h"
 
 namespace cd::replay {
 
@@ -21,10 +22,10 @@ namespace cd::replay {
 // match and may outlive the recorder, or die before it.
 struct Tape {
     Replay replay;
-    std::vector<Command> pending;  // raised in the frame being played
-    float step = -1;               // the step of the last frame written
-    std::uint32_t run = 0;         // frames at that step not yet written
-    bool inInput = false;          // the devices' input is being delivered
+    std::vector<Record> pending;  // raised in the frame being played
+    float step = -1;              // the step of the last frame written
+    std::uint32_t run = 0;        // frames at that step not yet written
+    bool inInput = false;         // the devices' input is being delivered
     bool paused = false, frameStartedPaused = false;
     // Once the match is decided, what the person does on its result screen (double the coins
     // with an advert) is not the match: it plays on without check values.
@@ -33,7 +34,7 @@ struct Tape {
     std::vector<eng::Subscription> subscriptions;
 
     void Add(Command::Kind kind, Side side, bool earlier = false) {
-        pending.push_back({kind, side == Side::right, !inInput, earlier});
+        pending.push_back(Record::Of(Command{kind, side == Side::right, !inInput, earlier}));
     }
     void FlushRun() {
         if (run > 0) replay.records.push_back(Record::Frames(run));
@@ -86,6 +87,7 @@ Recorder::Recorder() : tape_(std::make_shared<Tape>()) {
 
 Recorder::~Recorder() {
     tape_->subscriptions.clear();
+    if (attached_) Player::saveMeAdvert.isReady = std::move(advertReady_);
 }
 
 void Recorder::Attach(eng::Runtime& runtime) {
@@ -111,6 +113,19 @@ void Recorder::Attach(eng::Runtime& runtime) {
         note(pause->pauseEnterClickEvent, Command::pause, true);
         note(pause->pauseExitClickEvent, Command::resume, false);
     }
+    // Save me hangs on the advert being ready, which real time decides, and on the person.
+    attached_ = true;
+    advertReady_ = Player::saveMeAdvert.isReady;
+    Player::saveMeAdvert.isReady = [t = tape_, ready = advertReady_] {
+        const bool is = ready && ready();
+        t->pending.push_back(Record::Of(is ? SaveMe::advertReady : SaveMe::advertNotReady));
+        return is;
+    };
+    tape_->subscriptions.push_back(
+        SaveMeOffer::Instance().settledEvent.Subscribe([t = tape_](SaveMeOutcome how) {
+            t->pending.push_back(Record::Of(static_cast<SaveMe>(
+                static_cast<int>(SaveMe::savedByAdvert) + static_cast<int>(how))));
+        }));
     tape_->subscriptions.push_back(
         content::TheMatchSetup().matchFinishedEvent.Subscribe([t = tape_] { t->decided = true; }));
     // A person's commands arrive with the devices' input, before the frame's update.
@@ -133,7 +148,7 @@ void Recorder::AfterFrame(const eng::Scene& scene) {
         t.FlushRun();
         if (step != t.step) t.replay.records.push_back(Record::Step(step));
         t.step = step;
-        for (const Command& c : t.pending) t.replay.records.push_back(Record::Of(c));
+        t.replay.records.insert(t.replay.records.end(), t.pending.begin(), t.pending.end());
         t.pending.clear();
     }
     ++t.run;

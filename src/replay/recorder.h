@@ -8,6 +8,7 @@
 //   rec.Attach(runtime);           // before its first frame
 //   ... after each frame: rec.AfterFrame(runtime.scene());
 //   Replay r = rec.Finish();
+#include <functional>
 #include <memory>
 
 #include "replay/replay_file.h"
@@ -29,8 +30,8 @@ class Recorder {
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    // Takes the match description, and listens to the loaded match's Players' controls and
-    // to its pause.
+    // Takes the match description, and listens to the loaded match's Players' controls, to
+    // its pause and to its save-me offer.
     void Attach(eng::Runtime& runtime);
     void AfterFrame(const eng::Scene& scene);
     // The replay so far; the recorder may go on.
@@ -38,6 +39,9 @@ class Recorder {
 
   private:
     std::shared_ptr<Tape> tape_;
+    // The save-me advert's readiness as the recorder found it: put back as it ends.
+    std::function<bool()> advertReady_;
+    bool attached_ = false;
 };
 
 }  // namespace cd::replay

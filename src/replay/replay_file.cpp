@@ -8,7 +8,13 @@ namespace cd::replay {
 namespace {
 
 constexpr std::string_view kMagic = "CDRP";
-enum Tag : std::uint8_t { kStep = 0x40, kFrames = 0x41, kCheck = 0x42, kEnd = 0x43 };
+enum Tag : std::uint8_t {
+    kStep = 0x40,
+    kFrames = 0x41,
+    kCheck = 0x42,
+    kEnd = 0x43,
+    kSaveMe = 0x44
+};
 constexpr std::uint8_t kEarlierBit = 0x08, kRightBit = 0x10, kUpdateBit = 0x20, kKindMask = 0x07;
 
 struct Writer {
@@ -107,6 +113,10 @@ void WriteRecord(Writer& w, const Record& rec) {
             w.U8(kCheck);
             w.U32(rec.value);
             return;
+        case Record::saveMe:
+            w.U8(kSaveMe);
+            w.U8(static_cast<std::uint8_t>(rec.value));
+            return;
     }
 }
 
@@ -130,6 +140,10 @@ bool ReadRecords(Reader& r, std::vector<Record>& records) {
         } else if (tag == kCheck) {
             rec.type = Record::check;
             rec.value = r.U32();
+        } else if (tag == kSaveMe) {
+            rec.type = Record::saveMe;
+            rec.value = r.U8();
+            if (rec.value >= static_cast<std::uint32_t>(SaveMe::count)) return false;
         } else {
             return tag == kEnd && r.ok && r.in.empty();
         }

@@ -27,6 +27,9 @@
 //                          second): the fighters' positions and health, the scores, the
 //                          coins and the random state (see match_check.h)
 //               0x43       the end; nothing follows but the CRC
+//               0x44 u8    story's save me (SaveMe): whether the advert was ready as the
+//                          person's fighter fell, which decides whether the offer appears,
+//                          or how the offer ended, each in the frame it happened
 //             "var" is an unsigned LEB128 number.
 //   crc       u32      CRC-32 of every byte before it
 // Paused frames are not recorded: the pause and resume commands mark where the person paused.
@@ -40,7 +43,7 @@
 
 namespace cd::replay {
 
-inline constexpr std::uint8_t kFormat = 1;
+inline constexpr std::uint8_t kFormat = 2;
 
 struct MatchDescription {
     std::uint8_t mode = 0;  // GameMode's value
@@ -72,17 +75,31 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 
+// What the real time and the person decided of a story match's save-me offer.
+enum class SaveMe : std::uint8_t {
+    advertNotReady,
+    advertReady,
+    // Its outcomes, in SaveMeOutcome's order.
+    savedByAdvert,
+    savedByCoins,
+    declined,
+    timedOut,
+    advertNotWatched,
+    count
+};
+
 struct Record {
-    enum Type : std::uint8_t { command, step, frames, check };
+    enum Type : std::uint8_t { command, step, frames, check, saveMe };
     Type type = frames;
     Command cmd;              // command
     float seconds = 0;        // step
-    std::uint32_t value = 0;  // frames: how many; check: the check value
+    std::uint32_t value = 0;  // frames: how many; check: the check value; saveMe: SaveMe
 
     static Record Of(Command c) { return {command, c, 0, 0}; }
     static Record Step(float s) { return {step, {}, s, 0}; }
     static Record Frames(std::uint32_t n) { return {frames, {}, 0, n}; }
     static Record Check(std::uint32_t v) { return {check, {}, 0, v}; }
+    static Record Of(SaveMe s) { return {saveMe, {}, 0, static_cast<std::uint32_t>(s)}; }
 
     bool operator==(const Record&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "platform/graphics/ui/ui_button.h"
 #include "platform/graphics/ui/ui_label.h"
 #include "services/coin_text.h"
+#include "services/save_me_offer.h"
 
 namespace cd {
 
@@ -25,8 +26,9 @@ void SaveMeCoinsButton::OnOfferSaveMe() {
 }
 
 void SaveMeCoinsButton::ON_BUTTON_CLICK() {
-    // The price is one stored write, like any other payment.
-    if (!CoinsBank::CanAffordStored(savemePrice)) return;
+    // The price is one stored write, like any other payment; a watched replay's offer takes
+    // no coins.
+    if (!SaveMeOffer::Instance().TakesPeople() || !CoinsBank::CanAffordStored(savemePrice)) return;
     if (CoinsBank* bank = CoinsBank::Instance())
         bank->Spend(savemePrice);
     else

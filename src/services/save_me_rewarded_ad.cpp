@@ -14,12 +14,15 @@ void SaveMeRewardedAd::OnCreate() {
 void SaveMeRewardedAd::OnEnable() {
     SaveMeOffer& offer = SaveMeOffer::Instance();
     if (rewadbtn) {
-        Listen(rewadbtn->adComplete,
-               [&offer](ShowResult result) { offer.Settle(result == ShowResult::Finished); });
-        Listen(rewadbtn->adStartedEvent, [&offer] { offer.adStartedEvent.Raise(); });
+        Listen(rewadbtn->adComplete, [&offer](ShowResult result) {
+            offer.Settle(result == ShowResult::Finished ? SaveMeOutcome::savedByAdvert
+                                                        : SaveMeOutcome::advertNotWatched);
+        });
+        Listen(rewadbtn->adStartedEvent, [&offer] { offer.AdStarted(); });
     }
-    if (coinsbtn) Listen(coinsbtn->clickEvent, [&offer] { offer.Settle(true); });
-    if (timer) Listen(timer->timerRanOutEvent, [&offer] { offer.Settle(false); });
+    if (coinsbtn)
+        Listen(coinsbtn->clickEvent, [&offer] { offer.Settle(SaveMeOutcome::savedByCoins); });
+    if (timer) Listen(timer->timerRanOutEvent, [&offer] { offer.Settle(SaveMeOutcome::timedOut); });
 }
 
 }  // namespace cd

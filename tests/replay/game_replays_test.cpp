@@ -10,6 +10,8 @@
 #include "content/match_assets.h"
 #include "content/scenes.h"
 #include "core/coins_bank.h"
+#include "core/fighter.h"
+#include "core/health.h"
 #include "core/player.h"
 #include "core/scene_names.h"
 #include "platform/entity.h"
@@ -18,13 +20,16 @@
 #include "platform/input/devices.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "platform/time.h"
 #include "replay/match_check.h"
 #include "replay/replay_store.h"
 #include "replay/replay_viewer.h"
 #include "replay/snapshot_print.h"
+#include "services/save_me_offer.h"
 #include "support/harness.h"
 #include "testing/analytics_recorder.h"
 #include "testing/code_driven_player_controls.h"
+#include "testing/fake_ads.h"
 #include "testing/tap_widget.h"
 
 namespace cd::replay {
@@ -220,5 +225,72 @@ TEST_F(GameReplaysTest, TheBarPausesDoublesAndLeavesByKeyboardPadOrTouch) {
     }
 }
 
+// Six seconds into a story match the boss is worn to 0.4 and the person's fighter falls: the
+// same in the match and in its watching, as the autopilot's play is.
+class FellAtSix : public eng::Component {
+  protected:
+    void OnFrame() override {
+        if (done_ || eng::Time::time < 6) return;
+        for (Player* p : scene().FindAll<Player>()) {
+            Fighter* f = p->currentFighter.Get();
+            if (p->side != Side::left || !f) continue;
+            done_ = true;
+            content::Values(Side::right).health01.value = 0.4f;
+            f->GetComponent<Health>()->damage(nullptr, 1000, {1, 0, 0});
+        }
+    }
+
+  private:
+    bool done_ = false;
+};
+
+// Whether save me is offered hangs on the advert service, and its outcome on the person: the
+// replay has both, so the watched match offers it whatever the service says now, settles it
+// as it was, and takes no coins.
+TEST_F(GameReplaysTest, StorysSaveMeIsWatchedAsItWasOfferedAndSettled) {
+    FakeAds ads;
+    eng::Subscription fall = runtime().sceneLoadedEvent.Subscribe([this](const std::string&) {
+        if (scene().name() == scenes::kStoryGame)
+            scene().CreateEntity("Fall").AddComponent<FellAtSix>();
+    });
+    for (SaveMeOutcome how : {SaveMeOutcome::savedByCoins, SaveMeOutcome::declined}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        int offers = 0;
+        eng::Subscription offered =
+            SaveMeOffer::Instance().settledEvent.Subscribe([&](SaveMeOutcome) { ++offers; });
+        autopilotOn = true;
+        ads.ready = true;
+        steps.clear();
+        runtime().LoadSceneNow(scenes::kStoryGame);
+        StepSeconds(7);
+        ASSERT_TRUE(SaveMeOffer::Instance().open);
+        if (how == SaveMeOutcome::declined) {
+            // A person's tap, through the frame's input, as a real decline comes.
+            eng::Entity* noThanks = scene().FindEntity("NoThanks");
+            ASSERT_NE(noThanks, nullptr);
+            TapWidget(*noThanks);
+        } else {
+            SaveMeOffer::Instance().Settle(how);
+        }
+        StepSeconds(8);
+        EXPECT_EQ(offers, 1);
+        ads.ready = false;  // the service has no advert now: the offer comes all the same
+        autopilotOn = false;
+        replays->WatchAgain();
+        Step();  // the match's last frame, and the load
+        const std::vector<MatchSnapshot> played = steps;
+        const float coins = content::CoinsAmount().value;
+        steps.clear();
+        StepSeconds(16);
+        ASSERT_EQ(steps.size(), played.size());
+        for (std::size_t f = 0; f < steps.size(); ++f)
+            ASSERT_EQ(steps[f], played[f]) << "step " << f;
+        EXPECT_EQ(offers, 2) << "the watched offer was settled as recorded";
+        ASSERT_NE(Viewer(), nullptr);
+        EXPECT_FALSE(Viewer()->noticeTr->activeSelf()) << Viewer()->noticeText->text;
+        runtime().LoadSceneNow(scenes::kMainMenu);
+        EXPECT_EQ(content::CoinsAmount().value, coins);
+    }
+}
 }  // namespace
 }  // namespace cd::replay

@@ -143,8 +143,14 @@ TEST_F(ReplayTest, RefusesWhatIsNotAWholeReplayOfThisBuild) {
     Replay replay;
     replay.build = std::string(BuildVersion());
     replay.match.leftFighter = "CrateKid";
-    replay.records = {Record::Step(1.0f / 60), Record::Of({Command::spawn, true, true}),
-                      Record::Frames(300), Record::Check(0xdeadbeef)};
+    replay.records = {Record::Step(1.0f / 60),
+                      Record::Of({Command::spawn, true, true}),
+                      Record::Frames(300),
+                      Record::Check(0xdeadbeef),
+                      Record::Of(SaveMe::advertReady),
+                      Record::Frames(2),
+                      Record::Of(SaveMe::declined),
+                      Record::Frames(1)};
     const std::string whole = Encode(replay);
     std::string error;
     const std::optional<Replay> back = Decode(whole, error);
@@ -156,6 +162,11 @@ TEST_F(ReplayTest, RefusesWhatIsNotAWholeReplayOfThisBuild) {
     flipped[whole.size() / 2] ^= 0x04;
     std::string otherFormat = whole;
     otherFormat[4] = 9;
+    // A file of the format before save me was kept, its check sum whole.
+    std::string older = whole.substr(0, whole.size() - 4);
+    older[4] = 1;
+    const std::uint32_t olderCrc = Crc32(older);
+    for (int i = 0; i < 4; ++i) older.push_back(static_cast<char>(olderCrc >> (8 * i)));
     const struct {
         const char* what;
         std::string bytes;
@@ -167,6 +178,7 @@ TEST_F(ReplayTest, RefusesWhatIsNotAWholeReplayOfThisBuild) {
         {"cut in the body", whole.substr(0, whole.size() - 7), "check sum"},
         {"one bit flipped", flipped, "check sum"},
         {"another format", otherFormat, "check sum"},
+        {"the format before", older, "format 1 is not this game's (2)"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.what);

@@ -63,7 +63,7 @@ const eng::Template& SaveMeTemplate() {
                 panel, "NoThanks", {.at = {0, -140}, .size = {260, 64}}, Palette::kLightGrey,
                 {.size = 26, .color = Palette::kOutline}, "save_me_no_thanks", "No, thanks");
             decline.entity().AddComponent<ClickAction>().action = [] {
-                SaveMeOffer::Instance().Settle(false);
+                SaveMeOffer::Instance().Settle(SaveMeOutcome::declined);
             };
         }};
     return t;
