@@ -21,7 +21,7 @@
 namespace cd {
 
 namespace {
-// Half a fighter's height, a little generous: a shot this close to the centre line hits.
+// Half a fighter's height, for one with no box to measure (and for seeing shots coming).
 constexpr float kHitHalfHeight = 0.3f;
 // How far the robot's laser reaches (its authored length).
 constexpr float kLaserReach = 16;
@@ -30,6 +30,16 @@ constexpr float kLookAhead = 1.5f;
 constexpr float kCrateReach = 12;
 // Frames between looks for an opponent that is not there, or for shots coming.
 constexpr int kScanFrames = 4;
+
+// The span of the fighter's body above and below its position, from its collider: a shot
+// anywhere across it hits, so a tall fighter standing level is as open as one in the air.
+struct BodySpan {
+    float centre = 0, halfHeight = kHitHalfHeight;
+};
+BodySpan BodyOf(const Fighter& f) {
+    const auto* box = f.entity().GetComponent<eng::BoxCollider>();
+    return box ? BodySpan{box->offset.y, box->size.y / 2} : BodySpan{};
+}
 
 eng::Vec2 VelocityOf(const eng::Entity& e) {
     auto* body = e.GetComponent<eng::Rigidbody>();
@@ -90,7 +100,8 @@ bool AimingFighterInput::ShotReaches(const Fighter& opponent) const {
     if (flight > kLookAhead) return false;
     const eng::Vec2 then = Predict(opponent, flight);
     const float lineY = from.y + dir.y / dir.x * (then.x - from.x);
-    if (std::fabs(lineY - then.y) > kHitHalfHeight) return false;
+    const BodySpan body = BodyOf(opponent);
+    if (std::fabs(lineY - (then.y + body.centre)) > body.halfHeight) return false;
     if (sniper) return true;
     const eng::Vec2 to{then.x, lineY};
     const eng::RaycastHit hit =

@@ -1,10 +1,12 @@
 // The aiming autopilot lands more of its shots than the timer autopilot against the same
 // opponent: one on a ledge above, who hops now and then, as a person waiting for a shot does.
+// And it fires on a tall opponent standing level with it, whose centre is above its gun.
 #include <gtest/gtest.h>
 
 #include "core/fighter.h"
 #include "core/health.h"
 #include "core/reloading_weapon.h"
+#include "platform/physics/collider.h"
 #include "roster_fixture.h"
 #include "testing/aiming_fighter_input.h"
 
@@ -65,6 +67,30 @@ TEST_F(AimingAutopilot, LandsMoreOfItsShotsThanTheTimerAutopilot) {
             << "timer " << timer.landed << "/" << timer.fired << ", aiming " << aiming.landed << "/"
             << aiming.fired;
     }
+}
+
+// A kid stretched to twice a kid's height stands on the floor: its centre is well above the
+// shooter's gun, but its body is across the gun's line. A shooter that never jumps must still
+// fire and land its shots.
+TEST_F(AimingAutopilot, LandsItsShotsOnATallOpponentStandingLevel) {
+    eng::Entity& e =
+        scene().Instantiate(*content::Roster().TemplateNamed("CrateKid"), {-5.5f, -1.9f});
+    auto& input = e.AddComponent<AimingFighterInput>();
+    input.rhythm.minJumpGap = input.rhythm.maxJumpGap = 1e6f;
+    Fighter& shooter = *e.GetComponent<Fighter>();
+    wiring.Init(shooter, Side::left);
+    Fighter& target = Spawn("CrateKid", Side::right, {3, -1.4f});
+    auto& body = *target.entity().GetComponent<eng::BoxCollider>();
+    body.size.y = 2;
+    body.Refresh();
+    HealthOf(target).health = HealthOf(target).initialHealth = 1e6f;
+    int landed = 0;
+    eng::Subscription hits =
+        HealthOf(target).damagedEvent.Subscribe([&](eng::Vec3, float) { ++landed; });
+    for (int frame = 0; frame < 20 * 60; ++frame) Step();
+    EXPECT_TRUE(shooter.IsOnGround());
+    EXPECT_TRUE(target.IsOnGround());
+    EXPECT_GE(landed, 5);
 }
 
 }  // namespace
